@@ -1,0 +1,82 @@
+#include "machine/simulator.h"
+
+#include "machine/hex.h"
+#include "machine/texts.h"
+
+namespace zk {
+
+Simulator::Simulator(Host& host) : host_(host) {
+    RegFields[AL].readOnly = true;
+    // The designed states; start-up applies the real ones through the handlers.
+    BuTakt.caption = "&Takt";
+    BuStopp.caption = "&Stop";
+    BuStopp.hint = "Takt weiterschalten";
+    BuStopp.visible = false;
+    RaTor.caption = "Torsteuerung";
+    RaTor.items = {"Automatisch aus MPS", "Manuell"};
+    RaTakt.caption = "Tore automatisch";
+    RaTakt.items = {"Bus-Takt", "Alu-Takt", "1 Befehl", "bis Halt"};
+    RaTakt.columns = 2;
+    RaTakt.itemIndex = CycleRun;
+    TrZeit.position = 1;
+    LaZeit = "0";
+    RaRam.caption = "RA&M-Anzeige";
+    RaRam.items = {"Daten", "Assembler"};
+    for (int g = 0; g < GateCount; ++g)
+        GateButtons[g].leftPointing = (LeftPointingGates & GateBit[g]) != 0;
+}
+
+void Simulator::FormCreate() {
+    AutoGates = false;
+    RaRam.itemIndex = 0;
+    ClearRam();
+    ClearMps();
+    ShowGates = ShowCursors = ShowRegisters = true;
+    for (int g = 0; g < GateCount; ++g) {
+        GateConflicts[g] = ConflictTable[g];
+        // Opening and closing once gives every button its closed glyph and hint.
+        SetGate(g, true);
+        SetGate(g, false);
+    }
+    BusLines = 8;
+}
+
+void Simulator::ApplyStartSettings() {
+    Menu = SettingsMenu{true, true, true, true, true};
+    host_.controlsChanged();
+    SelectRaTor(1);
+    SetTrZeitPosition(8);
+}
+
+bool Simulator::IsBadHex(const std::string& text) {
+    if (text.empty() || IsHexNumber(text)) return false;
+    host_.message(text::BadInput);
+    return true;
+}
+
+bool Simulator::IsBadGateMark(const std::string& text) {
+    if (text.size() == 1) return false;
+    host_.message(text::BadInput);
+    return true;
+}
+
+bool Simulator::CheckHexInput(const std::string& text, std::string& replacement) {
+    if (IsBadHex(text)) {
+        replacement = text.substr(0, text.size() - 1);
+        return true;
+    }
+    if (text.size() == 2) {
+        replacement = NormalizeHex(text);
+        return true;
+    }
+    return false;
+}
+
+void Simulator::WriteRam(int address, int value) {
+    address &= 0xFF;
+    Ram[address] = static_cast<std::uint8_t>(value & 0xFF);
+    RamModified = true;
+    ShowRamByte(address, Ram[address]);
+}
+
+}  // namespace zk

@@ -1,0 +1,161 @@
+#pragma once
+// The windowless core: the whole machine state, the control states its rules
+// drive, and every handler of the main window. The Qt window TFoSim owns one
+// Simulator, forwards its events to the handlers and shows what the host
+// notifications announce. Texts are Windows-1252 bytes.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "editors/ram_grid.h"
+#include "editors/store_grid.h"
+#include "machine/controls.h"
+#include "machine/host.h"
+#include "machine/machine_state.h"
+
+namespace zk {
+
+class Simulator : public MachineState {
+public:
+    explicit Simulator(Host& host);
+    Simulator(const Simulator&) = delete;
+    Simulator& operator=(const Simulator&) = delete;
+
+    Host& host() { return host_; }
+
+    // ---- Control states (shown by the window, read by tests) ----
+    std::array<GateButtonState, GateCount> GateButtons;
+    bool ShPlusVisible = true;  // vertical bar of the ALU sign: plus while gate D is closed
+    ButtonState BuTakt;
+    ButtonState BuStopp;
+    RadioGroupState RaTor;
+    RadioGroupState RaTakt;
+    RadioGroupState RaRam;
+    TrackBarState TrZeit;
+    std::string LaZeit;
+    TimerState Timer;
+    std::array<EditFieldState, RegCount> RegFields;
+    std::string PaSignF = "0";
+    SettingsMenu Menu;
+    std::string Caption = "Mikroprozessor Simulation";  // the window caption
+    char DecimalSeparator = '.';  // of the user's locale; the window sets it
+
+    MpsGridModel GrMps;
+    RamGridModel GrRam;
+
+    // ---- Start-up (machine part of FormCreate, then the default settings) ----
+    void FormCreate();
+    void ApplyStartSettings();  // no command line: settings checked, manual control, speed 8
+    void StartUp() { FormCreate(); ApplyStartSettings(); }
+
+    // ---- Hex input checks (they show the bad-input message) ----
+    bool IsBadHex(const std::string& text);
+    bool IsBadGateMark(const std::string& text);
+    bool CheckHexInput(const std::string& text, std::string& replacement);
+
+    // ---- RAM access ----
+    int ReadRam(int address) const { return Ram[address & 0xFF]; }
+    void WriteRam(int address, int value);
+
+    // ---- Gates ----
+    void ShowGateState(int gate, bool open);
+    void SetGate(int gate, bool open);
+    void TorClick(int tag);
+    bool MpsGate(int gate, int row) const { return (MpsGates[row] & GateBit[gate]) != 0; }
+    void SetMpsGate(int gate, int row, bool set);
+    bool CheckGateConflict(int gate, int row);
+    void MeKonflClick();
+    void CloseOddGates();
+    void CloseAllGates();
+
+    // ---- Clock engine and run modes ----
+    void StepSequencer();
+    void AluClock();
+    void BusClock();
+    void EndCycle();
+    void BuTaktClick();
+    void BuStoppClick() { StopRequested = true; }
+    void TimerTimer();
+    void RaTaktClick();
+    void RaTorClick();
+    void TrZeitChange();
+    void MeClrRegClick();
+    void RefreshRegisterFields();
+    // Selecting by program runs the handler when the selection changes.
+    void SelectRaTor(int item);
+    void SelectRaTakt(int item);
+    // Clamps to -3..13 and runs TrZeitChange when the position changes.
+    void SetTrZeitPosition(int position);
+    void StartTimer();
+    void StopTimer();
+
+    // ---- Register fields ----
+    void EdRegEnter(int reg);
+    void EdRegExit(int reg);
+    void EdRegChange(int reg);
+    void EdAXChange();
+    void EdARChange();
+    void MoveRamCursor(int address);
+    // Writes a field's text; when the text changes the field's change handler runs.
+    void SetFieldText(int reg, const std::string& text);
+    // The user typed: the field converts letters to upper case and holds at most 2.
+    void EdRegTyped(int reg, const std::string& text);
+
+    // ---- Microprogram store grid ----
+    void ClearMps();
+    void ShowGateMark(int gate, int row, bool set);
+    void InsertMpsRow();
+    void DeleteMpsRow();
+    void GrMpsSetEditText(int col, int row, const std::string& text);
+    void GrMpsDblClick();
+    void GrMpsMouseDown(bool rightButton, int col, int row);  // cell under the mouse; -1 outside
+    void GrMpsEnter();
+    void GrMpsExit();
+    void GrMpsSelectCell(int col, int row);  // the user moves the current cell
+    void SetMpsCurrentRow(int gridRow);      // the clock engine shows a row
+    void MeClrMpsClick();
+    void MeTorKzClick();
+    std::string MpsCellText(int col, int row) const;  // text held by a cell
+    CellDrawing GrMpsDrawCell(int col, int row) const;  // what the painter draws
+
+    // ---- RAM grid ----
+    void ClearRam();
+    void ShowRamData();
+    void ShowRamAsm();
+    void ShowRamByte(int address, int value);
+    int RamCellAddress(int col, int row) const;
+    GridCursor RamAddressCell(int address) const;
+    void AsmLineText(int row);
+    void GrRamSetEditText(int col, int row, const std::string& text);
+    void GrRamEnter();
+    void GrRamExit();
+    void GrRamSelectCell(int col, int row);
+    void RaRamClick();
+    void SelectRaRam(int item);
+    void MeClrRamClick();
+    CellDrawing GrRamDrawCell(int col, int row) const;
+
+    // ---- Files (exceptions of type FileError name the file) ----
+    std::vector<std::string> GetMpsList();
+    void SaveMpsTxt(const std::string& path);
+    void LoadMpsTxt(const std::string& path);
+    void SaveMpsBin(const std::string& path);
+    void LoadMpsBin(const std::string& path);
+    std::vector<std::string> GetRamList(int view);
+    void SaveRamTxt(const std::string& path, int view);
+    void LoadRamTxt(const std::string& path, int view);
+    void SaveRamBin(const std::string& path, bool shortImage);
+    void LoadRamBin(const std::string& path);
+
+    // ---- File commands (windowless half) ----
+    void LoadMpsFile(const std::string& path);
+    void LoadRamFile(const std::string& path);
+    void SaveMpsFile(const std::string& path);  // format by extension, then name, title, flag
+    void SaveRamFile(const std::string& path);
+    void UpdateTitle();
+
+private:
+    Host& host_;
+};
+
+}  // namespace zk

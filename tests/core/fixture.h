@@ -1,0 +1,87 @@
+#pragma once
+// A core with a recording host, in the state after a start-up without
+// options. The timer is ticked by hand.
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "machine/hex.h"
+#include "machine/simulator.h"
+
+namespace zk::test {
+
+struct RecordingHost : Host {
+    std::vector<std::string> messages;
+    std::vector<std::string> questions;
+    bool answer = false;  // what ask() answers
+    int pendingCalls = 0;
+    int timerChanges = 0;
+    int evenTransfers[2] = {0, 0};  // [idle, active]
+    int oddTransfers[2] = {0, 0};
+    int repaints = 0;
+    int mpsCursorMoves = 0;
+    int ramCursorMoves = 0;
+    std::vector<int> fieldSelections;
+    // Runs between the steps of a run, as queued user events would.
+    std::function<void()> onPending;
+
+    void message(const std::string& text) override { messages.push_back(text); }
+    bool ask(const std::string& text) override {
+        questions.push_back(text);
+        return answer;
+    }
+    void processPendingMessages() override {
+        ++pendingCalls;
+        if (onPending) onPending();
+    }
+    void timerChanged() override { ++timerChanges; }
+    void fieldSelectionRequested(int reg) override { fieldSelections.push_back(reg); }
+    void currentCellChanged(GridId grid) override {
+        ++(grid == GridId::Mps ? mpsCursorMoves : ramCursorMoves);
+    }
+    void drawEvenTransfers(bool active) override { ++evenTransfers[active]; }
+    void drawOddTransfers(bool active) override { ++oddTransfers[active]; }
+    void repaintDataPath() override { ++repaints; }
+};
+
+struct Fixture {
+    RecordingHost host;
+    Simulator core{host};
+
+    Fixture() { core.StartUp(); }
+
+    // Store row: gates, follow-up address text, comment.
+    void setRow(int row, std::initializer_list<int> gates, const std::string& fa = "",
+                const std::string& comment = "") {
+        for (int g = 0; g < GateCount; ++g) core.SetMpsGate(g, row, false);
+        for (int g : gates) core.SetMpsGate(g, row, true);
+        if (!fa.empty()) core.GrMps.SetFa(row, fa);
+        core.GrMps.Comment[row] = comment;
+    }
+    void openGates(std::initializer_list<int> gates) {
+        for (int g : gates) core.SetGate(g, true);
+    }
+    void setReg(int reg, int value) { core.SetFieldText(reg, ByteToHex(value)); }
+    void selectAutomatic() { core.SelectRaTor(0); }
+    void selectManual() { core.SelectRaTor(1); }
+    void selectRunMode(int mode) { core.SelectRaTakt(mode); }
+    void setSpeed(int position) { core.SetTrZeitPosition(position); }
+
+    // Ticks the timer by hand while it runs; returns the ticks given.
+    int runTimer(int limit = 1'000'000) {
+        int ticks = 0;
+        while (core.Timer.enabled && ticks < limit) {
+            core.TimerTimer();
+            ++ticks;
+        }
+        return ticks;
+    }
+    // A press of the clock button, then the timer until it stops.
+    void press() {
+        core.BuTaktClick();
+        runTimer();
+    }
+};
+
+}  // namespace zk::test
