@@ -1,0 +1,185 @@
+// Run modes, gate control, the speed slider and clearing the registers.
+#include <gtest/gtest.h>
+
+#include "fixture.h"
+
+namespace zk::test {
+
+TEST(StartUp, ManualControlCycleModeSpeedEight) {
+    Fixture m;
+    EXPECT_EQ(m.core.RaTor.itemIndex, 1);
+    EXPECT_EQ(m.core.RaTakt.caption, "Tore manuell");
+    EXPECT_EQ(m.core.RaTakt.columns, 1);
+    EXPECT_EQ(m.core.RaTakt.items, (std::vector<std::string>{"Bus-Takt", "Alu-Takt"}));
+    EXPECT_EQ(m.core.RaTakt.itemIndex, CycleRun);
+    EXPECT_EQ(m.core.BuTakt.caption, "Alu-&Takt");
+    EXPECT_TRUE(m.core.BuTakt.enabled);
+    EXPECT_FALSE(m.core.BuStopp.visible);
+    EXPECT_EQ(m.core.TrZeit.position, 8);
+    EXPECT_EQ(m.core.Timer.interval, 500);
+    EXPECT_FALSE(m.core.Timer.enabled);
+    EXPECT_EQ(m.core.LaZeit, "Takt&zeit:  0.5 s");
+    EXPECT_EQ(m.core.MicroAddr, 1);
+    EXPECT_TRUE(m.core.ConflictFree);
+    const SettingsMenu& menu = m.core.Menu;
+    EXPECT_TRUE(menu.bus8 && menu.hints && menu.konfl && menu.pfeil && menu.torKz);
+}
+
+TEST(Speed, TableOfPositions) {
+    const struct {
+        int position;
+        const char* caption;
+        bool gates, cursors, registers;  // under automatic control
+        int interval;                    // 0: no timer
+    } cases[] = {
+        {-3, "&Zeit:  zu schnell", false, false, false, 0},
+        {-2, "&Zeit:  sehr schnell", false, false, true, 0},
+        {-1, "&Zeit:  schneller", false, true, true, 0},
+        {0, "&Zeit:  schnell", true, true, true, 0},
+        {1, "Takt&zeit:  0.01 s", true, true, true, 10},
+        {2, "Takt&zeit:  0.02 s", true, true, true, 20},
+        {3, "Takt&zeit:  0.03 s", true, true, true, 30},
+        {4, "Takt&zeit:  0.05 s", true, true, true, 50},
+        {5, "Takt&zeit:  0.1 s", true, true, true, 100},
+        {6, "Takt&zeit:  0.2 s", true, true, true, 200},
+        {7, "Takt&zeit:  0.3 s", true, true, true, 300},
+        {8, "Takt&zeit:  0.5 s", true, true, true, 500},
+        {9, "Takt&zeit:  1 s", true, true, true, 1000},
+        {10, "Takt&zeit:  2 s", true, true, true, 2000},
+        {11, "Takt&zeit:  3 s", true, true, true, 3000},
+        {12, "Takt&zeit:  5 s", true, true, true, 5000},
+        {13, "Takt&zeit:  10 s", true, true, true, 10000},
+    };
+    for (const auto& c : cases) {
+        Fixture m;
+        m.selectAutomatic();
+        m.setSpeed(4);  // a known interval that no case below keeps by accident
+        m.setSpeed(c.position);
+        EXPECT_EQ(m.core.LaZeit, c.caption) << c.position;
+        EXPECT_EQ(m.core.ShowGates, c.gates) << c.position;
+        EXPECT_EQ(m.core.ShowCursors, c.cursors) << c.position;
+        EXPECT_EQ(m.core.ShowRegisters, c.registers) << c.position;
+        EXPECT_EQ(m.core.UseTimer, c.interval != 0) << c.position;
+        EXPECT_EQ(m.core.Timer.interval, c.interval ? c.interval : 50) << c.position;
+        // Under manual control every display flag is on at every position.
+        m.selectManual();
+        EXPECT_TRUE(m.core.ShowGates && m.core.ShowCursors && m.core.ShowRegisters) << c.position;
+    }
+}
+
+TEST(Speed, SliderClampsAndRunsTheHandlerOnlyOnChange) {
+    Fixture m;
+    m.setSpeed(99);
+    EXPECT_EQ(m.core.TrZeit.position, 13);
+    m.setSpeed(-50);
+    EXPECT_EQ(m.core.TrZeit.position, -3);
+    m.core.LaZeit = "changed";
+    m.setSpeed(-3);  // same position: the handler does not run
+    EXPECT_EQ(m.core.LaZeit, "changed");
+}
+
+TEST(Speed, CaptionUsesTheLocaleDecimalSeparator) {
+    Fixture m;
+    m.core.DecimalSeparator = ',';
+    m.setSpeed(5);
+    EXPECT_EQ(m.core.LaZeit, "Takt&zeit:  0,1 s");
+    m.setSpeed(9);
+    EXPECT_EQ(m.core.LaZeit, "Takt&zeit:  1 s");
+}
+
+TEST(RunMode, CaptionsStopButtonAndOfferedItems) {
+    const struct { int mode; const char* caption; bool stop; } cases[] = {
+        {PhaseRun, "Bus-&Takt", false},
+        {CycleRun, "Alu-&Takt", false},
+        {InstructionRun, "&Takte 1 Befehl", true},
+        {HaltRun, "&Takte bis Halt", true},
+    };
+    Fixture m;
+    m.selectAutomatic();
+    EXPECT_EQ(m.core.RaTakt.caption, "Tore automatisch");
+    EXPECT_EQ(m.core.RaTakt.columns, 2);
+    ASSERT_EQ(m.core.RaTakt.items.size(), 4u);
+    EXPECT_EQ(m.core.RaTakt.items[2], "1 Befehl");
+    EXPECT_EQ(m.core.RaTakt.items[3], "bis Halt");
+    for (const auto& c : cases) {
+        m.selectRunMode(c.mode);
+        EXPECT_EQ(m.core.RunMode, c.mode);
+        EXPECT_EQ(m.core.BuTakt.caption, c.caption);
+        EXPECT_EQ(m.core.BuStopp.visible, c.stop);
+        EXPECT_EQ(m.core.PhaseStepMode, c.mode == PhaseRun);
+        EXPECT_EQ(m.core.ContinueSteps, c.mode <= CycleRun);
+        EXPECT_EQ(m.core.MicroAddr, 1);
+    }
+}
+
+TEST(GateControlSwitch, ManualDropsTheAutomaticModesAndSelectsAluTakt) {
+    for (int mode : {InstructionRun, HaltRun}) {
+        Fixture m;
+        m.selectAutomatic();
+        m.selectRunMode(mode);
+        m.selectManual();
+        EXPECT_EQ(m.core.RaTakt.items.size(), 2u);
+        EXPECT_EQ(m.core.RaTakt.itemIndex, CycleRun);
+        EXPECT_EQ(m.core.BuTakt.caption, "Alu-&Takt");
+        EXPECT_FALSE(m.core.BuStopp.visible);
+        EXPECT_EQ(m.core.GrMps.Current, (GridCursor{-1, -1}));
+    }
+    Fixture m;  // "Bus-Takt" survives the switch
+    m.selectAutomatic();
+    m.selectRunMode(PhaseRun);
+    m.selectManual();
+    EXPECT_EQ(m.core.RaTakt.itemIndex, PhaseRun);
+}
+
+TEST(GateControlSwitch, AutomaticClosesGatesEnablesButtonsAndSelectsRow00) {
+    Fixture m;
+    m.core.TorClick(G1);
+    m.core.TorClick(G0);
+    m.core.GrMps.Editor.alwaysShown = true;
+    m.core.GrRam.Editor.alwaysShown = true;
+    m.selectAutomatic();
+    EXPECT_TRUE(m.core.AutoGates);
+    EXPECT_FALSE(m.core.ConflictFree);
+    EXPECT_EQ(m.core.OpenGates, 0);
+    for (int g = 0; g < GateCount; ++g) EXPECT_TRUE(m.core.GateButtons[g].enabled) << g;
+    EXPECT_EQ(m.core.GrMps.Current, (GridCursor{1, 1}));
+    EXPECT_FALSE(m.core.GrMps.Editor.alwaysShown);
+    EXPECT_FALSE(m.core.GrRam.Editor.alwaysShown);
+    m.selectManual();
+    EXPECT_FALSE(m.core.GateButtons[GF].enabled);
+    EXPECT_TRUE(m.core.ConflictFree);
+}
+
+TEST(GateControlSwitch, ConflictFreeNeedsTheMenuCheck) {
+    Fixture m;
+    m.core.MeKonflClick();
+    m.selectAutomatic();
+    m.selectManual();
+    EXPECT_FALSE(m.core.ConflictFree);
+    m.core.MeKonflClick();
+    EXPECT_TRUE(m.core.ConflictFree);
+    m.selectAutomatic();
+    m.core.MeKonflClick();
+    m.core.MeKonflClick();
+    EXPECT_FALSE(m.core.ConflictFree);  // never under automatic control
+}
+
+TEST(ClearRegisters, ZeroesAllSevenAndRestartsAtRow00) {
+    Fixture m;
+    m.selectAutomatic();
+    m.selectRunMode(CycleRun);
+    for (int r = AX; r <= DR; ++r) m.setReg(r, 0x80 + r);
+    m.press();
+    ASSERT_NE(m.core.MicroAddr, 1);
+    m.core.MeClrRegClick();
+    for (int r = 0; r < RegCount; ++r) {
+        EXPECT_EQ(m.core.Regs[r], 0) << r;
+        EXPECT_EQ(m.core.RegFields[r].text, "00") << r;
+    }
+    EXPECT_EQ(m.core.PaSignF, "0");
+    EXPECT_EQ(m.core.MicroAddr, 1);
+    EXPECT_TRUE(m.core.AutoGates);
+    EXPECT_EQ(m.core.RaTakt.itemIndex, CycleRun);
+}
+
+}  // namespace zk::test
