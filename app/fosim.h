@@ -1,6 +1,7 @@
 #pragma once
-// The main window: owns one core, draws it and forwards events to it.
+// The main window: owns one core, shows its state and forwards events to it.
 #include <QMainWindow>
+#include <QTimer>
 
 #include "machine/host.h"
 #include "machine/simulator.h"
@@ -16,8 +17,10 @@ public:
     void message(const std::string& text) override;
     bool ask(const std::string& text) override;
     void processPendingMessages() override;
+    void timerChanged() override;
     void captionChanged() override;
 
 private:
+    QTimer timer_;
     zk::Simulator core_{*this};
 };
