@@ -1,5 +1,8 @@
-// The microprogram store grid: set-up, gate marks, row insertion and deletion,
-// the editing rules of each column, toggling gates, focus and drawing.
+// The microprogram store grid: set-up and clearing, gate marks, cell texts,
+// the current cell, drawing, and the two menu commands of the store.
+// Rows are inserted and deleted in store_rows.cpp; the editing rules, toggling,
+// focus and the Windows-1252 check of typed text are in store_editing.cpp and
+// typed_text.cpp.
 #include "machine/hex.h"
 #include "machine/simulator.h"
 
@@ -7,7 +10,10 @@ namespace zk {
 
 void Simulator::ClearMps() {
     MpsGates.fill(0);
-    GrMps.Current = GridCursor{1, 1};
+    // The layout (columns, widths, header texts) is constant: MpsGridModel.
+    const GridCursor first{MpsGridModel::CommentCol, 1};
+    const bool moved = !(GrMps.Current == first);
+    GrMps.Current = first;
     for (int r = 0; r < 256; ++r) {
         GrMps.Label[r] = ByteToHex(r);
         GrMps.Comment[r].clear();
@@ -15,19 +21,43 @@ void Simulator::ClearMps() {
         for (int g = 0; g < GateCount; ++g) SetMpsGate(g, r, false);
     }
     GrMps.SetFa(255, "00");
-    MpsModified = false;
+    MpsModified = false;  // last: clearing the gates set it
+    GrMps.Editor.Rewrite(GrMps.Comment[0]);
+    if (moved) host_.currentCellChanged(GridId::Mps);
+    host_.editorChanged(GridId::Mps);
     host_.gridChanged(GridId::Mps);
 }
 
 void Simulator::ShowGateMark(int gate, int row, bool set) {
     GrMps.Mark[row][gate] = set ? (Menu.torKz ? GateDigit(gate) : 'X') : '\0';
-    host_.cellChanged(GridId::Mps, gate + 2, row + 1);
+    MpsCellWritten(gate + MpsGridModel::FirstGateCol, row + 1);
+}
+
+void Simulator::SetMpsComment(int row, const std::string& text) {
+    GrMps.Comment[row] = text;
+    MpsCellWritten(MpsGridModel::CommentCol, row + 1);
+}
+
+void Simulator::SetMpsFa(int row, const std::string& text) {
+    GrMps.SetFa(row, text);
+    MpsCellWritten(MpsGridModel::FaCol, row + 1);
+}
+
+void Simulator::MpsCellWritten(int col, int row) {
+    host_.cellChanged(GridId::Mps, col, row);
+    if (GrMps.Current.col != col || GrMps.Current.row != row) return;
+    // Rewriting the text of the cell being edited shows the new text fully
+    // selected and is not reported as a new text change.
+    GrMps.Editor.Rewrite(MpsCellText(col, row));
+    host_.editorChanged(GridId::Mps);
 }
 
 void Simulator::SetMpsCurrentRow(int gridRow) {
     if (gridRow < 1) gridRow = 1;  // a follow-up that wrapped past FF continues at row 00
     if (GrMps.Current.row == gridRow) return;
     GrMps.Current.row = gridRow;
+    // The editor moves with the current cell and shows its text selected.
+    GrMps.Editor.Rewrite(MpsCellText(GrMps.Current.col, gridRow));
     host_.currentCellChanged(GridId::Mps);
 }
 
@@ -35,33 +65,58 @@ void Simulator::GrMpsSelectCell(int col, int row) {
     const GridCursor cell{col, row};
     if (GrMps.Current == cell) return;
     GrMps.Current = cell;
+    GrMps.Editor.Rewrite(MpsCellText(col, row));
     host_.currentCellChanged(GridId::Mps);
 }
 
 std::string Simulator::MpsCellText(int col, int row) const {
+    if (col < 0 || col >= MpsGridModel::ColCount || row < 0 || row >= MpsGridModel::RowCount)
+        return {};
     if (row == 0) {
-        if (col == 0) return "AD";
-        if (col == 1) return "Befehl";
+        if (col == MpsGridModel::LabelCol) return "AD";
+        if (col == MpsGridModel::CommentCol) return "Befehl";
         if (col == MpsGridModel::FaCol) return "FA";
-        return std::string(1, GateDigit(col - 2));
+        return std::string(1, GateDigit(col - MpsGridModel::FirstGateCol));
     }
     const int r = row - 1;
-    if (col == 0) return GrMps.Label[r];
-    if (col == 1) return GrMps.Comment[r];
+    if (col == MpsGridModel::LabelCol) return GrMps.Label[r];
+    if (col == MpsGridModel::CommentCol) return GrMps.Comment[r];
     if (col == MpsGridModel::FaCol) return GrMps.Fa[r];
-    const char m = GrMps.Mark[r][col - 2];
+    const char m = GrMps.Mark[r][col - MpsGridModel::FirstGateCol];
     return m ? std::string(1, m) : std::string();
 }
 
-CellDrawing Simulator::GrMpsDrawCell(int, int) const { return {}; }
-void Simulator::InsertMpsRow() {}
-void Simulator::DeleteMpsRow() {}
-void Simulator::GrMpsSetEditText(int, int, const std::string&) {}
-void Simulator::GrMpsDblClick() {}
-void Simulator::GrMpsMouseDown(bool, int, int) {}
-void Simulator::GrMpsEnter() {}
-void Simulator::GrMpsExit() {}
-void Simulator::MeClrMpsClick() {}
-void Simulator::MeTorKzClick() {}
+CellDrawing Simulator::GrMpsDrawCell(int col, int row) const {
+    CellDrawing d;
+    d.text = MpsCellText(col, row);
+    // Gates worked by hand: every text of the grid, headers included, in silver.
+    d.silver = !AutoGates;
+    if (col == MpsGridModel::CommentCol) {
+        d.centred = false;
+    } else if (col == MpsGridModel::FaCol && row >= 1) {
+        // A follow-up address being typed ("", "a") is drawn as two digits.
+        d.text = NormalizeHex(d.text);
+    }
+    return d;
+}
+
+void Simulator::MeClrMpsClick() {
+    // The focus goes to the grid, which is then cleared, and on to the gate
+    // control selector; the grid's focus handlers run as the focus moves.
+    if (!MpsGridFocused) GrMpsEnter();
+    ClearMps();
+    GrMpsExit();
+    SelectRaTor(1);
+}
+
+void Simulator::MeTorKzClick() {
+    Menu.torKz = !Menu.torKz;
+    host_.controlsChanged();
+    // Setting every set gate again rewrites its mark in the new style (and so
+    // marks the store modified whenever any gate is set).
+    for (int r = 0; r < 256; ++r)
+        for (int g = 0; g < GateCount; ++g)
+            if (MpsGate(g, r)) SetMpsGate(g, r, true);
+}
 
 }  // namespace zk

@@ -1,8 +1,10 @@
 #pragma once
 // The microprogram store as its grid holds it: per row the address label, the
-// comment, the follow-up address text and the gate marks. Grid row r + 1 shows
-// store row r; grid row 0 is the header. The gate sets themselves are
-// Simulator::MpsGates.
+// comment, the follow-up address text and the gate marks shown, plus the
+// current cell and the cell editor. Grid row r + 1 shows store row r; grid row
+// 0 is the header, grid column 0 the address labels. The gate sets themselves
+// are Simulator::MpsGates; the flags MpsGridFocused and GateMarkErased live in
+// MachineState.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -13,20 +15,44 @@
 namespace zk {
 
 struct MpsGridModel {
+    // ---- Layout, fixed by ClearMps for the life of the program ----
     static constexpr int ColCount = 19;   // AD, Befehl, 0..F, FA
     static constexpr int RowCount = 257;  // header and 256 rows
-    static constexpr int FaCol = 18;
+    static constexpr int LabelCol = 0;
     static constexpr int CommentCol = 1;
-    static constexpr int MaxComment = 12;
+    static constexpr int FirstGateCol = 2;  // gate j is shown in column j + 2
+    static constexpr int LastGateCol = 17;
+    static constexpr int FaCol = 18;
+    static constexpr int MaxComment = 12;  // characters (Windows-1252 bytes)
+    static constexpr int MaxFa = 2;        // a follow-up address is one byte
+    static constexpr int DefaultColWidth = 20;  // pixels
+    static constexpr int RowHeight = 20;
+    static constexpr int FontHeight = 13;  // bold "Courier New"
 
-    std::array<std::string, 256> Label;
-    std::array<std::string, 256> Comment;
-    std::array<std::string, 256> Fa;                  // as entered: "", one or two digits
-    std::array<std::uint8_t, 256> FaValue{};          // HexToByte(Fa), kept for the sequencer
-    std::array<std::array<char, 16>, 256> Mark{};     // '\0': empty cell
+    static constexpr int ColWidth(int col) {
+        return col == LabelCol ? 24 : col == CommentCol ? 102 : col == FaCol ? 24 : DefaultColWidth;
+    }
+    static constexpr bool IsBodyRow(int row) { return row >= 1 && row < RowCount; }
+    static constexpr bool IsGateCol(int col) { return col >= FirstGateCol && col <= LastGateCol; }
+    // A cell the user can edit: a body row, not the address column.
+    static constexpr bool IsBodyCell(int col, int row) {
+        return IsBodyRow(row) && col >= CommentCol && col < ColCount;
+    }
+
+    // ---- Cell texts, indexed by store row 00..FF ----
+    std::array<std::string, 256> Label;            // column 0
+    std::array<std::string, 256> Comment;          // column 1, at most MaxComment characters
+    std::array<std::string, 256> Fa;               // column 18 as entered: "", one or two digits
+    std::array<std::uint8_t, 256> FaValue{};       // HexToByte(Fa), read by the sequencer
+    std::array<std::array<char, 16>, 256> Mark{};  // columns 2..17; '\0': empty cell
+
+    // The current cell; {-1, -1} while gates are worked by hand.
     GridCursor Current{1, 1};
+    // The editor on the current cell: its text is the current cell's text;
+    // alwaysShown is the grid's "always show the editor" option.
     CellEditor Editor;
 
+    // The only way the follow-up text changes, so FaValue stays in step.
     void SetFa(int row, const std::string& text) {
         Fa[row] = text;
         FaValue[row] = static_cast<std::uint8_t>(HexToByte(text) & 0xFF);

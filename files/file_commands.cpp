@@ -1,16 +1,68 @@
 // The windowless half of the file commands: format by extension, then the
 // file name, the window caption and the modified flag.
+#include <filesystem>
+#include <system_error>
+
 #include "files/file_extensions.h"
 #include "machine/simulator.h"
+#include "machine/texts.h"
 
 namespace zk {
 
-int ExtIndex(std::string_view, std::span<const std::string_view>) { return -1; }
-std::string FileNamePart(std::string_view path) { return std::string(path); }
-void Simulator::LoadMpsFile(const std::string&) {}
-void Simulator::LoadRamFile(const std::string&) {}
-void Simulator::SaveMpsFile(const std::string&) {}
-void Simulator::SaveRamFile(const std::string&) {}
-void Simulator::UpdateTitle() {}
+void Simulator::LoadMpsFile(const std::string& path) {
+    // .mps is the record file; .mpd, any other extension or none is a listing.
+    if (ExtIndex(path, MpsExts) == 1)
+        LoadMpsBin(path);
+    else
+        LoadMpsTxt(path);
+    MpsFileName = FileNameText(FileNamePart(path));
+    UpdateTitle();
+    MpsModified = false;
+}
+
+void Simulator::LoadRamFile(const std::string& path) {
+    switch (ExtIndex(path, RamExts)) {
+        case 1: LoadRamTxt(path, 1); break;
+        case 2:
+        case 3: LoadRamBin(path); break;
+        default: LoadRamTxt(path, 0); break;  // .rad, any other extension or none
+    }
+    RamFileName = FileNameText(FileNamePart(path));
+    UpdateTitle();
+    RamModified = false;
+}
+
+void Simulator::SaveMpsFile(const std::string& path) {
+    if (ExtIndex(path, MpsExts) == 1)
+        SaveMpsBin(path);
+    else
+        SaveMpsTxt(path);
+    MpsFileName = FileNameText(FileNamePart(path));
+    UpdateTitle();
+    MpsModified = false;
+}
+
+void Simulator::SaveRamFile(const std::string& path) {
+    switch (ExtIndex(path, RamExts)) {
+        case 1: SaveRamTxt(path, 1); break;
+        case 2: SaveRamBin(path, true); break;
+        case 3: SaveRamBin(path, false); break;
+        default: SaveRamTxt(path, 0); break;
+    }
+    RamFileName = FileNameText(FileNamePart(path));
+    UpdateTitle();
+    RamModified = false;
+}
+
+void Simulator::UpdateTitle() {
+    Caption = std::string(text::WindowCaption) + " - " + MpsFileName + " - " + RamFileName;
+    host_.captionChanged();
+}
+
+bool Simulator::ConfirmOverwrite(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return true;
+    return host_.ask(FileNameText(path) + text::OverwriteQuestion);
+}
 
 }  // namespace zk

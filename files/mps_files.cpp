@@ -1,13 +1,111 @@
 // The microprogram file formats: the .mpd listing and the .mps record file.
+#include <algorithm>
+#include <array>
+
 #include "files/file_error.h"
+#include "files/input_file.h"
+#include "files/listing_text.h"
+#include "files/repaint_guard.h"
+#include "files/safe_write.h"
+#include "files/text_lines.h"
+#include "machine/hex.h"
 #include "machine/simulator.h"
 
 namespace zk {
 
-std::vector<std::string> Simulator::GetMpsList() { return {}; }
-void Simulator::SaveMpsTxt(const std::string&) {}
-void Simulator::LoadMpsTxt(const std::string&) {}
-void Simulator::SaveMpsBin(const std::string&) {}
-void Simulator::LoadMpsBin(const std::string&) {}
+namespace {
+
+constexpr int Rows = 256;
+constexpr std::size_t RecordSize = 16;
+constexpr std::size_t MaxComment = MpsGridModel::MaxComment;
+
+// Label in 3 columns, comment in 13, then a blank before each gate mark and
+// before the follow-up address: 51 characters.
+std::string RowLine(std::string_view label, std::string_view comment,
+                    const std::array<char, GateCount>& marks, std::string_view fa) {
+    std::string line;
+    line.reserve(51);
+    AppendLeft(line, label, 3);
+    AppendLeft(line, comment, 13);
+    for (char mark : marks) {
+        line += ' ';
+        line += mark;
+    }
+    line += ' ';
+    AppendRight(line, fa, 2);
+    return line;
+}
+
+// One row line of a listing into store row `row`, whatever label it carries.
+void ReadRowLine(Simulator& sim, int row, std::string_view line) {
+    sim.GrMps.Label[row] = std::string(Columns(line, 0, 2));
+    sim.GrMps.Comment[row] = std::string(TrimBlanks(Columns(line, 3, MaxComment)));
+    for (int g = 0; g < GateCount; ++g) {
+        // A line that ends before a gate's column leaves the gate closed.
+        const std::size_t col = 17 + 2 * static_cast<std::size_t>(g);
+        sim.SetMpsGate(g, row, col < line.size() && line[col] != '.');
+    }
+    sim.GrMps.SetFa(row, std::string(line.substr(line.size() - std::min<std::size_t>(2, line.size()))));
+}
+
+}  // namespace
+
+std::vector<std::string> Simulator::GetMpsList() {
+    std::vector<std::string> lines = {"; Zelkotra-Programm-Speicher: " + MpsFileName, ";"};
+    int last = Rows - 1;
+    while (last >= 0 && GrMps.Comment[last].empty() && MpsGates[last] == 0) --last;
+
+    std::array<char, GateCount> marks{};
+    for (int g = 0; g < GateCount; ++g) marks[g] = GateDigit(g);
+    lines.push_back(RowLine("AD", "Befehl", marks, "FA"));
+    for (int r = 0; r <= last; ++r) {
+        for (int g = 0; g < GateCount; ++g) marks[g] = GrMps.Mark[r][g] ? GrMps.Mark[r][g] : '.';
+        const std::string_view comment = std::string_view(GrMps.Comment[r]).substr(0, MaxComment);
+        lines.push_back(RowLine(GrMps.Label[r], comment, marks, NormalizeHex(GrMps.Fa[r])));
+    }
+    return lines;
+}
+
+void Simulator::SaveMpsTxt(const std::string& path) { WriteTextLines(path, GetMpsList()); }
+
+void Simulator::LoadMpsTxt(const std::string& path) {
+    TextLineReader reader(path);
+    RepaintOnExit repaint(host_, GridId::Mps);
+    std::string line;
+    if (!reader.NextContent(line)) return;  // the column header line, whatever it holds
+    // Only the first 256 row lines can be stored; the rest is not read at all.
+    for (int row = 0; row < Rows && reader.NextContent(line); ++row) ReadRowLine(*this, row, line);
+}
+
+void Simulator::SaveMpsBin(const std::string& path) {
+    std::string bytes(Rows * RecordSize, '\0');
+    for (int r = 0; r < Rows; ++r) {
+        char* rec = &bytes[r * RecordSize];
+        rec[0] = static_cast<char>(MpsGates[r] & 0xFF);
+        rec[1] = static_cast<char>(MpsGates[r] >> 8);
+        rec[2] = static_cast<char>(HexToByte(GrMps.Fa[r]) & 0xFF);
+        const std::string_view comment = std::string_view(GrMps.Comment[r]).substr(0, MaxComment);
+        rec[3] = static_cast<char>(comment.size());
+        std::copy(comment.begin(), comment.end(), rec + 4);  // the rest stays zero
+    }
+    WriteFileSafely(path, bytes);
+}
+
+void Simulator::LoadMpsBin(const std::string& path) {
+    InputFile file(path);
+    RepaintOnExit repaint(host_, GridId::Mps);
+    std::array<char, RecordSize> rec{};
+    for (int r = 0; r < Rows; ++r) {
+        // A file that runs short ends the read; the rows before keep what they read.
+        if (file.Read(rec.data(), rec.size()) < rec.size()) throw ReadErrorInFile(path);
+        const auto byte = [&rec](std::size_t i) { return static_cast<unsigned char>(rec[i]); };
+        MpsGates[r] = static_cast<GateSet>(byte(0) | (byte(1) << 8));
+        // A length above 12 is never written; such a record gives its first 12.
+        const std::size_t length = std::min<std::size_t>(byte(3), MaxComment);
+        GrMps.Comment[r] = WithoutControls(std::string_view(rec.data() + 4, length));
+        for (int g = 0; g < GateCount; ++g) ShowGateMark(g, r, MpsGate(g, r));
+        GrMps.SetFa(r, ByteToHex(byte(2)));
+    }
+}
 
 }  // namespace zk

@@ -5,6 +5,7 @@
 // notifications announce. Texts are Windows-1252 bytes.
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "editors/ram_grid.h"
@@ -117,6 +118,13 @@ public:
     void MeTorKzClick();
     std::string MpsCellText(int col, int row) const;  // text held by a cell
     CellDrawing GrMpsDrawCell(int col, int row) const;  // what the painter draws
+    // Writes the comment or follow-up address text of store row 00..FF into its
+    // cell (the file readers use them too); no check, MpsModified unchanged.
+    void SetMpsComment(int row, const std::string& text);
+    void SetMpsFa(int row, const std::string& text);
+    // The core has written the text of a cell: the host is told, and when it is
+    // the current cell its editor shows the new text fully selected.
+    void MpsCellWritten(int col, int row);
 
     // ---- RAM grid ----
     void ClearRam();
@@ -134,6 +142,12 @@ public:
     void SelectRaRam(int item);
     void MeClrRamClick();
     CellDrawing GrRamDrawCell(int col, int row) const;
+
+    // ---- Typed text of either grid ----
+    // Every change of a grid cell editor's text, as UTF-8: a character that
+    // Windows-1252 cannot hold is refused (message, then removed) and the rest
+    // goes on to GrMpsSetEditText or GrRamSetEditText.
+    void EditCellUtf8(GridId grid, int col, int row, std::string_view utf8);
 
     // ---- Files (exceptions of type FileError name the file) ----
     std::vector<std::string> GetMpsList();
@@ -153,6 +167,8 @@ public:
     void SaveMpsFile(const std::string& path);  // format by extension, then name, title, flag
     void SaveRamFile(const std::string& path);
     void UpdateTitle();
+    // True when no file of that name exists or the user agrees to replace it.
+    bool ConfirmOverwrite(const std::string& path);
 
 private:
     Host& host_;

@@ -13,5 +13,8 @@ inline constexpr const char* BecauseRam = "denn es erfolgt ein Zugriff aufs RAM.
 inline constexpr const char* BecauseBus = "denn das f\xFC" "hrt zu einem Buskonflikt.";
 inline constexpr const char* CommentTooLong = "Nur 12 Zeichen als Kommentar erlaubt";
 inline constexpr const char* WindowCaption = "Mikroprozessor Simulation";
+inline constexpr const char* OverwriteQuestion = " \xFC" "berschreiben ?";  // after the path
+inline constexpr const char* SaveMpsQuestion = "Mps speichern ?";
+inline constexpr const char* SaveRamQuestion = "Ram speichern ?";
 
 }  // namespace zk::text

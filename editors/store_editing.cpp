@@ -1,0 +1,112 @@
+// Editing the microprogram store grid: the rule of each column at every change
+// of the edited text, toggling gates by double-click and right-click, and the
+// grid's focus (entering selects automatic gate control, leaving normalises
+// every follow-up address).
+#include "machine/hex.h"
+#include "machine/simulator.h"
+#include "machine/texts.h"
+
+namespace zk {
+
+void Simulator::GrMpsSetEditText(int col, int row, const std::string& text) {
+    // The header row and the address column are fixed and cannot be edited.
+    if (!MpsGridModel::IsBodyCell(col, row)) return;
+    // The text reported is that of the current cell, and is already its text.
+    GrMpsSelectCell(col, row);
+    GrMps.Editor.text = text;
+    GrMps.Editor.selStart = static_cast<int>(text.size());  // the caret after typing
+    GrMps.Editor.selLength = 0;
+    const int a = row - 1;
+
+    if (col == MpsGridModel::CommentCol) {
+        // Comments do not change MpsModified.
+        if (static_cast<int>(text.size()) > MpsGridModel::MaxComment) {
+            host_.message(text::CommentTooLong);
+            SetMpsComment(a, text.substr(0, MpsGridModel::MaxComment));
+        } else {
+            GrMps.Comment[a] = text;
+            host_.cellChanged(GridId::Mps, col, row);
+        }
+        return;
+    }
+
+    if (col == MpsGridModel::FaCol) {
+        // Follow-up addresses do not change MpsModified either.
+        std::string replacement;
+        if (static_cast<int>(text.size()) > MpsGridModel::MaxFa) {
+            // Decision: a follow-up address cell never holds more than two
+            // characters; a third one typed is refused as invalid input and
+            // removed (a longer paste keeps its first two).
+            host_.message(text::BadInput);
+            replacement = text.substr(0, MpsGridModel::MaxFa);
+            while (!replacement.empty() && !IsHexNumber(replacement)) replacement.pop_back();
+            if (replacement.size() == 2) replacement = NormalizeHex(replacement);
+            SetMpsFa(a, replacement);
+        } else if (CheckHexInput(text, replacement)) {
+            SetMpsFa(a, replacement);
+        } else {
+            GrMps.SetFa(a, text);
+            host_.cellChanged(GridId::Mps, col, row);
+        }
+        return;
+    }
+
+    // A gate column: gate j of store row a. Every set and clear goes through
+    // SetMpsGate, so the cell ends showing the mark or nothing, whatever was
+    // typed, and the store counts as modified.
+    const int j = col - MpsGridModel::FirstGateCol;
+    const bool wasSet = MpsGate(j, a);
+    if (!wasSet && text == " " && GateMarkErased)
+        SetMpsGate(j, a, false);  // a blank right after erasing a mark does not mark again
+    else
+        SetMpsGate(j, a, !text.empty());
+    GateMarkErased = wasSet && text.empty();
+    if (!text.empty()) {
+        if (IsBadGateMark(text))
+            SetMpsGate(j, a, false);
+        else if (MpsGate(j, a) && CheckGateConflict(j, a))
+            SetMpsGate(j, a, false);
+    }
+}
+
+void Simulator::GrMpsDblClick() {
+    const GridCursor c = GrMps.Current;
+    if (!MpsGridModel::IsBodyRow(c.row) || !MpsGridModel::IsGateCol(c.col)) return;
+    const int j = c.col - MpsGridModel::FirstGateCol;
+    const int a = c.row - 1;
+    SetMpsGate(j, a, !MpsGate(j, a));
+    // The new mark goes through the gate-column rule: a newly set gate is
+    // checked for conflicts; GateMarkErased ends false.
+    GrMpsSetEditText(c.col, c.row, MpsCellText(c.col, c.row));
+}
+
+void Simulator::GrMpsMouseDown(bool rightButton, int col, int row) {
+    if (!rightButton || !MpsGridModel::IsBodyCell(col, row)) return;
+    // The grid selects column first, then row; only the final cell is modelled.
+    GrMpsSelectCell(col, row);
+    GrMpsDblClick();
+}
+
+void Simulator::GrMpsEnter() {
+    MpsGridFocused = true;
+    if (GrMps.Current.row < 1 || GrMps.Current.col < 1)
+        GrMpsSelectCell(MpsGridModel::CommentCol, 1);
+    SelectRaTor(0);  // automatic gate control
+}
+
+void Simulator::GrMpsExit() {
+    // From now on the editor opens only on demand; the store grid never shows
+    // it permanently again.
+    if (GrMps.Editor.alwaysShown) {
+        GrMps.Editor.alwaysShown = false;
+        host_.editorChanged(GridId::Mps);
+    }
+    for (int r = 1; r <= 256; ++r) {
+        const std::string& fa = GrMps.Fa[r - 1];
+        const std::string normal = fa.empty() ? (r <= 255 ? ByteToHex(r) : "00") : NormalizeHex(fa);
+        if (normal != fa) SetMpsFa(r - 1, normal);
+    }
+    MpsGridFocused = false;
+}
+
+}  // namespace zk

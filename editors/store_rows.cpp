@@ -1,0 +1,52 @@
+// Inserting and deleting a row of the microprogram store at the current row.
+// Rows below move by one and their follow-up addresses move with them; rows
+// above are not adjusted, and a follow-up address 00 is never adjusted.
+#include "machine/hex.h"
+#include "machine/simulator.h"
+
+namespace zk {
+
+namespace {
+// The text a moved row's follow-up address gets: 00 stays 00, any other value
+// moves by delta. The sequencer counts modulo 256, so FF moved down becomes 00.
+std::string MovedFa(int value, int delta) {
+    return value == 0 ? std::string("00") : ByteToHex((value + delta) & 0xFF);
+}
+}  // namespace
+
+void Simulator::InsertMpsRow() {
+    const int c = GrMps.Current.row;
+    if (!MpsGridModel::IsBodyRow(c)) return;  // no current row (gates worked by hand)
+    // Grid row r shows store row r - 1; the former last row is lost.
+    for (int r = 256; r >= c + 1; --r) {
+        const int to = r - 1;
+        const int from = r - 2;
+        SetMpsComment(to, GrMps.Comment[from]);
+        for (int g = 0; g < GateCount; ++g) SetMpsGate(g, to, MpsGate(g, from));
+        SetMpsFa(to, MovedFa(GrMps.FaValue[from], +1));
+    }
+    // The inserted row is empty and keeps the follow-up address text it had.
+    SetMpsComment(c - 1, "");
+    for (int g = 0; g < GateCount; ++g) SetMpsGate(g, c - 1, false);
+    SetMpsFa(255, "00");
+    host_.gridChanged(GridId::Mps);
+}
+
+void Simulator::DeleteMpsRow() {
+    const int c = GrMps.Current.row;
+    if (!MpsGridModel::IsBodyRow(c)) return;
+    // The former row c is lost; the rows below move up.
+    for (int r = c + 1; r <= 256; ++r) {
+        const int to = r - 2;
+        const int from = r - 1;
+        SetMpsComment(to, GrMps.Comment[from]);
+        for (int g = 0; g < GateCount; ++g) SetMpsGate(g, to, MpsGate(g, from));
+        SetMpsFa(to, MovedFa(GrMps.FaValue[from], -1));
+    }
+    SetMpsComment(255, "");
+    for (int g = 0; g < GateCount; ++g) SetMpsGate(g, 255, false);
+    SetMpsFa(255, "00");
+    host_.gridChanged(GridId::Mps);
+}
+
+}  // namespace zk
