@@ -1,9 +1,21 @@
-// The RAM grid: data and assembler views, cell/address mapping, byte editing,
-// switching views and drawing.
+// The RAM grid: clearing, cell/address mapping, showing a byte, the assembler
+// text of a line and the drawing of a cell. The views are built in
+// ram_views.cpp, the editing rules live in ram_editing.cpp.
 #include "machine/hex.h"
 #include "machine/simulator.h"
 
 namespace zk {
+
+std::string AsmText(const std::string& opText, const std::string& operandText,
+                    const std::array<std::string, 256>& comments) {
+    const int opcode = HexToByte(opText) & 0xFF;
+    if (opcode < 0x0A) return {};  // opcodes 00 to 09 have no assembler text
+    std::string text = comments[opcode];
+    // Only the lower-case "nn" stands for the operand, and only its first use.
+    const std::size_t at = text.find("nn");
+    if (at != std::string::npos) text.replace(at, 2, operandText);
+    return text;
+}
 
 void Simulator::ClearRam() {
     Ram.fill(0);
@@ -14,30 +26,14 @@ void Simulator::ClearRam() {
     RamModified = false;
 }
 
-void Simulator::ShowRamData() {
-    GrRam.ColCount = 17;
-    GrRam.RowCount = 17;
-    GrRam.SetCell(0, 0, "RAD");
-    for (int i = 0; i < 16; ++i) {
-        GrRam.SetCell(i + 1, 0, ByteToHex(i * 16));
-        GrRam.SetCell(0, i + 1, ByteToHex(i));
-    }
-    for (int a = 0; a < 256; ++a) GrRam.SetCell(a / 16 + 1, a % 16 + 1, ByteToHex(Ram[a]));
-    host_.gridChanged(GridId::Ram);
+void Simulator::MeClrRamClick() {
+    ClearRam();
+    host_.gridChanged(GridId::Ram);  // repainted at once
 }
 
-void Simulator::ShowRamAsm() {
-    GrRam.ColCount = 4;
-    GrRam.RowCount = 129;
-    host_.gridChanged(GridId::Ram);
-}
-
-void Simulator::ShowRamByte(int address, int value) {
-    const GridCursor cell = RamAddressCell(address);
-    GrRam.SetCell(cell.col, cell.row, ByteToHex(value));
-    host_.cellChanged(GridId::Ram, cell.col, cell.row);
-}
-
+// The formulas hold for the byte cells. In the assembler view the "Befehl"
+// column gives the address two above the line's opcode (256 for the last
+// line); callers that may pass it handle that themselves.
 int Simulator::RamCellAddress(int col, int row) const {
     if (RamAsmView) return 2 * (row - 1) + (col - 1);
     return (col - 1) * 16 + (row - 1);
@@ -48,14 +44,31 @@ GridCursor Simulator::RamAddressCell(int address) const {
     return GridCursor{address / 16 + 1, address % 16 + 1};
 }
 
-void Simulator::AsmLineText(int) {}
-void Simulator::GrRamSetEditText(int, int, const std::string&) {}
-void Simulator::GrRamEnter() {}
-void Simulator::GrRamExit() {}
-void Simulator::GrRamSelectCell(int, int) {}
-void Simulator::RaRamClick() {}
-void Simulator::SelectRaRam(int) {}
-void Simulator::MeClrRamClick() {}
-CellDrawing Simulator::GrRamDrawCell(int, int) const { return {}; }
+void Simulator::ShowRamByte(int address, int value) {
+    const GridCursor cell = RamAddressCell(address & 0xFF);
+    if (GrRam.RewriteCell(cell.col, cell.row, ByteToHex(value & 0xFF)))
+        host_.editorChanged(GridId::Ram);
+    host_.cellChanged(GridId::Ram, cell.col, cell.row);
+    if (RamAsmView) AsmLineText(cell.row);
+}
+
+void Simulator::AsmLineText(int row) {
+    // Only the assembler layout has lines; other rows are ignored.
+    if (!GrRam.AsmLayout() || row < 1 || row >= GrRam.RowCount) return;
+    using G = RamGridModel;
+    const std::string text =
+        AsmText(GrRam.Cell(G::OpCol, row), GrRam.Cell(G::OperandCol, row), GrMps.Comment);
+    if (GrRam.RewriteCell(G::BefehlCol, row, text)) host_.editorChanged(GridId::Ram);
+    host_.cellChanged(GridId::Ram, G::BefehlCol, row);
+}
+
+CellDrawing Simulator::GrRamDrawCell(int col, int row) const {
+    if (col < 0 || col >= GrRam.ColCount || row < 0 || row >= GrRam.RowCount) return {};
+    const std::string& text = GrRam.Cell(col, row);
+    if (GrRam.AsmLayout() && col == RamGridModel::BefehlCol) return CellDrawing{text, false, false};
+    if (row == 0) return CellDrawing{text, true, false};
+    // Labels and bytes: a partial or lower-case entry is drawn as its byte.
+    return CellDrawing{NormalizeHex(text), true, false};
+}
 
 }  // namespace zk

@@ -1,0 +1,87 @@
+// Editing the RAM grid: byte cells checked at every keystroke, the free text
+// of the "Befehl" column, the current cell and the permanent cell editor.
+#include "machine/hex.h"
+#include "machine/simulator.h"
+#include "machine/texts.h"
+
+namespace zk {
+
+namespace {
+
+using G = RamGridModel;
+
+// The editor keeps what the user typed; the caret stands behind it.
+void KeepTyped(CellEditor& editor, const std::string& text) {
+    editor.text = text;
+    editor.selStart = static_cast<int>(text.size());
+    editor.selLength = 0;
+}
+
+}  // namespace
+
+void Simulator::GrRamSetEditText(int col, int row, const std::string& typed) {
+    if (!GrRam.IsBodyCell(col, row)) return;  // header row and label column are fixed
+    if (RamAsmView && col == G::BefehlCol) {
+        // Free text that stands until the line's text is next computed.
+        GrRam.SetCell(col, row, typed);
+        KeepTyped(GrRam.Editor, typed);
+        return;
+    }
+    std::string text = typed;
+    bool rewritten = false;
+    // A byte has two digits: a third character is refused like a bad one.
+    if (text.size() > static_cast<std::size_t>(G::MaxByteText)) {
+        host_.message(text::BadInput);
+        text.resize(G::MaxByteText);
+        rewritten = true;
+    }
+    // Removing the last character of a bad text may leave a bad one (a bad
+    // character typed in front, or a pasted text): check again until the cell
+    // holds nothing, one or two valid digits, as a register field does.
+    std::string replacement;
+    while (CheckHexInput(text, replacement)) {
+        rewritten = true;
+        if (replacement == text) break;
+        text = replacement;
+    }
+    // Stored directly, not through WriteRam, so the partial entry stays.
+    Ram[RamCellAddress(col, row) & 0xFF] = static_cast<std::uint8_t>(HexToByte(text) & 0xFF);
+    RamModified = true;
+    GrRam.SetCell(col, row, text);
+    if (rewritten) {
+        // The next keystroke starts a new value.
+        GrRam.Editor.Rewrite(text);
+        host_.editorChanged(GridId::Ram);
+        host_.cellChanged(GridId::Ram, col, row);
+    } else {
+        KeepTyped(GrRam.Editor, text);
+    }
+    if (RamAsmView) AsmLineText(row);
+}
+
+void Simulator::GrRamEnter() {
+    GrRam.Editor.alwaysShown = true;
+    const GridCursor cell = GrRam.Current;
+    if (GrRam.IsBodyCell(cell.col, cell.row)) GrRam.Editor.Rewrite(GrRam.Cell(cell.col, cell.row));
+    host_.editorChanged(GridId::Ram);
+}
+
+void Simulator::GrRamExit() {
+    GrRam.Editor.alwaysShown = false;
+    host_.editorChanged(GridId::Ram);
+}
+
+// Every body cell may become the current cell; the editor opens on it with
+// its text fully selected.
+void Simulator::GrRamSelectCell(int col, int row) {
+    if (!GrRam.IsBodyCell(col, row)) return;
+    const GridCursor cell{col, row};
+    if (GrRam.Current != cell) {
+        GrRam.Current = cell;
+        host_.currentCellChanged(GridId::Ram);
+    }
+    GrRam.Editor.Rewrite(GrRam.Cell(col, row));
+    host_.editorChanged(GridId::Ram);
+}
+
+}  // namespace zk

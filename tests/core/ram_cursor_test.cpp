@@ -1,0 +1,75 @@
+// The RAM grid as the register fields and the clock engine reach it: the RAM
+// cursor follows AR, and gate B shows the byte it writes.
+#include <gtest/gtest.h>
+
+#include "fixture.h"
+
+namespace zk::test {
+
+TEST(RamCursor, TypingIntoEdArMovesTheCursorInEitherView) {
+    const struct { int view; const char* typed; GridCursor cell; } cases[] = {
+        {0, "1F", {2, 16}}, {1, "1F", {2, 16}}, {0, "3A", {4, 11}}, {1, "3A", {1, 30}},
+        {0, "FF", {16, 16}}, {1, "FF", {2, 128}}, {1, "3B", {2, 30}},
+    };
+    for (const auto& c : cases) {
+        Fixture m;
+        ASSERT_TRUE(m.core.ShowCursors);
+        m.core.SelectRaRam(c.view);
+        m.core.EdRegTyped(AR, c.typed);
+        EXPECT_EQ(m.core.Regs[AR], HexToByte(c.typed));
+        EXPECT_EQ(m.core.GrRam.Current, c.cell) << c.view << ' ' << c.typed;
+    }
+}
+
+TEST(RamCursor, StaysWhileCursorsAreNotShown) {
+    Fixture m;
+    m.selectAutomatic();
+    m.setSpeed(-2);  // too fast to follow the cursors
+    ASSERT_FALSE(m.core.ShowCursors);
+    const GridCursor before = m.core.GrRam.Current;
+    m.core.EdRegTyped(AR, "1F");
+    EXPECT_EQ(m.core.Regs[AR], 0x1F);
+    EXPECT_EQ(m.core.GrRam.Current, before);
+}
+
+TEST(RamCursor, RefreshRegisterFieldsMovesItToAr) {
+    for (int view = 0; view < 2; ++view) {
+        Fixture m;
+        m.core.SelectRaRam(view);
+        m.core.Regs[AR] = 0x3A;
+        m.core.RefreshRegisterFields();
+        EXPECT_EQ(m.core.RegFields[AR].text, "3A");
+        EXPECT_EQ(m.core.GrRam.Current, m.core.RamAddressCell(0x3A)) << view;
+        EXPECT_EQ(m.core.RamCellAddress(m.core.GrRam.Current.col, m.core.GrRam.Current.row), 0x3A);
+    }
+}
+
+// Gate B writes DR to the RAM at AR in the ALU clock; the bus clock then
+// moves the cursor to AR.
+TEST(RamCursor, GateBShowsTheByteInItsCellAndTheAssemblerText) {
+    for (int view = 0; view < 2; ++view) {
+        Fixture m;
+        m.core.GrMps.Comment[0x1A] = "JMP nn";
+        m.core.WriteRam(0x41, 0x3F);
+        m.core.RamModified = false;
+        m.core.SelectRaRam(view);
+        m.setReg(AR, 0x40);
+        m.setReg(DR, 0x1A);
+        m.openGates({GB});
+        m.press();
+        EXPECT_EQ(m.core.Ram[0x40], 0x1A);
+        EXPECT_TRUE(m.core.RamModified);
+        const GridCursor cell = m.core.RamAddressCell(0x40);
+        EXPECT_EQ(m.core.GrRam.Cell(cell.col, cell.row), "1A") << view;
+        EXPECT_EQ(m.core.GrRam.Current, cell) << view;
+        if (view == 1) {
+            EXPECT_EQ(m.core.GrRam.Befehl(33), "JMP 3F");
+        }
+        // The assembler view built later shows the same.
+        m.core.SelectRaRam(1);
+        EXPECT_EQ(m.core.GrRam.Cell(1, 33), "1A");
+        EXPECT_EQ(m.core.GrRam.Befehl(33), "JMP 3F");
+    }
+}
+
+}  // namespace zk::test
