@@ -265,7 +265,8 @@ TEST(RamEditing, SelectingCells) {
     EXPECT_EQ(m.core.GrRam.Editor.selStart, 0);
     EXPECT_EQ(m.core.GrRam.Editor.selLength, 2);
     // Fixed and outside cells cannot become the current cell.
-    const struct { int col; int row; } refused[] = {{0, 3}, {3, 0}, {0, 0}, {17, 1}, {1, 17}, {-1, -1}};
+    const struct { int col; int row; } refused[] = {
+        {0, 3}, {3, 0}, {0, 0}, {17, 1}, {1, 17}, {-1, -1}};
     for (const auto& r : refused) {
         m.core.GrRamSelectCell(r.col, r.row);
         EXPECT_EQ(m.core.GrRam.Current, (GridCursor{4, 11})) << r.col << ',' << r.row;
