@@ -300,4 +300,25 @@ TEST(RamGrid, WritingTheCurrentCellRewritesTheEditorFullySelected) {
     EXPECT_EQ(m.core.GrRam.Editor.text, "C4");
 }
 
+// The window shows the editor's text only when told: a rewrite tells it, a
+// keystroke the editor already shows does not.
+TEST(RamGrid, EditsTellTheHostOnlyAboutRewrites) {
+    NotingFixture m;
+    m.core.GrRamSelectCell(4, 11);
+    int editors = m.host.editorChanges;
+    m.core.GrRamSetEditText(4, 11, "a");
+    EXPECT_EQ(m.host.editorChanges, editors);
+    m.core.GrRamSetEditText(4, 11, "ab");
+    EXPECT_EQ(m.host.editorChanges, editors + 1);
+    EXPECT_EQ(m.core.GrRam.Editor.text, "AB");
+    editors = m.host.editorChanges;
+    const int grids = m.host.gridChanges;
+    const int moves = m.host.ramCursorMoves;
+    m.core.SelectRaRam(1);
+    EXPECT_GT(m.host.gridChanges, grids);
+    EXPECT_GT(m.host.ramCursorMoves, moves);
+    EXPECT_GT(m.host.editorChanges, editors);
+    EXPECT_EQ(m.core.GrRam.Editor.text, "AB");  // OP of line 3A
+}
+
 }  // namespace zk::test
