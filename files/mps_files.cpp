@@ -39,13 +39,13 @@ std::string RowLine(std::string_view label, std::string_view comment,
 // One row line of a listing into store row `row`, whatever label it carries.
 void ReadRowLine(Simulator& sim, int row, std::string_view line) {
     sim.GrMps.Label[row] = std::string(Columns(line, 0, 2));
-    sim.GrMps.Comment[row] = std::string(TrimBlanks(Columns(line, 3, MaxComment)));
+    sim.SetMpsComment(row, std::string(TrimBlanks(Columns(line, 3, MaxComment))));
     for (int g = 0; g < GateCount; ++g) {
         // A line that ends before a gate's column leaves the gate closed.
         const std::size_t col = 17 + 2 * static_cast<std::size_t>(g);
         sim.SetMpsGate(g, row, col < line.size() && line[col] != '.');
     }
-    sim.GrMps.SetFa(row, std::string(line.substr(line.size() - std::min<std::size_t>(2, line.size()))));
+    sim.SetMpsFa(row, std::string(line.substr(line.size() - std::min<std::size_t>(2, line.size()))));
 }
 
 }  // namespace
@@ -102,9 +102,9 @@ void Simulator::LoadMpsBin(const std::string& path) {
         MpsGates[r] = static_cast<GateSet>(byte(0) | (byte(1) << 8));
         // A length above 12 is never written; such a record gives its first 12.
         const std::size_t length = std::min<std::size_t>(byte(3), MaxComment);
-        GrMps.Comment[r] = WithoutControls(std::string_view(rec.data() + 4, length));
+        SetMpsComment(r, WithoutControls(std::string_view(rec.data() + 4, length)));
         for (int g = 0; g < GateCount; ++g) ShowGateMark(g, r, MpsGate(g, r));
-        GrMps.SetFa(r, ByteToHex(byte(2)));
+        SetMpsFa(r, ByteToHex(byte(2)));
     }
 }
 
