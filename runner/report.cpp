@@ -1,0 +1,89 @@
+#include "runner/report.h"
+
+#include <array>
+
+#include "machine/cp1252.h"
+#include "machine/hex.h"
+
+namespace zk::runner {
+
+namespace {
+
+struct RegLabel {
+    const char* name;
+    int reg;
+};
+constexpr std::array<RegLabel, 7> RegOrder = {
+    {{"AX", AX}, {"BX", BX}, {"IP", IP}, {"OP", OP}, {"AR", AR}, {"DR", DR}, {"AL", AL}}};
+
+// The open gates of a set as their digits in ascending order, "-" for none.
+std::string GateDigits(GateSet gates) {
+    std::string out;
+    for (int g = 0; g < GateCount; ++g)
+        if (gates & GateBit[g]) out += GateDigit(g);
+    return out.empty() ? "-" : out;
+}
+
+std::string RamHex(const Simulator& core) {
+    std::string out;
+    out.reserve(512);
+    for (int a = 0; a < 256; ++a) out += ByteToHex(core.Ram[a]);
+    return out;
+}
+
+// MicroAddr counts from 1; 0 means the follow-up wrapped past FF.
+std::string NextRow(int microAddr) {
+    if (microAddr == 0) return "none (the follow-up address wrapped past FF)";
+    return ByteToHex(microAddr - 1);
+}
+
+}  // namespace
+
+std::string TraceLine(const Simulator& core, int al) {
+    const int row = core.LastRow < 0 ? 0 : core.LastRow;
+    std::string out = std::to_string(core.AluClocks) + " row=" + ByteToHex(row) +
+                      " gates=" + GateDigits(core.MpsGates[row]) + " AL=" + ByteToHex(al);
+    for (int i = 0; i < 6; ++i)
+        out += std::string(" ") + RegOrder[i].name + "=" + ByteToHex(core.Regs[RegOrder[i].reg]);
+    out += core.SignFlag() ? " SF=1" : " SF=0";
+    const std::string& comment = core.GrMps.Comment[row];
+    if (!comment.empty()) out += " ; " + Cp1252ToUtf8(comment);
+    out += '\n';
+    return out;
+}
+
+std::string FinalJson(const Simulator& core, bool limit) {
+    std::string out = "{";
+    for (const RegLabel& r : RegOrder)
+        out += "\"" + std::string(r.name) + "\":\"" + ByteToHex(core.Regs[r.reg]) + "\",";
+    out += "\"SF\":" + std::string(core.SignFlag() ? "1" : "0");
+    out += ",\"MicroAddr\":" + std::to_string(core.MicroAddr);
+    out += ",\"halted\":" + std::string(core.Halted ? "true" : "false");
+    out += ",\"cycles\":" + std::to_string(core.AluClocks);
+    out += ",\"limit\":" + std::string(limit ? "true" : "false");
+    out += ",\"ram\":\"" + RamHex(core) + "\"}\n";
+    return out;
+}
+
+std::string FinalSummary(const Simulator& core, bool limit) {
+    std::string out;
+    for (const RegLabel& r : RegOrder)
+        out += std::string(r.name) + " " + ByteToHex(core.Regs[r.reg]) + "  ";
+    out += core.SignFlag() ? "SF 1\n" : "SF 0\n";
+    out += "next row " + NextRow(core.MicroAddr) + ", MicroAddr " + std::to_string(core.MicroAddr) +
+           "\n";
+    out += std::to_string(core.AluClocks) + (core.AluClocks == 1 ? " cycle" : " cycles");
+    if (core.Halted) out += ", halted";
+    if (limit) out += ", stopped at the cycle bound of --max-cycles";
+    out += "\nRAM ";
+    for (int col = 0; col < 16; ++col) out += " +" + ByteToHex(col).substr(1);
+    out += '\n';
+    for (int line = 0; line < 16; ++line) {
+        out += ByteToHex(line * 16) + "  ";
+        for (int col = 0; col < 16; ++col) out += " " + ByteToHex(core.Ram[line * 16 + col]);
+        out += '\n';
+    }
+    return out;
+}
+
+}  // namespace zk::runner

@@ -1,0 +1,43 @@
+#include "runner/run_host.h"
+
+#include "machine/cp1252.h"
+#include "runner/report.h"
+
+namespace zk::runner {
+
+void RunHost::message(const std::string& text) {
+    std::fprintf(stderr, "zelkotra-run: %s\n", Cp1252ToUtf8(text).c_str());
+}
+
+bool RunHost::ask(const std::string& text) {
+    std::fprintf(stderr, "zelkotra-run: %s -> No\n", Cp1252ToUtf8(text).c_str());
+    return false;
+}
+
+void RunHost::processPendingMessages() {
+    if (core_ == nullptr) return;
+    const Simulator& c = *core_;
+    if (c.PhaseStepMode) {
+        // The step after the ALU phase leaves SecondPhase set; the step after
+        // the bus phase has ended the cycle (AL is 00 again by then).
+        if (c.SecondPhase)
+            aluPhaseAl_ = c.Regs[AL];
+        else if (c.AluClocks > cyclesSeen_)
+            cycleEnded(aluPhaseAl_);
+        return;
+    }
+    // Modes 1 to 3: a bus clock has just run when BusPhaseNext turned false; the
+    // step that ends the run leaves it false too but runs no new cycle.
+    if (c.BusPhaseNext || c.AluClocks <= cyclesSeen_) return;
+    cycleEnded(c.Regs[AL]);
+    if (c.AluClocks >= maxCycles_) core_->BuStoppClick();
+}
+
+void RunHost::cycleEnded(int al) {
+    cyclesSeen_ = core_->AluClocks;
+    if (!trace_) return;
+    const std::string line = TraceLine(*core_, al);
+    std::fwrite(line.data(), 1, line.size(), stdout);
+}
+
+}  // namespace zk::runner

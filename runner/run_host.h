@@ -1,0 +1,36 @@
+#pragma once
+// The runner's host of the core: messages go to stderr, and between the steps
+// of a run (where the window would process its pending messages) it writes the
+// trace line of a finished cycle and presses Stop when the cycle bound is
+// reached, as a user at the Stop button would.
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "machine/host.h"
+#include "machine/simulator.h"
+
+namespace zk::runner {
+
+class RunHost : public Host {
+public:
+    RunHost(std::uint64_t maxCycles, bool trace) : maxCycles_(maxCycles), trace_(trace) {}
+
+    // The core is made with this host, so it is attached afterwards.
+    void attach(Simulator& core) { core_ = &core; }
+
+    void message(const std::string& text) override;
+    bool ask(const std::string& text) override;  // prints the question, answers No
+    void processPendingMessages() override;
+
+private:
+    void cycleEnded(int al);
+
+    Simulator* core_ = nullptr;
+    std::uint64_t maxCycles_;
+    bool trace_;
+    std::uint64_t cyclesSeen_ = 0;  // cycles whose bus clock has been handled
+    int aluPhaseAl_ = 0;            // AL of the ALU phase, for the phase-step mode
+};
+
+}  // namespace zk::runner

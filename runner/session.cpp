@@ -1,0 +1,61 @@
+#include "runner/session.h"
+
+#include "machine/hex.h"
+
+namespace zk::runner {
+
+namespace {
+
+int RunModeOf(Until until) {
+    switch (until) {
+        case Until::Phase: return PhaseRun;
+        case Until::Cycle: return CycleRun;
+        case Until::Instruction: return InstructionRun;
+        default: return HaltRun;
+    }
+}
+
+// Speed -3: no display work during a run, no timer in modes 1 to 3.
+constexpr int FastestSpeed = -3;
+
+// One press of the clock button, then the timer ticked by hand until it stops
+// (the phase-step mode starts it whatever the speed).
+void Press(Simulator& core) {
+    core.BuTaktClick();
+    while (core.Timer.enabled) core.TimerTimer();
+}
+
+}  // namespace
+
+bool RunSession(Simulator& core, const Options& options) {
+    core.StartUp();
+    for (const InputFile& f : options.files) {
+        if (f.kind == FileKind::Mps)
+            core.LoadMpsFile(f.path);
+        else
+            core.LoadRamFile(f.path);
+    }
+    core.SelectRaTor(0);
+    if (options.until != Until::None) core.SelectRaTakt(RunModeOf(options.until));
+    core.SetTrZeitPosition(FastestSpeed);
+    // Through the register field, as typing would: its change handler sets the
+    // register and the sign panel.
+    for (const RegisterSetting& s : options.sets) core.SetFieldText(s.reg, ByteToHex(s.value));
+
+    if (options.until != Until::None) {
+        for (std::uint64_t p = 0; p < options.presses; ++p) {
+            // The host pressed Stop at the bound in modes 1 to 3. In the phase-step
+            // mode the bus phase of the cycle that reached the bound still runs.
+            const bool busPhaseDue = core.PhaseStepMode && core.SecondPhase;
+            if (core.AluClocks >= options.maxCycles && !busPhaseDue) break;
+            Press(core);
+        }
+    }
+    const bool limit = core.AluClocks >= options.maxCycles;
+
+    if (!options.saveMps.empty()) core.SaveMpsFile(options.saveMps);
+    if (!options.saveRam.empty()) core.SaveRamFile(options.saveRam);
+    return limit;
+}
+
+}  // namespace zk::runner
