@@ -66,8 +66,7 @@ void Simulator::EdARChange() {
 void Simulator::MoveRamCursor(int address) {
     const GridCursor cell = RamAddressCell(address);
     if (GrRam.Current == cell) return;
-    GrRam.Current = cell;
-    host_.currentCellChanged(GridId::Ram);
+    GrRamSelectCell(cell.col, cell.row);  // the cell editor follows the cursor
 }
 
 void Simulator::RefreshRegisterFields() {
