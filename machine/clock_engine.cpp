@@ -1,4 +1,6 @@
 // The clock engine: micro-sequencer, ALU clock, bus clock and the run loop.
+#include <bit>
+
 #include "machine/hex.h"
 #include "machine/simulator.h"
 
@@ -11,7 +13,12 @@ void Simulator::StepSequencer() {
     const int row = MicroAddr - 1;
     LastRow = row;
     const GateSet gates = MpsGates[row];
-    for (int g = 0; g < GateCount; ++g) SetGate(g, (gates & GateBit[g]) != 0);
+    // SetGate changes nothing for a gate already in the row's state (OpenGates
+    // mirrors GateOpen), so only the gates that differ are set, in ascending order.
+    for (unsigned changed = OpenGates ^ gates; changed != 0; changed &= changed - 1) {
+        const int g = std::countr_zero(changed);
+        SetGate(g, (gates & GateBit[g]) != 0);
+    }
     const int next = GrMps.FaValue[row] + 1;
     // A row that names itself as its follow-up halts; row 00 never does.
     Halted = next == MicroAddr && next > 1;
