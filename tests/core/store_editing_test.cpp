@@ -7,16 +7,13 @@
 #include <vector>
 
 #include "fixture.h"
+#include "store_cells.h"
 #include "machine/texts.h"
 
 namespace zk::test {
 
 namespace {
 
-constexpr int Comment = MpsGridModel::CommentCol;
-constexpr int FaCol = MpsGridModel::FaCol;
-constexpr int GateCol(int gate) { return gate + MpsGridModel::FirstGateCol; }
-constexpr int GridRow(int address) { return address + 1; }
 
 const std::string BusConflict3 = "Tor 3 kann man nicht \xF6" "ffnen,\ndenn das f\xFC" "hrt zu einem Buskonflikt.";
 

@@ -7,16 +7,13 @@
 #include <string>
 
 #include "fixture.h"
+#include "store_cells.h"
 #include "machine/texts.h"
 
 namespace zk::test {
 
 namespace {
 
-constexpr int Comment = MpsGridModel::CommentCol;
-constexpr int FaCol = MpsGridModel::FaCol;
-constexpr int GateCol(int gate) { return gate + MpsGridModel::FirstGateCol; }
-constexpr int GridRow(int address) { return address + 1; }
 
 // Gates of a store row as a set.
 GateSet Gates(std::initializer_list<int> gates) {
