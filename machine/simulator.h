@@ -16,6 +16,8 @@
 
 namespace zk {
 
+class FileDialogs;  // files/file_dialogs.h
+
 class Simulator : public MachineState {
 public:
     explicit Simulator(Host& host);
@@ -169,6 +171,11 @@ public:
     void UpdateTitle();
     // True when no file of that name exists or the user agrees to replace it.
     bool ConfirmOverwrite(const std::string& path);
+    // The "&Datei" menu's load and save commands; the window's dialogs do the asking.
+    void MeLoadMpsClick(FileDialogs& dialogs);
+    void MeSaveMpsClick(FileDialogs& dialogs);
+    void MeLoadRamClick(FileDialogs& dialogs);
+    void MeSaveRamClick(FileDialogs& dialogs);
 
 private:
     Host& host_;

@@ -1,0 +1,168 @@
+// The load and save commands of the "&Datei" menu with scripted dialogs and
+// answers.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "file_test_dir.h"
+#include "files/file_dialogs.h"
+#include "fixture.h"
+
+namespace zk::test {
+namespace {
+
+// Answers the questions in order; a question beyond the script is a failure.
+struct ScriptedHost : RecordingHost {
+    std::deque<bool> answers;
+    bool ask(const std::string& text) override {
+        questions.push_back(text);
+        if (answers.empty()) {
+            ADD_FAILURE() << "unexpected question: " << text;
+            return false;
+        }
+        const bool a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+};
+
+// Returns the scripted choice of each dialog and records which were shown.
+struct ScriptedDialogs : FileDialogs {
+    std::deque<std::optional<std::string>> choices;
+    std::vector<std::string> shown;
+    std::vector<RamDialogPreset> presets;
+
+    std::optional<std::string> next(const std::string& name) {
+        shown.push_back(name);
+        if (choices.empty()) {
+            ADD_FAILURE() << "unexpected dialog: " << name;
+            return std::nullopt;
+        }
+        auto c = choices.front();
+        choices.pop_front();
+        return c;
+    }
+    std::optional<std::string> OpenMps() override { return next("OpDlgMps"); }
+    std::optional<std::string> SaveMps() override { return next("SvDlgMps"); }
+    std::optional<std::string> OpenRam(const RamDialogPreset& p) override {
+        presets.push_back(p);
+        return next("OpDlgRam");
+    }
+    std::optional<std::string> SaveRam(const RamDialogPreset& p) override {
+        presets.push_back(p);
+        return next("SvDlgRam");
+    }
+};
+
+using Names = std::vector<std::string>;
+
+struct FileMenu : ::testing::Test {
+    ScriptedHost host;
+    Simulator core{host};
+    ScriptedDialogs dialogs;
+    TempDir dir;
+    std::string stored;  // a microprogram file with gate 5 in row 3
+
+    FileMenu() {
+        core.StartUp();
+        core.SetMpsGate(G5, 3, true);
+        stored = dir.file("stored.mps");
+        core.SaveMpsBin(stored);
+        core.ClearMps();
+    }
+};
+
+TEST_F(FileMenu, UnchangedStoreLoadsWithoutAQuestion) {
+    dialogs.choices = {stored};
+    core.MeLoadMpsClick(dialogs);
+    EXPECT_TRUE(host.questions.empty());
+    EXPECT_EQ(dialogs.shown, Names{"OpDlgMps"});
+    EXPECT_EQ(core.MpsGates[3], GateBit[G5]);
+    EXPECT_EQ(core.Caption, "Mikroprozessor Simulation - stored.mps - ");
+}
+
+TEST_F(FileMenu, NoToTheSaveQuestionGoesOnToTheOpenDialog) {
+    core.SetMpsGate(G1, 0, true);
+    host.answers = {false};
+    dialogs.choices = {std::nullopt};  // and cancelling it changes nothing
+    core.MeLoadMpsClick(dialogs);
+    EXPECT_EQ(host.questions, Names{"Mps speichern ?"});
+    EXPECT_EQ(dialogs.shown, Names{"OpDlgMps"});
+    EXPECT_EQ(core.MpsGates[0], GateBit[G1]);
+    EXPECT_TRUE(core.MpsModified);
+}
+
+TEST_F(FileMenu, YesToTheSaveQuestionSavesInsteadOfLoading) {
+    core.SetMpsGate(G1, 0, true);
+    host.answers = {true};
+    dialogs.choices = {dir.file("neu.mpd")};
+    core.MeLoadMpsClick(dialogs);
+    EXPECT_EQ(dialogs.shown, Names{"SvDlgMps"});  // no open dialog follows
+    EXPECT_EQ(CrLfLines(ReadBytes(dir.file("neu.mpd"))).size(), 4u);
+    EXPECT_FALSE(core.MpsModified);
+    EXPECT_EQ(core.MpsFileName, "neu.mpd");
+}
+
+TEST_F(FileMenu, YesThenCancelChangesNothing) {
+    core.SetMpsGate(G1, 0, true);
+    host.answers = {true};
+    dialogs.choices = {std::nullopt};
+    core.MeLoadMpsClick(dialogs);
+    EXPECT_EQ(dir.entries().size(), 1u);  // only the stored file
+    EXPECT_TRUE(core.MpsModified);
+    EXPECT_EQ(core.MpsGates[3], 0);
+    EXPECT_EQ(core.Caption, "Mikroprozessor Simulation");
+}
+
+TEST_F(FileMenu, NoToOverwriteWritesNothing) {
+    const std::string before = ReadBytes(stored);
+    core.SetMpsGate(G7, 9, true);
+    host.answers = {false};
+    dialogs.choices = {stored};
+    core.MeSaveMpsClick(dialogs);
+    EXPECT_EQ(host.questions, Names{stored + " \xFC" "berschreiben ?"});
+    EXPECT_EQ(ReadBytes(stored), before);
+    EXPECT_TRUE(core.MpsModified);
+    EXPECT_EQ(core.MpsFileName, "");
+
+    host.answers = {true};
+    dialogs.choices = {stored};
+    core.MeSaveMpsClick(dialogs);
+    EXPECT_NE(ReadBytes(stored), before);
+    EXPECT_FALSE(core.MpsModified);
+}
+
+TEST_F(FileMenu, RamDialogsArePresetFromTheViewShown) {
+    core.SelectRaRam(1);
+    dialogs.choices = {dir.file("a.ras"), dir.file("a.ras")};
+    core.MeSaveRamClick(dialogs);  // a new file: no question
+    core.SelectRaRam(0);
+    core.MeLoadRamClick(dialogs);  // a listing of the assembler view turns the view back
+    EXPECT_EQ(dialogs.presets,
+              (std::vector<RamDialogPreset>{RamDialogPreset{2, "RAS"}, RamDialogPreset{3, "RAD"}}));
+    EXPECT_TRUE(core.RamAsmView);
+    EXPECT_TRUE(host.questions.empty());
+}
+
+TEST_F(FileMenu, ChangedRamAsksBeforeLoading) {
+    core.WriteRam(0x10, 0x42);
+    host.answers = {true};
+    dialogs.choices = {dir.file("r.erm")};
+    core.MeLoadRamClick(dialogs);
+    EXPECT_EQ(host.questions, Names{"Ram speichern ?"});
+    EXPECT_EQ(dialogs.shown, Names{"SvDlgRam"});
+    EXPECT_EQ(ReadBytes(dir.file("r.erm")).size(), 256u);
+    EXPECT_FALSE(core.RamModified);
+
+    dialogs.choices = {dir.file("r.erm")};
+    core.ClearRam();
+    core.MeLoadRamClick(dialogs);  // saved: no question now
+    EXPECT_EQ(core.Ram[0x10], 0x42);
+    EXPECT_EQ(host.questions.size(), 1u);
+}
+
+}  // namespace
+}  // namespace zk::test
