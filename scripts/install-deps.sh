@@ -9,6 +9,11 @@ packages=(
   libgtest-dev libgmock-dev
   xvfb xauth
 )
+# The fuzz targets (fuzz/README.md) need clang and its sanitizer runtimes;
+# the build and the tests do not, so they come only on request.
+if [ "${ZELKOTRA_FUZZ:-0}" = 1 ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
