@@ -15,9 +15,7 @@ void Simulator::LoadMpsFile(const std::string& path) {
         LoadMpsBin(path);
     else
         LoadMpsTxt(path);
-    MpsFileName = FileNameText(FileNamePart(path));
-    UpdateTitle();
-    MpsModified = false;
+    RecordFile(MpsFileName, MpsModified, path);
 }
 
 void Simulator::LoadRamFile(const std::string& path) {
@@ -27,9 +25,7 @@ void Simulator::LoadRamFile(const std::string& path) {
         case 3: LoadRamBin(path); break;
         default: LoadRamTxt(path, 0); break;  // .rad, any other extension or none
     }
-    RamFileName = FileNameText(FileNamePart(path));
-    UpdateTitle();
-    RamModified = false;
+    RecordFile(RamFileName, RamModified, path);
 }
 
 void Simulator::SaveMpsFile(const std::string& path) {
@@ -37,9 +33,7 @@ void Simulator::SaveMpsFile(const std::string& path) {
         SaveMpsBin(path);
     else
         SaveMpsTxt(path);
-    MpsFileName = FileNameText(FileNamePart(path));
-    UpdateTitle();
-    MpsModified = false;
+    RecordFile(MpsFileName, MpsModified, path);
 }
 
 void Simulator::SaveRamFile(const std::string& path) {
@@ -49,9 +43,13 @@ void Simulator::SaveRamFile(const std::string& path) {
         case 3: SaveRamBin(path, false); break;
         default: SaveRamTxt(path, 0); break;
     }
-    RamFileName = FileNameText(FileNamePart(path));
+    RecordFile(RamFileName, RamModified, path);
+}
+
+void Simulator::RecordFile(std::string& fileName, bool& modified, const std::string& path) {
+    fileName = FileNameText(FileNamePart(path));
     UpdateTitle();
-    RamModified = false;
+    modified = false;
 }
 
 void Simulator::UpdateTitle() {

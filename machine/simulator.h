@@ -178,6 +178,10 @@ public:
     void MeSaveRamClick(FileDialogs& dialogs);
 
 private:
+    // After a successful load or save: the name without directory, the caption
+    // and the modified flag.
+    void RecordFile(std::string& fileName, bool& modified, const std::string& path);
+
     Host& host_;
 };
 
