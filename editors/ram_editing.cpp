@@ -25,25 +25,17 @@ void Simulator::GrRamSetEditText(int col, int row, const std::string& typed) {
         // Free text that stands until the line's text is next computed.
         GrRam.SetCell(col, row, typed);
         KeepTyped(GrRam.Editor, typed);
+        host_.cellChanged(GridId::Ram, col, row);
         return;
     }
+    // Decision: a byte cell never holds more than two characters; a third one
+    // typed is refused as invalid input and removed. A bad character typed in
+    // front of a digit leaves a text that is still not hexadecimal: it reads
+    // as 00 and is drawn as 00 until the next keystroke.
     std::string text = typed;
-    bool rewritten = false;
-    // A byte has two digits: a third character is refused like a bad one.
-    if (text.size() > static_cast<std::size_t>(G::MaxByteText)) {
-        host_.message(text::BadInput);
-        text.resize(G::MaxByteText);
-        rewritten = true;
-    }
-    // Removing the last character of a bad text may leave a bad one (a bad
-    // character typed in front, or a pasted text): check again until the cell
-    // holds nothing, one or two valid digits, as a register field does.
     std::string replacement;
-    while (CheckHexInput(text, replacement)) {
-        rewritten = true;
-        if (replacement == text) break;
-        text = replacement;
-    }
+    const bool rewritten = CheckHexCellInput(typed, replacement);
+    if (rewritten) text = replacement;
     // Stored directly, not through WriteRam, so the partial entry stays.
     Ram[RamCellAddress(col, row) & 0xFF] = static_cast<std::uint8_t>(HexToByte(text) & 0xFF);
     RamModified = true;
@@ -52,10 +44,10 @@ void Simulator::GrRamSetEditText(int col, int row, const std::string& typed) {
         // The next keystroke starts a new value.
         GrRam.Editor.Rewrite(text);
         host_.editorChanged(GridId::Ram);
-        host_.cellChanged(GridId::Ram, col, row);
     } else {
         KeepTyped(GrRam.Editor, text);
     }
+    host_.cellChanged(GridId::Ram, col, row);
     if (RamAsmView) AsmLineText(row);
 }
 

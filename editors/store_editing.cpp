@@ -32,17 +32,10 @@ void Simulator::GrMpsSetEditText(int col, int row, const std::string& text) {
 
     if (col == MpsGridModel::FaCol) {
         // Follow-up addresses do not change MpsModified either.
+        // Decision: the cell never holds more than two characters; a third one
+        // typed is refused as invalid input and removed.
         std::string replacement;
-        if (static_cast<int>(text.size()) > MpsGridModel::MaxFa) {
-            // Decision: a follow-up address cell never holds more than two
-            // characters; a third one typed is refused as invalid input and
-            // removed (a longer paste keeps its first two).
-            host_.message(text::BadInput);
-            replacement = text.substr(0, MpsGridModel::MaxFa);
-            while (!replacement.empty() && !IsHexNumber(replacement)) replacement.pop_back();
-            if (replacement.size() == 2) replacement = NormalizeHex(replacement);
-            SetMpsFa(a, replacement);
-        } else if (CheckHexInput(text, replacement)) {
+        if (CheckHexCellInput(text, replacement)) {
             SetMpsFa(a, replacement);
         } else {
             GrMps.SetFa(a, text);

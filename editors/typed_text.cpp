@@ -1,7 +1,10 @@
 // Text typed or pasted into a cell of either grid arrives as UTF-8; the core
-// keeps Windows-1252 bytes. A character Windows-1252 cannot hold is refused as
+// keeps Windows-1252 bytes. In the free-text columns (the store's comments, the
+// RAM's "Befehl" texts) a character Windows-1252 cannot hold is refused as
 // invalid input: the message, then it is removed, and what remains goes on to
-// the grid's edit rule as the new text of the cell.
+// the column's edit rule. In the other columns it stands in as one character
+// the column's own rule judges: a gate cell is marked by any one character, a
+// hex cell refuses it with the same message.
 #include <string>
 
 #include "machine/cp1252.h"
@@ -11,22 +14,18 @@
 namespace zk {
 
 void Simulator::EditCellUtf8(GridId grid, int col, int row, std::string_view utf8) {
+    const bool freeText = grid == GridId::Mps ? col == MpsGridModel::CommentCol
+                                              : RamAsmView && col == RamGridModel::BefehlCol;
     std::string text;
-    const bool complete = Utf8ToCp1252(utf8, text);
-    if (complete) {
-        if (grid == GridId::Mps)
-            GrMpsSetEditText(col, row, text);
-        else
-            GrRamSetEditText(col, row, text);
-        return;
-    }
-    host_.message(text::BadInput);
+    const bool complete = Utf8ToCp1252(utf8, text, freeText ? '\0' : '?');
+    if (!complete && freeText) host_.message(text::BadInput);
     CellEditor& editor = grid == GridId::Mps ? GrMps.Editor : GrRam.Editor;
     editor.text = text;
     if (grid == GridId::Mps)
         GrMpsSetEditText(col, row, text);
     else
         GrRamSetEditText(col, row, text);
+    if (complete || !freeText) return;
     // The editor still shows the refused character: it is rewritten with the
     // remaining text (or with what the edit rule made of it), fully selected.
     editor.Rewrite(editor.text);

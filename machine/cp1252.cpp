@@ -42,7 +42,7 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
     return out;
 }
 
-bool Utf8ToCp1252(std::string_view utf8, std::string& out) {
+bool Utf8ToCp1252(std::string_view utf8, std::string& out, char standIn) {
     out.clear();
     bool complete = true;
     std::size_t i = 0;
@@ -51,6 +51,7 @@ bool Utf8ToCp1252(std::string_view utf8, std::string& out) {
         int len = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
         if (len == 0 || i + len > utf8.size()) {
             complete = false;
+            if (standIn) out += standIn;
             ++i;
             continue;
         }
@@ -63,6 +64,7 @@ bool Utf8ToCp1252(std::string_view utf8, std::string& out) {
         }
         if (!ok) {
             complete = false;
+            if (standIn) out += standIn;
             ++i;
             continue;
         }
@@ -70,6 +72,7 @@ bool Utf8ToCp1252(std::string_view utf8, std::string& out) {
         const int b = ByteOf(c);
         if (b < 0) {
             complete = false;
+            if (standIn) out += standIn;
             continue;
         }
         out += static_cast<char>(b);

@@ -10,7 +10,8 @@ namespace zk {
 std::string Cp1252ToUtf8(std::string_view bytes);
 
 // UTF-8 to Windows-1252. Characters Windows-1252 cannot hold (and bytes that
-// are not UTF-8) are left out; the result says whether anything was left out.
-bool Utf8ToCp1252(std::string_view utf8, std::string& out);
+// are not UTF-8) are left out, or replaced by standIn when it is not '\0'; the
+// result says whether any was found.
+bool Utf8ToCp1252(std::string_view utf8, std::string& out, char standIn = '\0');
 
 }  // namespace zk

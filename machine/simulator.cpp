@@ -72,6 +72,17 @@ bool Simulator::CheckHexInput(const std::string& text, std::string& replacement)
     return false;
 }
 
+bool Simulator::CheckHexCellInput(const std::string& text, std::string& replacement) {
+    if (text.size() <= 2) return CheckHexInput(text, replacement);
+    host_.message(text::BadInput);
+    // One character more than two is removed; a longer paste keeps the valid
+    // start of its first two.
+    replacement = text.substr(0, 2);
+    while (!replacement.empty() && !IsHexNumber(replacement)) replacement.pop_back();
+    if (replacement.size() == 2) replacement = NormalizeHex(replacement);
+    return true;
+}
+
 void Simulator::WriteRam(int address, int value) {
     address &= 0xFF;
     Ram[address] = static_cast<std::uint8_t>(value & 0xFF);

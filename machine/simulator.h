@@ -55,6 +55,9 @@ public:
     bool IsBadHex(const std::string& text);
     bool IsBadGateMark(const std::string& text);
     bool CheckHexInput(const std::string& text, std::string& replacement);
+    // CheckHexInput for a follow-up address or RAM byte cell, which never holds
+    // more than two characters: a third one is refused as bad input.
+    bool CheckHexCellInput(const std::string& text, std::string& replacement);
 
     // ---- RAM access ----
     int ReadRam(int address) const { return Ram[address & 0xFF]; }

@@ -83,9 +83,9 @@ TEST(RamEditing, TextsLongerOrBadBeyondTheLastCharacter) {
         {"12c", "12", 0x12, 1},
         {"12345", "12", 0x12, 1},
         {"ab3", "AB", 0xAB, 1},
-        {"G2", "", 0x00, 2},     // bad first character: removed one by one
-        {"GG", "", 0x00, 2},
-        {"1G2", "1", 0x01, 2},
+        {"G2", "G", 0x00, 1},    // the last character goes; what is left reads as 00
+        {"GG", "G", 0x00, 1},
+        {"1G2", "1", 0x01, 1},   // too long: the valid start of the first two
         {"f", "f", 0x0F, 0},
         {"", "", 0x00, 0},
     };
@@ -113,15 +113,19 @@ TEST(RamEditing, ThirdCharacterTypedBehindTwoDigitsIsRefused) {
     EXPECT_EQ(m.core.GrRam.Editor.selLength, 2);  // the next key starts a new value
 }
 
-TEST(RamEditing, BadKeyInFrontOfADigitEmptiesTheCell) {
+TEST(RamEditing, BadKeyInFrontOfADigitTakesTheDigitAndReadsAsZero) {
     Fixture m;
     m.core.GrRamSelectCell(1, 1);
     typeKey(m.core, '2');
     caretAt(m.core, 0);
     typeKey(m.core, 'G');
-    EXPECT_EQ(m.host.messages.size(), 2u);
-    EXPECT_EQ(m.core.GrRam.Cell(1, 1), "");
+    EXPECT_EQ(m.host.messages.size(), 1u);
+    EXPECT_EQ(m.core.GrRam.Cell(1, 1), "G");
     EXPECT_EQ(m.core.Ram[0], 0);
+    EXPECT_EQ(m.core.GrRamDrawCell(1, 1).text, "00");
+    typeKey(m.core, '5');  // the whole text was selected: the key replaces it
+    EXPECT_EQ(m.core.GrRam.Cell(1, 1), "5");
+    EXPECT_EQ(m.core.Ram[0], 5);
 }
 
 TEST(RamEditing, EmptiedCellStoresZeroAndIsDrawnAsZero) {
@@ -287,6 +291,32 @@ TEST(RamEditing, EditorIsShownPermanentlyWhileTheGridHasTheFocus) {
     m.core.GrRamEnter();
     m.selectAutomatic();  // a change of gate control switches it off
     EXPECT_FALSE(m.core.GrRam.Editor.alwaysShown);
+}
+
+TEST(RamEditing, TypedUtf8Text) {
+    const struct {
+        const char* name;
+        bool asmView;
+        int col;
+        const char* utf8;
+        const char* text;  // the cell's text afterwards (Windows-1252)
+        int messages;
+    } cases[] = {
+        {"Befehl umlaut", true, 3, "f\xC3\xBCr", "f\xFCr", 0},
+        {"Befehl omega refused", true, 3, "a\xCE\xA9" "b", "ab", 1},
+        {"byte omega refused", false, 1, "1\xCE\xA9", "1", 1},
+        {"byte, assembler view", true, 1, "\xCE\xA9", "", 1},
+    };
+    for (const auto& c : cases) {
+        Fixture m;
+        m.core.SelectRaRam(c.asmView ? 1 : 0);
+        m.core.GrRamSelectCell(c.col, 2);
+        m.core.EditCellUtf8(GridId::Ram, c.col, 2, c.utf8);
+        EXPECT_EQ(m.core.GrRam.Cell(c.col, 2), c.text) << c.name;
+        EXPECT_EQ(m.core.GrRam.Editor.text, c.text) << c.name;
+        EXPECT_EQ(static_cast<int>(m.host.messages.size()), c.messages) << c.name;
+        for (const auto& msg : m.host.messages) EXPECT_EQ(msg, text::BadInput) << c.name;
+    }
 }
 
 }  // namespace zk::test

@@ -425,8 +425,9 @@ TEST(StoreEditing, TypedUtf8Text) {
         {"refused, then too long", Comment, "ABCDEFGHIJKLM\xCE\xA9", "ABCDEFGHIJKL",
          {text::BadInput, text::CommentTooLong}, true},
         {"follow-up", FaCol, "1\xCE\xA9", "1", {text::BadInput}, true},
-        {"follow-up completed", FaCol, "1\xCE\xA9" "c", "1C", {text::BadInput}, true},
-        {"gate cell", GateCol(G2), "\xCE\xA9", "", {text::BadInput}, true},
+        {"follow-up, three characters", FaCol, "1\xCE\xA9" "c", "1", {text::BadInput}, true},
+        // Outside the free-text columns the column's own rule judges it.
+        {"gate cell", GateCol(G2), "\xCE\xA9", "2", {}, true},
     };
     for (const auto& c : cases) {
         Fixture m;
