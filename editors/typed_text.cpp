@@ -1,7 +1,8 @@
 // Text typed or pasted into a cell of either grid arrives as UTF-8; the core
 // keeps Windows-1252 bytes. In the free-text columns (the store's comments, the
-// RAM's "Befehl" texts) a character Windows-1252 cannot hold is refused as
-// invalid input: the message, then it is removed, and what remains goes on to
+// RAM's "Befehl" texts) a character Windows-1252 cannot hold, or a control
+// character, is refused as invalid input: the message, then it is removed, and
+// what remains goes on to
 // the column's edit rule. In the other columns it stands in as one character
 // the column's own rule judges: a gate cell is marked by any one character, a
 // hex cell refuses it with the same message.
@@ -17,7 +18,15 @@ void Simulator::EditCellUtf8(GridId grid, int col, int row, std::string_view utf
     const bool freeText = grid == GridId::Mps ? col == MpsGridModel::CommentCol
                                               : RamAsmView && col == RamGridModel::BefehlCol;
     std::string text;
-    const bool complete = Utf8ToCp1252(utf8, text, freeText ? '\0' : '?');
+    bool complete = Utf8ToCp1252(utf8, text, freeText ? '\0' : '?');
+    if (freeText) {
+        // A one-line text holds no control characters (a pasted line break, a tab).
+        const auto isControl = [](char c) {
+            const auto b = static_cast<unsigned char>(c);
+            return b < 0x20 || b == 0x7F;
+        };
+        if (std::erase_if(text, isControl) > 0) complete = false;
+    }
     if (!complete && freeText) host_.message(text::BadInput);
     CellEditor& editor = grid == GridId::Mps ? GrMps.Editor : GrRam.Editor;
     editor.text = text;

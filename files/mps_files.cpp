@@ -60,7 +60,8 @@ std::vector<std::string> Simulator::GetMpsList() {
     lines.push_back(RowLine("AD", "Befehl", marks, "FA"));
     for (int r = 0; r <= last; ++r) {
         for (int g = 0; g < GateCount; ++g) marks[g] = GrMps.Mark[r][g] ? GrMps.Mark[r][g] : '.';
-        const std::string_view comment = std::string_view(GrMps.Comment[r]).substr(0, MaxComment);
+        // A control character would break the line apart: it is written as a blank.
+        const std::string comment = WithoutControls(std::string_view(GrMps.Comment[r]).substr(0, MaxComment));
         lines.push_back(RowLine(GrMps.Label[r], comment, marks, NormalizeHex(GrMps.Fa[r])));
     }
     return lines;

@@ -73,7 +73,7 @@ std::vector<std::string> Simulator::GetRamList(int view) {
     while (last >= 0 && ReadRam(2 * last) == 0 && ReadRam(2 * last + 1) == 0) --last;
     for (int r = 0; r <= last; ++r)
         lines.push_back(AsmLine(ByteToHex(2 * r), ByteToHex(ReadRam(2 * r)),
-                                ByteToHex(ReadRam(2 * r + 1)), GrRam.Cell(3, r + 1)));
+                                ByteToHex(ReadRam(2 * r + 1)), WithoutControls(GrRam.Cell(3, r + 1))));
     return lines;
 }
 

@@ -38,7 +38,9 @@ std::FILE* CreateTemp(const fs::path& target, TempFile& temp) {
     std::mt19937 rng(seed());
     for (int attempt = 0; attempt < 16; ++attempt) {
         fs::path candidate = target;
-        candidate.replace_filename("." + target.filename().string() + "." + RandomTag(rng) + ".tmp");
+        // A short name: the target's own name may already be as long as a
+        // file name can be.
+        candidate.replace_filename(".zk-" + RandomTag(rng) + ".tmp");
         errno = 0;
         // "x": fail rather than open a file that someone else created.
         std::FILE* f = std::fopen(candidate.string().c_str(), "wbx");

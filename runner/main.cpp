@@ -22,6 +22,12 @@ constexpr int ExitLimit = 3;
 
 void Print(const std::string& text, std::FILE* to) { std::fwrite(text.data(), 1, text.size(), to); }
 
+// Output that could not be written is a failure, not success: a full disk or
+// a closed pipe must not look like a finished run.
+bool StdoutWritten() { return std::fflush(stdout) == 0 && !std::ferror(stdout); }
+
+constexpr const char* StdoutError = "zelkotra-run: cannot write standard output\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -36,6 +42,10 @@ int main(int argc, char** argv) {
     const Options& options = *parsed.options;
     if (options.help) {
         Print(UsageText(), stdout);
+        if (!StdoutWritten()) {
+            Print(StdoutError, stderr);
+            return ExitFile;
+        }
         return ExitDone;
     }
 
@@ -55,6 +65,10 @@ int main(int argc, char** argv) {
         return ExitFile;
     }
     Print(options.json ? FinalJson(*core, limit) : FinalSummary(*core, limit), stdout);
+    if (!StdoutWritten()) {
+        Print(StdoutError, stderr);
+        return ExitFile;
+    }
     if (limit) {
         Print("zelkotra-run: stopped after " + std::to_string(core->AluClocks) +
                   " cycles, the bound of --max-cycles\n",

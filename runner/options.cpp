@@ -121,7 +121,8 @@ std::optional<std::string> ApplyValue(std::string_view option, const std::string
     if (option == "--set") return ParseSet(value, out);
     if (option == "--until") return ParseUntil(value, out);
     if (option == "--presses") return ParseNumber(option, value, 0, out.presses);
-    if (option == "--max-cycles") return ParseNumber(option, value, 1, out.maxCycles);
+    // A bound of 0 is reached before the first press: nothing runs, exit 3.
+    if (option == "--max-cycles") return ParseNumber(option, value, 0, out.maxCycles);
     if (value.empty()) return std::string(option) + " needs a file name";
     if (option == "--save-mps")
         out.saveMps = value;
@@ -194,7 +195,7 @@ Options:
   --max-cycles N     stop after N cycles (ALU clocks) of all presses together,
                      as the Stop button would (default 10000000)
   --save-mps FILE    after the run, save the microprogram (.mps: records,
-                     otherwise an .mpd listing)
+                     otherwise an .mpd listing); an existing file is replaced
   --save-ram FILE    after the run, save the RAM (.ras, .ram, .erm by their
                      extension, otherwise a .rad listing)
   --trace            print one line per cycle: row, open gates, AL, registers

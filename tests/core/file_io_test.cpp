@@ -103,6 +103,15 @@ TEST_F(FileIo, WritesAndReplacesWithoutLeavingTemporaryFiles) {
     EXPECT_EQ(ReadBytes(path), "a\r\n\r\nb\r\n");
 }
 
+TEST_F(FileIo, TargetWithTheLongestNamePossible) {
+    // The temporary file beside it must not need a longer name.
+    const std::string path = dir.file(std::string(250, 'n') + ".mpd");
+    WriteFileSafely(path, "x");
+    WriteFileSafely(path, "y");
+    EXPECT_EQ(ReadBytes(path), "y");
+    EXPECT_EQ(dir.entries().size(), 1u);
+}
+
 TEST_F(FileIo, FailedSaveLeavesTheOldTargetIntact) {
     const std::string missing = dir.file("no/dir/out.bin");
     try {

@@ -219,6 +219,22 @@ TEST_F(MpsFiles, ControlCharactersInsideALineBecomeBlanks) {
 
 // ---- The record file ----
 
+TEST_F(MpsFiles, ControlCharactersNeverBreakAListingLine) {
+    // The grid's editor refuses them; a text that holds one anyway is written
+    // with a blank in its place, so every row stays on its own line.
+    core.SetMpsComment(0, "A\r\nB\tC");
+    core.SetMpsGate(GD, 1, true);
+    const std::vector<std::string> lines = savedListing();
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[3].substr(0, 16), "00 A  B C       ");
+    EXPECT_EQ(lines[3].size(), 51u);
+    core.ClearMps();
+    loadListing(ReadBytes(dir.file("p.mpd")));
+    EXPECT_EQ(core.GrMps.Comment[0], "A  B C");
+    EXPECT_EQ(core.MpsGates[0], 0);
+    EXPECT_EQ(core.MpsGates[1], GateBit[GD]);
+}
+
 TEST_F(MpsFiles, ClearedStoreGives4096ByteRecordFile) {
     const std::string path = dir.file("c.mps");
     core.SaveMpsBin(path);

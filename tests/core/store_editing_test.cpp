@@ -421,6 +421,7 @@ TEST(StoreEditing, TypedUtf8Text) {
         {"umlaut", Comment, "Gr\xC3\xBCn", "Gr\xFCn", {}, false},
         {"euro sign", Comment, "\xE2\x82\xAC" "5", "\x80" "5", {}, false},
         {"omega refused", Comment, "a\xCE\xA9" "b", "ab", {text::BadInput}, true},
+        {"line break refused", Comment, "a\r\nb\tc", "abc", {text::BadInput}, true},
         {"bad byte refused", Comment, "a\xFF" "b", "ab", {text::BadInput}, true},
         {"refused, then too long", Comment, "ABCDEFGHIJKLM\xCE\xA9", "ABCDEFGHIJKL",
          {text::BadInput, text::CommentTooLong}, true},

@@ -35,7 +35,6 @@ const UsageCase UsageCases[] = {
     {"NegativePresses", {"@MPD", "--presses", "-1"}, "--presses: '-1' is not a whole number"},
     {"PressesNotANumber", {"@MPD", "--presses=3x"}, "--presses: '3x' is not a whole number"},
     {"PressesTooLarge", {"@MPD", "--presses", "99999999999999999999"}, "'99999999999999999999'"},
-    {"ZeroCycleBound", {"@MPD", "--max-cycles", "0"}, "--max-cycles: '0' is not a whole number from 1"},
     {"EmptyCycleBound", {"@MPD", "--max-cycles="}, "--max-cycles: '' is not a whole number"},
     {"SetWithoutEquals", {"@MPD", "--set", "AX"}, "--set needs REG=HH"},
     {"SetUnknownRegister", {"@MPD", "--set", "XY=01"}, "unknown register 'XY'"},
@@ -85,6 +84,20 @@ TEST(Cli, HelpPrintsTheUsageAndWinsOverBadArguments) {
                                    "--save-ram", "--trace", "--json"})
             EXPECT_NE(r.out.find(option), std::string::npos) << option;
         EXPECT_EQ(r.err, "");
+    }
+}
+
+TEST(Cli, OutputThatCannotBeWrittenIsAFailure) {
+    ScratchDir dir;
+    const std::string err = dir / "stderr.txt";
+    for (const std::string options : {"--json", "--trace", "--help", ""}) {
+        const std::string cmd = ShellQuote(ZELKOTRA_RUN) + " " + options + " " +
+                                ShellQuote(Examples + "/isa.mpd") + " " +
+                                ShellQuote(Examples + "/sum.ras") + " >/dev/full 2>" + ShellQuote(err);
+        const int status = std::system(cmd.c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << options;
+        EXPECT_EQ(WEXITSTATUS(status), 1) << options;
+        EXPECT_NE(ReadFile(err).find("cannot write standard output"), std::string::npos) << options;
     }
 }
 
@@ -196,6 +209,8 @@ void PrintTo(const BoundCase& c, std::ostream* os) { *os << c.name; }
 
 const BoundCase BoundCases[] = {
     {"EndlessLoopStopsAtTheBound", true, {"--max-cycles", "1000"}, 3, 1000, 1000 % 256, 0, false},
+    // A bound of 0 is reached before the first press.
+    {"ZeroBoundRunsNothing", true, {"--max-cycles", "0"}, 3, 0, 0, 0, false},
     {"CyclePressesStopAtTheBound", true, {"--until", "cycle", "--presses", "50", "--max-cycles", "20"},
      3, 20, 20, 0, false},
     // The bus phase of the cycle that reached the bound still runs, then no press.
