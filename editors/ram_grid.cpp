@@ -19,10 +19,7 @@ std::string AsmText(const std::string& opText, const std::string& operandText,
 
 void Simulator::ClearRam() {
     Ram.fill(0);
-    if (RamAsmView)
-        ShowRamAsm();
-    else
-        ShowRamData();
+    ShowRamView();
     RamModified = false;
 }
 

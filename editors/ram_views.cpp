@@ -68,6 +68,13 @@ void Simulator::ShowRamAsm() {
     FinishBuild(GrRam, host_);
 }
 
+void Simulator::ShowRamView() {
+    if (RamAsmView)
+        ShowRamAsm();
+    else
+        ShowRamData();
+}
+
 void Simulator::RaRamClick() {
     const GridCursor cur = GrRam.Current;
     int address = 0;
@@ -77,17 +84,9 @@ void Simulator::RaRamClick() {
     else if (GrRam.IsBodyCell(cur.col, cur.row))
         address = RamCellAddress(cur.col, cur.row);
     RamAsmView = RaRam.itemIndex == 1;
-    if (RamAsmView)
-        ShowRamAsm();
-    else
-        ShowRamData();
+    ShowRamView();
     const GridCursor cell = RamAddressCell(address);
-    if (cell != GrRam.Current) {
-        GrRam.Current = cell;
-        host_.currentCellChanged(GridId::Ram);
-    }
-    GrRam.Editor.Rewrite(GrRam.Cell(cell.col, cell.row));
-    host_.editorChanged(GridId::Ram);
+    GrRamSelectCell(cell.col, cell.row);
 }
 
 void Simulator::SelectRaRam(int item) {

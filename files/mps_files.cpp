@@ -84,7 +84,7 @@ void Simulator::SaveMpsBin(const std::string& path) {
         char* rec = &bytes[r * RecordSize];
         rec[0] = static_cast<char>(MpsGates[r] & 0xFF);
         rec[1] = static_cast<char>(MpsGates[r] >> 8);
-        rec[2] = static_cast<char>(HexToByte(GrMps.Fa[r]) & 0xFF);
+        rec[2] = static_cast<char>(GrMps.FaValue[r]);
         const std::string_view comment = std::string_view(GrMps.Comment[r]).substr(0, MaxComment);
         rec[3] = static_cast<char>(comment.size());
         std::copy(comment.begin(), comment.end(), rec + 4);  // the rest stays zero

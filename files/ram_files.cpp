@@ -73,7 +73,7 @@ std::vector<std::string> Simulator::GetRamList(int view) {
     while (last >= 0 && ReadRam(2 * last) == 0 && ReadRam(2 * last + 1) == 0) --last;
     for (int r = 0; r <= last; ++r)
         lines.push_back(AsmLine(ByteToHex(2 * r), ByteToHex(ReadRam(2 * r)),
-                                ByteToHex(ReadRam(2 * r + 1)), WithoutControls(GrRam.Cell(3, r + 1))));
+                                ByteToHex(ReadRam(2 * r + 1)), WithoutControls(GrRam.Befehl(r + 1))));
     return lines;
 }
 
@@ -115,10 +115,7 @@ void Simulator::LoadRamBin(const std::string& path) {
     std::array<char, FullImage> bytes{};
     file.Read(bytes.data(), bytes.size());
     for (std::size_t a = 0; a < FullImage; ++a) Ram[a] = static_cast<std::uint8_t>(bytes[a]);
-    if (RamAsmView)
-        ShowRamAsm();
-    else
-        ShowRamData();
+    ShowRamView();
 }
 
 }  // namespace zk

@@ -135,6 +135,7 @@ public:
     void ClearRam();
     void ShowRamData();
     void ShowRamAsm();
+    void ShowRamView();  // builds the view RamAsmView selects
     void ShowRamByte(int address, int value);
     int RamCellAddress(int col, int row) const;
     GridCursor RamAddressCell(int address) const;
