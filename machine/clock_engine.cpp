@@ -94,10 +94,36 @@ void Simulator::BuTaktClick() {
         StartTimer();
         return;
     }
+    // A press between the steps of a run without timer (the Space key held
+    // down) has just restarted the run's state as a press does; the running
+    // loop carries on with it instead of a loop of its own, so key repeat never
+    // deepens the call stack. The run ends as the nested press would have ended
+    // it: the further end of the outer loop only repeats that EndCycle.
+    if (untimedLoop_) {
+        pressFolded_ = true;
+        return;
+    }
+    RunWithoutTimer();
+}
+
+void Simulator::RunWithoutTimer() {
+    untimedLoop_ = true;
     do {
-        TimerTimer();
-    } while (!StopRequested);
-    TimerTimer();
+        do {
+            TimerTimer();
+        } while (!StopRequested && !PhaseStepMode);
+        if (PhaseStepMode) {
+            // The run mode was switched to single phases during the run: its
+            // steps never stop a run, so the run ends here as Stop ends it.
+            StopTimer();
+            EndCycle();
+            break;
+        }
+        pressFolded_ = false;
+        TimerTimer();  // ends the run; a press while it ends starts the next
+    } while (pressFolded_);
+    untimedLoop_ = false;
+    pressFolded_ = false;
 }
 
 void Simulator::TimerTimer() {

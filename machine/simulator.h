@@ -95,6 +95,10 @@ public:
     void StartTimer();
     void StopTimer();
 
+    // ---- Data-path drawing settings ----
+    void MeBus_8Click();  // "&Bus-8-Bit": eight lines or one per bus
+    void MePfeilClick();  // "Ohne &Pfeile": arrowheads off or on
+
     // ---- Register fields ----
     void EdRegEnter(int reg);
     void EdRegExit(int reg);
@@ -182,6 +186,12 @@ public:
     void MeSaveRamClick(FileDialogs& dialogs);
 
 private:
+    // The loop of a run without timer; presses that arrive between its steps
+    // are folded into it (see BuTaktClick).
+    void RunWithoutTimer();
+    bool untimedLoop_ = false;
+    bool pressFolded_ = false;
+
     // After a successful load or save: the name without directory, the caption
     // and the modified flag.
     void RecordFile(std::string& fileName, bool& modified, const std::string& path);

@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev
   xvfb xauth
+  fonts-liberation
 )
 # The fuzz targets (fuzz/README.md) need clang and its sanitizer runtimes;
 # the build and the tests do not, so they come only on request.

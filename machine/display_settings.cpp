@@ -1,0 +1,19 @@
+// The two drawing settings of the "&Einstellungen" menu.
+#include "machine/simulator.h"
+
+namespace zk {
+
+void Simulator::MeBus_8Click() {
+    Menu.bus8 = !Menu.bus8;
+    BusLines = Menu.bus8 ? 8 : 1;
+    host_.controlsChanged();
+    host_.repaintDataPath();
+}
+
+void Simulator::MePfeilClick() {
+    Menu.pfeil = !Menu.pfeil;
+    host_.controlsChanged();
+    host_.repaintDataPath();
+}
+
+}  // namespace zk
