@@ -1,22 +1,51 @@
 #include "app/fosim.h"
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QTableView>
 
 #include "app/text_codec.h"
+#include "display/data_path_view.h"
+#include "display/fonts.h"
+#include "display/gate_button.h"
+#include "display/neumann_panel.h"
+#include "display/radio_group.h"
+#include "display/register_field.h"
+#include "display/shape.h"
 #include "machine/texts.h"
 
+namespace {
+// During a run without timer, pending events are processed at most this often:
+// more often costs run time and shows nothing more.
+constexpr int PendingEventsIntervalMs = 5;
+}  // namespace
+
 TFoSim::TFoSim(QWidget* parent) : QMainWindow(parent) {
+    InstallFontSubstitutions();
+    setFont(DesignFont("System", 13, true));
     const QString sep = QLocale().decimalPoint();
     if (sep.size() == 1 && sep[0].unicode() < 0x80) core_.DecimalSeparator = sep[0].toLatin1();
     resize(728, 552);
     setMinimumSize(728, 552);
     setMaximumSize(920, 900);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
     // The core keeps the timer's state; this QTimer only delivers its ticks.
     connect(&timer_, &QTimer::timeout, this, [this] { core_.TimerTimer(); });
+    buildRegions();
+    buildPanel();
+    setTabOrder();
     core_.StartUp();
-    captionChanged();
+    showAll();
+    sinceEvents_.start();
 }
 
 void TFoSim::message(const std::string& text) {
@@ -33,7 +62,11 @@ bool TFoSim::ask(const std::string& text) {
     return box.exec() == QMessageBox::Yes;
 }
 
-void TFoSim::processPendingMessages() { QCoreApplication::processEvents(); }
+void TFoSim::processPendingMessages() {
+    if (sinceEvents_.elapsed() < PendingEventsIntervalMs) return;
+    QCoreApplication::processEvents();
+    sinceEvents_.restart();
+}
 
 void TFoSim::timerChanged() {
     timer_.setInterval(core_.Timer.interval);
@@ -44,3 +77,77 @@ void TFoSim::timerChanged() {
 }
 
 void TFoSim::captionChanged() { setWindowTitle(FromCp1252(core_.Caption)); }
+
+void TFoSim::gateButtonChanged(int gate) { Tor[gate]->showState(core_.GateButtons[gate]); }
+
+void TFoSim::aluSignChanged() { ShPlus->setVisible(core_.ShPlusVisible); }
+
+void TFoSim::controlsChanged() {
+    const auto showButton = [](QPushButton* b, const zk::ButtonState& s) {
+        const QString caption = FromCp1252(s.caption);
+        if (b->text() != caption) {
+            b->setText(caption);
+            b->setAccessibleName(QString(caption).remove('&'));
+        }
+        b->setEnabled(s.enabled);
+        b->setVisible(s.visible);
+        b->setToolTip(FromCp1252(s.hint));
+    };
+    showButton(BuTakt, core_.BuTakt);
+    showButton(BuStopp, core_.BuStopp);
+    RaTor->showState(core_.RaTor);
+    RaTakt->showState(core_.RaTakt);
+    RaRam->showState(core_.RaRam);
+    {
+        const QSignalBlocker block(TrZeit);
+        TrZeit->setValue(core_.TrZeit.position);
+    }
+    const QString zeit = FromCp1252(core_.LaZeit);
+    if (LaZeit->text() != zeit) {
+        LaZeit->setText(zeit);
+        LaZeit->adjustSize();
+    }
+}
+
+void TFoSim::registerFieldChanged(int reg) { Ed[reg]->showText(); }
+
+void TFoSim::fieldSelectionRequested(int reg) { Ed[reg]->requestSelection(); }
+
+void TFoSim::signPanelChanged() { PaSignF->setText(FromCp1252(core_.PaSignF)); }
+
+// The grid views show their cells themselves; until then the placeholders
+// only repaint.
+void TFoSim::cellChanged(zk::GridId grid, int, int) { gridChanged(grid); }
+void TFoSim::gridChanged(zk::GridId grid) {
+    (grid == zk::GridId::Mps ? GrMps : GrRam)->viewport()->update();
+}
+void TFoSim::currentCellChanged(zk::GridId grid) { gridChanged(grid); }
+void TFoSim::editorChanged(zk::GridId grid) { gridChanged(grid); }
+
+void TFoSim::drawEvenTransfers(bool active) { Bx->DrawEvenTransfers(active); }
+void TFoSim::drawOddTransfers(bool active) { Bx->DrawOddTransfers(active); }
+void TFoSim::repaintDataPath() { Bx->BxPaint(); }
+
+void TFoSim::ImNeumClick() {
+    ImNeum->hide();
+    MoNeum->show();
+}
+
+void TFoSim::MoNeumClick() {
+    MoNeum->hide();
+    ImNeum->show();
+}
+
+bool TFoSim::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == centralWidget() && event->type() == QEvent::Resize) FormResize();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TFoSim::showAll() {
+    for (int g = 0; g < zk::GateCount; ++g) gateButtonChanged(g);
+    aluSignChanged();
+    controlsChanged();
+    for (int r = 0; r < zk::RegCount; ++r) registerFieldChanged(r);
+    signPanelChanged();
+    captionChanged();
+}

@@ -1,10 +1,28 @@
 #pragma once
-// The main window: owns one core, shows its state and forwards events to it.
+// The main window: owns one core, builds the controls at their designed
+// places, forwards every widget event to the core's handler and shows what the
+// core's notifications announce. It holds no machine rule.
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QTimer>
+#include <array>
 
+#include "display/window_layout.h"
 #include "machine/host.h"
 #include "machine/simulator.h"
+
+class QLabel;
+class QPushButton;
+class QSlider;
+class QTableView;
+class QFrame;
+class ClickableMemo;
+class ClickablePicture;
+class DataPathView;
+class GateButton;
+class RadioGroup;
+class RegisterField;
+class Shape;
 
 class TFoSim : public QMainWindow, public zk::Host {
     Q_OBJECT
@@ -12,6 +30,7 @@ public:
     explicit TFoSim(QWidget* parent = nullptr);
 
     zk::Simulator& core() { return core_; }
+    const zk::display::WindowLayout& layoutState() const { return layout_; }
 
     // Host notifications.
     void message(const std::string& text) override;
@@ -19,8 +38,68 @@ public:
     void processPendingMessages() override;
     void timerChanged() override;
     void captionChanged() override;
+    void gateButtonChanged(int gate) override;
+    void aluSignChanged() override;
+    void controlsChanged() override;
+    void registerFieldChanged(int reg) override;
+    void fieldSelectionRequested(int reg) override;
+    void signPanelChanged() override;
+    void cellChanged(zk::GridId grid, int col, int row) override;
+    void gridChanged(zk::GridId grid) override;
+    void currentCellChanged(zk::GridId grid) override;
+    void editorChanged(zk::GridId grid) override;
+    void drawEvenTransfers(bool active) override;
+    void drawOddTransfers(bool active) override;
+    void repaintDataPath() override;
+
+    // Handlers of the window's own controls and of the menu items the
+    // application shell adds.
+    void FormResize();
+    void ImNeumClick();
+    void MoNeumClick();
+    void MeBus_8Click() { core_.MeBus_8Click(); }
+    void MePfeilClick() { core_.MePfeilClick(); }
+
+    // The controls, by the names of the window's design.
+    QWidget* PaMain = nullptr;
+    DataPathView* Bx = nullptr;
+    QTableView* GrMps = nullptr;
+    QTableView* GrRam = nullptr;
+    ClickablePicture* ImNeum = nullptr;
+    ClickableMemo* MoNeum = nullptr;
+    std::array<GateButton*, zk::GateCount> Tor{};
+    std::array<QLabel*, zk::GateCount> La{};
+    std::array<RegisterField*, zk::RegCount> Ed{};  // by register number; Ed[AL] is EdAL
+    QFrame* PaALU = nullptr;
+    Shape* ShMinu = nullptr;
+    Shape* ShPlus = nullptr;
+    QLabel* PaSignF = nullptr;
+    QLabel* PaSubtr = nullptr;
+    QLabel* PaPlus1 = nullptr;
+    RadioGroup* RaTor = nullptr;
+    RadioGroup* RaTakt = nullptr;
+    RadioGroup* RaRam = nullptr;
+    QPushButton* BuTakt = nullptr;
+    QPushButton* BuStopp = nullptr;
+    QSlider* TrZeit = nullptr;
+    QLabel* LaZeit = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void buildRegions();
+    void buildPanel();
+    void buildGates();
+    void buildRegisters();
+    void buildSelectors();
+    void setTabOrder();
+    void showAll();
+    zk::display::GridSizes measureGrids();
+    void placeRegions();
+
     QTimer timer_;
+    QElapsedTimer sinceEvents_;  // time since pending events were last processed
+    zk::display::WindowLayout layout_;
     zk::Simulator core_{*this};
 };

@@ -1,0 +1,224 @@
+// Building the window's controls at their designed places.
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QTableView>
+
+#include "app/fosim.h"
+#include "app/text_codec.h"
+#include "display/data_path_view.h"
+#include "display/fonts.h"
+#include "display/gate_button.h"
+#include "display/neumann_panel.h"
+#include "display/radio_group.h"
+#include "display/register_field.h"
+#include "display/shape.h"
+
+namespace dp = zk::display;
+
+namespace {
+
+QRect Rect(const dp::Bounds& b) { return {b.left, b.top, b.width, b.height}; }
+
+template <class W>
+W* Named(W* w, const char* objectName, const QString& accessibleName) {
+    w->setObjectName(objectName);
+    w->setAccessibleName(accessibleName);
+    return w;
+}
+
+// A label at (x, y) that sizes itself to its text; with a buddy, its access
+// key moves the focus there.
+QLabel* Label(QWidget* parent, const char* name, const QString& text, int x, int y,
+              QWidget* buddy = nullptr) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->move(x, y);
+    if (buddy) l->setBuddy(buddy);
+    l->adjustSize();
+    return l;
+}
+
+// A small bordered panel with a centred caption.
+QLabel* SmallPanel(QWidget* parent, const char* name, const dp::Bounds& b, const QString& text) {
+    auto* p = new QLabel(text, parent);
+    p->setObjectName(name);
+    p->setFrameShape(QFrame::Box);
+    p->setLineWidth(1);
+    p->setAlignment(Qt::AlignCenter);
+    p->setAutoFillBackground(true);
+    p->setGeometry(Rect(b));
+    return p;
+}
+
+}  // namespace
+
+void TFoSim::buildRegions() {
+    auto* client = new QWidget(this);
+    client->setObjectName("Client");
+    setCentralWidget(client);
+    client->installEventFilter(this);
+    const dp::Regions designed;
+
+    ImNeum = Named(new ClickablePicture(client), "ImNeum", QString::fromUtf8("von Neumann-Rechner"));
+    ImNeum->setPixmap(QPixmap::fromImage(NeumannPicture()));
+    ImNeum->setGeometry(524, 0, 194, 232);
+    ImNeum->setToolTip(QString::fromUtf8("Ein Rechner nach dem von Neumann-Prinzip"));
+    connect(ImNeum, &ClickablePicture::clicked, this, &TFoSim::ImNeumClick);
+
+    MoNeum = Named(new ClickableMemo(client), "MoNeum", QString::fromUtf8("Das von Neumann-Prinzip"));
+    MoNeum->setReadOnly(true);
+    MoNeum->setFrameShape(QFrame::NoFrame);
+    MoNeum->setFont(DesignFont("Arial", 11, false));
+    MoNeum->setPlainText(NeumannLines().join('\n'));
+    MoNeum->setGeometry(524, 0, 194, 223);
+    MoNeum->setLineWrapMode(QPlainTextEdit::NoWrap);
+    MoNeum->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    MoNeum->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    MoNeum->setBackgroundRole(QPalette::Window);
+    MoNeum->hide();
+    connect(MoNeum, &ClickableMemo::clicked, this, &TFoSim::MoNeumClick);
+
+    GrMps = Named(new QTableView(client), "GrMps", "Mikroprogrammspeicher");
+    GrMps->setGeometry(Rect(designed.grMps));
+    GrRam = Named(new QTableView(client), "GrRam", "RAM");
+    GrRam->setGeometry(Rect(designed.grRam));
+
+    PaMain = Named(new QWidget(client), "PaMain", "Datenpfad");
+    PaMain->setFont(DesignFont("Arial", 13, true));
+    PaMain->setGeometry(Rect(designed.paMain));
+}
+
+void TFoSim::buildPanel() {
+    // The drawing surface lies beneath every other control of the panel.
+    Bx = new DataPathView(core_, PaMain);
+    Bx->setObjectName("Bx");
+    Bx->setGeometry(PaMain->rect());
+    buildRegisters();
+    buildGates();
+    buildSelectors();
+
+    auto* lamps = Label(PaMain, "LaMps", "Steuerwerk mit M&PS", 28, 0, GrMps);
+    lamps->setFont(DesignFont("Arial", 12, true));
+    lamps->adjustSize();
+    Label(PaMain, "LaAdrBus", "Adressbus", 402, 288);
+    Label(PaMain, "LaDatBus", "Datenbus", 402, 204);
+    Label(PaMain, "LaSig", "SF", 112, 229);
+}
+
+void TFoSim::buildRegisters() {
+    using namespace dp::panel;
+    struct Field {
+        int reg;
+        const char* name;
+        dp::Bounds bounds;
+        const char* label;
+        const char* labelName;
+        int lx, ly;
+    };
+    const Field fields[] = {{zk::OP, "EdOP", EdOP, "&OP", "LaOP", 96, 21},
+                            {zk::IP, "EdIP", EdIP, "&IP", "LaIP", 100, 73},
+                            {zk::BX, "EdBX", EdBX, "&BX", "LaBX", 96, 125},
+                            {zk::AX, "EdAX", EdAX, "&AX", "LaAX", 96, 177},
+                            {zk::DR, "EdDR", EdDR, "&DR", "LaDR", 424, 144},
+                            {zk::AR, "EdAR", EdAR, "A&R", "LaAR", 424, 245}};
+    // Register fields are named by their hints.
+    const char* hints[zk::RegCount] = {"Akkumulator",    "Hilfsregister",  "Befehlsz\xC3\xA4hler",
+                                       "Befehlsregister", "Adressregister", "Datenregister",
+                                       "ALU-Wert"};
+    const QFont fieldFont = DesignFont("System", 16, true);
+    const auto makeField = [&](int reg, const char* name, QWidget* parent, const dp::Bounds& b) {
+        auto* f = Named(new RegisterField(core_, reg, parent), name, QString::fromUtf8(hints[reg]));
+        f->setToolTip(QString::fromUtf8(hints[reg]));
+        f->setFont(fieldFont);
+        f->setGeometry(Rect(b));
+        Ed[reg] = f;
+        return f;
+    };
+    for (const Field& f : fields) {
+        auto* field = makeField(f.reg, f.name, PaMain, f.bounds);
+        Label(PaMain, f.labelName, f.label, f.lx, f.ly, field);
+    }
+
+    PaALU = Named(new QFrame(PaMain), "PaALU", "ALU");
+    PaALU->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    PaALU->setLineWidth(2);
+    PaALU->setAutoFillBackground(true);
+    PaALU->setToolTip("ALU");
+    PaALU->setGeometry(Rect(dp::panel::PaALU));
+    ShMinu = new Shape(false, PaALU);
+    ShMinu->setObjectName("ShMinu");
+    ShMinu->setGeometry(Rect(dp::panel::ShMinu));
+    ShPlus = new Shape(true, PaALU);
+    ShPlus->setObjectName("ShPlus");
+    ShPlus->setGeometry(Rect(dp::panel::ShPlus));
+    auto* al = makeField(zk::AL, "EdAL", PaALU, dp::panel::EdAL);
+    Label(PaMain, "LaALU", "A&LU", 227, 229, al);
+
+    PaSignF = SmallPanel(PaMain, "PaSignF", dp::panel::PaSignF, "0");
+    PaSignF->setAccessibleName("Vorzeichenflag");
+    PaSignF->setToolTip("Vorzeichenflag");
+    PaSubtr = SmallPanel(PaMain, "PaSubtr", dp::panel::PaSubtr, "1");
+    PaSubtr->setAccessibleName("Konstante 1 (Subtraktion)");
+    PaPlus1 = SmallPanel(PaMain, "PaPlus1", dp::panel::PaPlus1, "1");
+    PaPlus1->setAccessibleName("Konstante 1");
+}
+
+void TFoSim::buildGates() {
+    for (int g = 0; g < zk::GateCount; ++g) {
+        const QString digit(QChar("0123456789ABCDEF"[g]));
+        auto* b = new GateButton(g, core_.GateButtons[g].leftPointing, PaMain);
+        b->setObjectName(QString("Tor_%1").arg(digit));
+        b->setGeometry(Rect(dp::panel::Tor(g)));
+        b->setFocusPolicy(Qt::TabFocus);
+        // Tor_F has no click handler: gate F opens only by the microprogram.
+        if (g != zk::GF) connect(b, &QPushButton::clicked, this, [this, g] { core_.TorClick(g); });
+        Tor[g] = b;
+        auto* l = new QLabel(digit, PaMain);
+        l->setObjectName(QString("La_%1").arg(digit));
+        l->setAlignment(Qt::AlignCenter);
+        l->setGeometry(Rect(dp::panel::LaTor(g)));
+        La[g] = l;
+    }
+}
+
+void TFoSim::buildSelectors() {
+    const QFont small = DesignFont("Arial", 11, true);
+    const auto group = [&](const char* name, const dp::Bounds& b) {
+        auto* r = new RadioGroup(PaMain);
+        r->setObjectName(name);
+        r->setFont(small);
+        r->setGeometry(Rect(b));
+        return r;
+    };
+    RaTor = group("RaTor", dp::panel::RaTor);
+    RaTakt = group("RaTakt", dp::panel::RaTakt);
+    RaRam = group("RaRam", dp::panel::RaRam);
+    connect(RaTor, &RadioGroup::itemClicked, this, [this](int i) { core_.SelectRaTor(i); });
+    connect(RaTakt, &RadioGroup::itemClicked, this, [this](int i) { core_.SelectRaTakt(i); });
+    connect(RaRam, &RadioGroup::itemClicked, this, [this](int i) { core_.SelectRaRam(i); });
+
+    BuTakt = Named(new QPushButton("&Takt", PaMain), "BuTakt", "Takt");
+    BuTakt->setGeometry(Rect(dp::panel::BuTakt));
+    connect(BuTakt, &QPushButton::clicked, this, [this] { core_.BuTaktClick(); });
+    BuStopp = Named(new QPushButton("&Stop", PaMain), "BuStopp", "Stop");
+    BuStopp->setGeometry(Rect(dp::panel::BuStopp));
+    BuStopp->hide();
+    connect(BuStopp, &QPushButton::clicked, this, [this] { core_.BuStoppClick(); });
+
+    TrZeit = Named(new QSlider(Qt::Horizontal, PaMain), "TrZeit", "Taktzeit");
+    TrZeit->setRange(core_.TrZeit.min, core_.TrZeit.max);
+    TrZeit->setTickPosition(QSlider::TicksAbove);
+    TrZeit->setTickInterval(1);
+    TrZeit->setPageStep(1);
+    TrZeit->setGeometry(Rect(dp::panel::TrZeit));
+    connect(TrZeit, &QSlider::valueChanged, this, [this](int v) { core_.SetTrZeitPosition(v); });
+    LaZeit = Label(PaMain, "LaZeit", "0", 388, 326, TrZeit);
+}
+
+void TFoSim::setTabOrder() {
+    // The panel's controls come in the order they were made (registers, gates,
+    // selectors, clock, speed); the RAM grid closes the chain.
+    QWidget::setTabOrder(TrZeit, GrRam);
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The drawing surface of the data-path panel. Everything is drawn onto a
+// retained image, also outside the paint event (the clock engine draws the
+// transfers between its steps); the paint event only shows the image.
+#include <QImage>
+#include <QWidget>
+
+#include "display/data_path_geometry.h"
+
+namespace zk {
+class Simulator;
+}
+
+class DataPathView : public QWidget {
+    Q_OBJECT
+public:
+    DataPathView(const zk::Simulator& core, QWidget* parent);
+
+    void setPoints(const zk::display::DataPathPoints& points);
+    const QImage& image() const { return image_; }
+
+    // Everything idle, on a cleared image.
+    void BxPaint();
+    void DrawGatePath(int gate, bool active);
+    void DrawEvenTransfers(bool active);
+    void DrawOddTransfers(bool active);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void drawTransfers(int firstGate, bool active);
+
+    const zk::Simulator& core_;
+    zk::display::DataPathPoints points_{};
+    QImage image_;
+};

@@ -1,0 +1,40 @@
+#include "display/gate_button.h"
+
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+#include "app/text_codec.h"
+
+GateButton::GateButton(int gate, bool leftPointing, QWidget* parent)
+    : QPushButton(parent),
+      gate_(gate),
+      closed_(GateGlyphFor(false, leftPointing)),
+      opened_(GateGlyphFor(true, leftPointing)) {
+    setAccessibleName(QString("Tor %1").arg(QChar("0123456789ABCDEF"[gate & 0xF])));
+}
+
+void GateButton::showState(const zk::GateButtonState& state) {
+    const QString hint = FromCp1252(state.hint);
+    setToolTip(hint);
+    setAccessibleDescription(hint);
+    setEnabled(state.enabled);
+    if (open_ != state.open) {
+        open_ = state.open;
+        update();
+    }
+}
+
+void GateButton::paintEvent(QPaintEvent*) {
+    QStylePainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    opt.text.clear();
+    opt.icon = QIcon();
+    p.drawControl(QStyle::CE_PushButton, opt);
+    const GateGlyph& glyph = open_ ? opened_ : closed_;
+    const QPixmap& image = isEnabled() ? glyph.enabled : glyph.disabled;
+    // The glyph stands on the button's right side.
+    const int x = width() - image.width() - 3;
+    const int y = (height() - image.height()) / 2;
+    p.drawPixmap(x, y, image);
+}

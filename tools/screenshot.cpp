@@ -1,0 +1,44 @@
+// Renders the main window to a PNG: a microprogram and a RAM program loaded,
+// and the transfers of one ALU clock shown on the data path.
+//
+//   zelkotra-screenshot OUT.png [FILE.mpd [FILE.ras]]
+#include <QApplication>
+#include <QPixmap>
+#include <cstdio>
+#include <exception>
+
+#include "app/fosim.h"
+#include "machine/hex.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: zelkotra-screenshot OUT.png [FILE.mpd [FILE.ras]]\n");
+        return 2;
+    }
+    TFoSim window;
+    zk::Simulator& core = window.core();
+    try {
+        if (argc > 2) core.LoadMpsFile(argv[2]);
+        if (argc > 3) core.LoadRamFile(argv[3]);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "zelkotra-screenshot: %s\n", e.what());
+        return 1;
+    }
+    window.show();
+    QApplication::processEvents();
+    // AX + 1 into AX: gates 1, 7 and 0; the ALU clock shows AX and the
+    // constant 1 flowing into the ALU.
+    core.SetFieldText(zk::AX, "81");
+    core.SetFieldText(zk::IP, "02");
+    core.TorClick(zk::G1);
+    core.TorClick(zk::G7);
+    core.TorClick(zk::G0);
+    core.AluClock();
+    QApplication::processEvents();
+    if (!window.grab().save(argv[1])) {
+        std::fprintf(stderr, "zelkotra-screenshot: cannot write %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}
