@@ -63,6 +63,9 @@ bool TFoSim::ask(const std::string& text) {
 }
 
 void TFoSim::processPendingMessages() {
+    // The clock is read every few hundred steps only: reading it at every
+    // step of a run at the fastest speed costs more than the step.
+    if ((++pendingCalls_ & 0xFF) != 0) return;
     if (sinceEvents_.elapsed() < PendingEventsIntervalMs) return;
     QCoreApplication::processEvents();
     sinceEvents_.restart();

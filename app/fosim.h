@@ -100,6 +100,7 @@ private:
 
     QTimer timer_;
     QElapsedTimer sinceEvents_;  // time since pending events were last processed
+    unsigned pendingCalls_ = 0;
     zk::display::WindowLayout layout_;
     zk::Simulator core_{*this};
 };

@@ -166,9 +166,13 @@ void TFoSim::buildRegisters() {
 }
 
 void TFoSim::buildGates() {
+    // The four glyphs, loaded once: [left pointing][open].
+    const GateGlyph glyphs[2][2] = {{GateGlyphFor(false, false), GateGlyphFor(true, false)},
+                                    {GateGlyphFor(false, true), GateGlyphFor(true, true)}};
     for (int g = 0; g < zk::GateCount; ++g) {
         const QString digit(QChar("0123456789ABCDEF"[g]));
-        auto* b = new GateButton(g, core_.GateButtons[g].leftPointing, PaMain);
+        const auto& pair = glyphs[core_.GateButtons[g].leftPointing ? 1 : 0];
+        auto* b = new GateButton(g, pair[0], pair[1], PaMain);
         b->setObjectName(QString("Tor_%1").arg(digit));
         b->setGeometry(Rect(dp::panel::Tor(g)));
         b->setFocusPolicy(Qt::TabFocus);

@@ -1,7 +1,5 @@
 #include "display/fonts.h"
 
-#include <QFontDatabase>
-#include <QStringList>
 
 void InstallFontSubstitutions() {
     // Liberation Sans and Mono have the metrics of Arial and Courier New. The
@@ -12,8 +10,9 @@ void InstallFontSubstitutions() {
     };
     for (const Map& m : {Map{"Arial", "Liberation Sans"}, Map{"Courier New", "Liberation Mono"},
                          Map{"System", "Liberation Sans"}}) {
-        if (!QFontDatabase::families().contains(m.name))
-            QFont::insertSubstitution(m.name, m.substitute);
+        // A substitute serves only where the family itself is missing; asking
+        // the font database first would load every family at start-up.
+        QFont::insertSubstitution(m.name, m.substitute);
     }
 }
 

@@ -5,11 +5,8 @@
 
 #include "app/text_codec.h"
 
-GateButton::GateButton(int gate, bool leftPointing, QWidget* parent)
-    : QPushButton(parent),
-      gate_(gate),
-      closed_(GateGlyphFor(false, leftPointing)),
-      opened_(GateGlyphFor(true, leftPointing)) {
+GateButton::GateButton(int gate, const GateGlyph& closed, const GateGlyph& opened, QWidget* parent)
+    : QPushButton(parent), gate_(gate), closed_(closed), opened_(opened) {
     setAccessibleName(QString("Tor %1").arg(QChar("0123456789ABCDEF"[gate & 0xF])));
 }
 

@@ -9,7 +9,8 @@
 class GateButton : public QPushButton {
     Q_OBJECT
 public:
-    GateButton(int gate, bool leftPointing, QWidget* parent);
+    // closed and opened: the glyphs of the button's direction.
+    GateButton(int gate, const GateGlyph& closed, const GateGlyph& opened, QWidget* parent);
     int gate() const { return gate_; }
     bool showsOpen() const { return open_; }
     // Glyph, hint and enabled flag as the core holds them.

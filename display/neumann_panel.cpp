@@ -17,38 +17,42 @@ QImage NeumannPicture() {
         p.drawText(r.adjusted(2, 2, -2, -2), flags, text);
     };
     p.drawRect(0, 0, 193, 231);
-    p.drawText(QRect(0, 4, 194, 16), Qt::AlignCenter, "von Neumann-Rechner");
-    // The processor: control unit and ALU.
-    box(QRect(8, 24, 177, 92), "Prozessor", Qt::AlignHCenter | Qt::AlignTop);
-    box(QRect(16, 44, 70, 62), "Steuer-\nwerk");
-    box(QRect(106, 44, 70, 62), "Rechen-\nwerk");
-    p.drawLine(86, 70, 106, 70);  // control lines into the ALU
-    p.drawLine(86, 80, 106, 80);
-    p.drawLine(100, 66, 106, 70);
-    p.drawLine(100, 74, 106, 70);
-    // The bus: two rails and the connections to the processor, memory and I/O.
-    p.drawLine(12, 134, 181, 134);
-    p.drawLine(12, 140, 181, 140);
-    p.drawText(QRect(0, 141, 194, 14), Qt::AlignCenter, "Bus");
+    p.drawText(QRect(0, 2, 194, 16), Qt::AlignCenter, "von Neumann-Rechner");
+    // The processor: control unit and ALU, the control lines between them.
+    box(QRect(8, 20, 177, 78), "Prozessor", Qt::AlignHCenter | Qt::AlignTop);
+    box(QRect(16, 36, 70, 54), "Steuer-\nwerk");
+    box(QRect(106, 36, 70, 54), "Rechen-\nwerk");
+    p.drawLine(86, 58, 106, 58);
+    p.drawLine(100, 54, 106, 58);
+    p.drawLine(100, 62, 106, 58);
+    p.drawLine(86, 70, 106, 70);
+    // The bus: two rails, joined to the processor above and to the memory and
+    // the input and output below.
+    p.drawLine(12, 106, 181, 106);
+    p.drawLine(12, 112, 181, 112);
     for (int x : {48, 140}) {
-        p.drawLine(x - 3, 116, x - 3, 134);
-        p.drawLine(x + 3, 116, x + 3, 134);
+        p.drawLine(x - 3, 98, x - 3, 106);
+        p.drawLine(x + 3, 98, x + 3, 106);
     }
     for (int x : {56, 152}) {
-        p.drawLine(x - 3, 140, x - 3, 160);
-        p.drawLine(x + 3, 140, x + 3, 160);
+        p.drawLine(x - 3, 112, x - 3, 126);
+        p.drawLine(x + 3, 112, x + 3, 126);
     }
-    // One memory holds program and data.
-    box(QRect(10, 160, 100, 64), "");
-    p.drawText(QRect(10, 161, 100, 14), Qt::AlignCenter, "Speicher");
-    for (int i = 0; i < 4; ++i) p.drawRect(18, 176 + i * 11, 84, 11);
     p.setFont(DesignFont("Arial", 9, false));
-    p.drawText(QRect(18, 176, 84, 11), Qt::AlignCenter, "Befehl");
-    p.drawText(QRect(18, 187, 84, 11), Qt::AlignCenter, "Befehl");
-    p.drawText(QRect(18, 198, 84, 11), Qt::AlignCenter, "Daten");
-    p.drawText(QRect(18, 209, 84, 11), Qt::AlignCenter, "Daten");
+    p.drawText(QRect(70, 112, 56, 13), Qt::AlignCenter, "Bus");
+    // One memory holds program and data alike.
     p.setFont(DesignFont("Arial", 11, true));
-    box(QRect(124, 160, 58, 64), "Ein-/\nAus-\ngabe");
+    box(QRect(10, 126, 100, 98), "");
+    p.drawText(QRect(10, 127, 100, 14), Qt::AlignCenter, "Speicher");
+    p.setFont(DesignFont("Arial", 9, false));
+    const char* cells[] = {"Befehl", "Befehl", "Befehl", "Daten", "Daten", "Daten"};
+    for (int i = 0; i < 6; ++i) {
+        const QRect cell(18, 143 + i * 12, 84, 12);
+        p.drawRect(cell);
+        p.drawText(cell, Qt::AlignCenter, cells[i]);
+    }
+    p.setFont(DesignFont("Arial", 11, true));
+    box(QRect(124, 126, 58, 60), "Ein-/\nAus-\ngabe");
     p.end();
     return img.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
 }

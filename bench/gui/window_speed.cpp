@@ -1,0 +1,73 @@
+// Benchmark, not a test: cycles per second of an untimed run at speed -3
+// under automatic control in the real window (offscreen platform), against
+// zelkotra-run on the same microprogram, and their ratio.
+//
+//   window_speed ZELKOTRA_RUN FILE.mpd [CYCLES]     default 20000000 cycles
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QPushButton>
+#include <QTimer>
+#include <cstdio>
+#include <exception>
+
+#include "app/fosim.h"
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: window_speed ZELKOTRA_RUN FILE.mpd [CYCLES]\n");
+        return 2;
+    }
+    const QString runner = argv[1];
+    const QString mpd = argv[2];
+    const unsigned long long cycles = argc > 3 ? std::stoull(argv[3]) : 20'000'000ull;
+
+    TFoSim window;
+    zk::Simulator& core = window.core();
+    try {
+        core.LoadMpsFile(mpd.toStdString());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "window_speed: %s\n", e.what());
+        return 1;
+    }
+    window.show();
+    QApplication::processEvents();
+    core.SelectRaTor(0);
+    core.SelectRaTakt(zk::HaltRun);
+    core.SetTrZeitPosition(-3);
+    // The Stop button is pressed by an event that waits among the pending
+    // events, as a user's click would.
+    QTimer stopper;
+    stopper.setInterval(0);
+    QObject::connect(&stopper, &QTimer::timeout, [&] {
+        if (core.AluClocks >= cycles) window.BuStopp->click();
+    });
+    stopper.start();
+    QElapsedTimer clock;
+    clock.start();
+    window.BuTakt->click();  // returns when the run has ended
+    const double windowSeconds = clock.nsecsElapsed() / 1e9;
+    const unsigned long long windowCycles = core.AluClocks;
+    stopper.stop();
+
+    QProcess run;
+    clock.restart();
+    run.start(runner, {"--max-cycles", QString::number(cycles), "--json", mpd});
+    run.waitForFinished(-1);
+    const double runnerSeconds = clock.nsecsElapsed() / 1e9;
+    if (run.exitStatus() != QProcess::NormalExit || run.exitCode() != 3) {
+        std::fprintf(stderr, "window_speed: %s ended with exit code %d, expected 3 (cycle bound)\n",
+                     argv[1], run.exitCode());
+        return 1;
+    }
+    const double windowRate = windowCycles / windowSeconds;
+    const double runnerRate = cycles / runnerSeconds;
+    std::printf("window:       %llu cycles in %.3f s: %.2f million cycles per second\n", windowCycles,
+                windowSeconds, windowRate / 1e6);
+    std::printf("zelkotra-run: %llu cycles in %.3f s: %.2f million cycles per second\n", cycles,
+                runnerSeconds, runnerRate / 1e6);
+    std::printf("ratio window / zelkotra-run: %.2f (target: at least 0.5)\n", windowRate / runnerRate);
+    return 0;
+}
