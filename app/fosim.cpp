@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QHideEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
@@ -144,6 +145,13 @@ void TFoSim::MoNeumClick() {
 bool TFoSim::eventFilter(QObject* watched, QEvent* event) {
     if (watched == centralWidget() && event->type() == QEvent::Resize) FormResize();
     return QMainWindow::eventFilter(watched, event);
+}
+
+void TFoSim::hideEvent(QHideEvent* event) {
+    // A closed window ends a run that loops without timer; otherwise the loop
+    // would go on after the window has gone.
+    if (!event->spontaneous()) core_.BuStoppClick();
+    QMainWindow::hideEvent(event);
 }
 
 void TFoSim::showAll() {

@@ -11,13 +11,14 @@ namespace dp = zk::display;
 
 namespace {
 
-struct ScrollMetrics {
-    int frame;
-    int bar;
-};
+// Whether a scroll bar of the given policy shows for content of that extent
+// in a client of that extent.
+bool BarShown(Qt::ScrollBarPolicy policy, int content, int client) {
+    return policy == Qt::ScrollBarAlwaysOn || (policy == Qt::ScrollBarAsNeeded && content > client);
+}
 
-ScrollMetrics Metrics(const QAbstractScrollArea* view) {
-    return {view->frameWidth(), view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view)};
+int BarExtent(const QAbstractScrollArea* view) {
+    return view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
 }
 
 }  // namespace
@@ -25,27 +26,31 @@ ScrollMetrics Metrics(const QAbstractScrollArea* view) {
 dp::GridSizes TFoSim::measureGrids() {
     constexpr int line = 1;  // grid-line width of both grids
     dp::GridSizes sizes;
-    // The store grid: six rows high; a horizontal bar only when its columns
-    // do not fit its designed width.
+    // The store grid: six rows high at its designed width.
     {
-        const ScrollMetrics m = Metrics(GrMps);
+        const int frame = GrMps->frameWidth(), bar = BarExtent(GrMps);
         int widths[zk::MpsGridModel::ColCount];
         for (int c = 0; c < zk::MpsGridModel::ColCount; ++c) widths[c] = zk::MpsGridModel::ColWidth(c);
-        const int content = dp::GridClientWidth(widths, line);
-        const int client = layout_.regions.grMps.width - 2 * m.frame - m.bar;
-        sizes.mpsHeight = dp::OuterExtent(dp::MpsClientHeight(zk::MpsGridModel::RowHeight, line), m.frame,
-                                          content > client, m.bar);
+        const int clientH = dp::MpsClientHeight(zk::MpsGridModel::RowHeight, line);
+        const int contentH = zk::MpsGridModel::RowCount * (zk::MpsGridModel::RowHeight + line);
+        const bool vbar = BarShown(GrMps->verticalScrollBarPolicy(), contentH, clientH);
+        const int clientW = layout_.regions.grMps.width - 2 * frame - (vbar ? bar : 0);
+        const bool hbar =
+            BarShown(GrMps->horizontalScrollBarPolicy(), dp::GridClientWidth(widths, line), clientW);
+        sizes.mpsHeight = dp::OuterExtent(clientH, frame, hbar, bar);
     }
     // The RAM grid: as wide as the assembler view's columns, eighteen rows high.
     {
-        const ScrollMetrics m = Metrics(GrRam);
         core_.ShowRamAsm();
+        const int frame = GrRam->frameWidth(), bar = BarExtent(GrRam);
         const zk::RamGridModel& g = core_.GrRam;
         const int clientW = dp::GridClientWidth(std::span<const int>(g.ColWidths.data(), g.ColCount), line);
         const int clientH = dp::RamClientHeight(zk::RamGridModel::RowHeight, line);
-        const bool vbar = g.RowCount * (zk::RamGridModel::RowHeight + line) > clientH;
-        sizes.ramWidth = dp::OuterExtent(clientW, m.frame, vbar, m.bar);
-        sizes.ramHeight = dp::OuterExtent(clientH, m.frame, false, m.bar);
+        const int contentH = g.RowCount * (zk::RamGridModel::RowHeight + line);
+        const bool vbar = BarShown(GrRam->verticalScrollBarPolicy(), contentH, clientH);
+        const bool hbar = GrRam->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
+        sizes.ramWidth = dp::OuterExtent(clientW, frame, vbar, bar);
+        sizes.ramHeight = dp::OuterExtent(clientH, frame, hbar, bar);
         if (core_.RaRam.itemIndex == 0) core_.ShowRamData();
     }
     return sizes;

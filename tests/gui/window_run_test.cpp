@@ -100,6 +100,19 @@ private slots:
         QCOMPARE(FieldText(w, "EdAX"), QString("%1").arg(w.core().Regs[zk::AX], 2, 16, QChar('0')).toUpper());
     }
 
+    void closingTheWindowEndsAnEndlessRun() {
+        TFoSim w;
+        w.show();
+        SetRow(w, 0x00, {1, 7, 0}, "00");
+        ClickItem(w, "RaTor", 0);
+        ClickItem(w, "RaTakt", 3);
+        MoveSpeed(w, 0);
+        QTimer::singleShot(50, &w, [&w] { w.close(); });
+        QTest::mouseClick(Control<QPushButton>(w, "BuTakt"), Qt::LeftButton);  // returns
+        QVERIFY(!w.isVisible());
+        QVERIFY(w.core().BuTakt.enabled);
+    }
+
     void phaseStepsAlternateTheCaption() {
         TFoSim w;
         w.show();
