@@ -8,7 +8,7 @@ int GridClientWidth(std::span<const int> colWidths, int lineWidth) {
     return width;
 }
 
-Regions FirstSizing(Regions r, int cw, int ch, const GridSizes& sizes) {
+Regions CalcMinimalGridSize(Regions r, int cw, int ch, const GridSizes& sizes) {
     r.grMps.height = sizes.mpsHeight;
     r.grMps.left = 4;
     r.grRam.width = sizes.ramWidth;

@@ -38,7 +38,7 @@ struct GridSizes {
 
 // First-time sizing: fixes the panel's size and the RAM grid's height for the
 // life of the window. cw, ch: the client size at the time of the call.
-Regions FirstSizing(Regions r, int cw, int ch, const GridSizes& sizes);
+Regions CalcMinimalGridSize(Regions r, int cw, int ch, const GridSizes& sizes);
 
 // Every resize: the panel sits on the bottom edge, the store grid fills the
 // height above it, the RAM grid takes all width right of the panel.
@@ -54,7 +54,7 @@ struct WindowLayout {
     // FormResize: sizes is asked for only on the first call.
     template <class MeasureGrids>
     void FormResize(int cw, int ch, MeasureGrids&& measure) {
-        if (!LayoutDone) regions = FirstSizing(regions, cw, ch, measure());
+        if (!LayoutDone) regions = CalcMinimalGridSize(regions, cw, ch, measure());
         LayoutDone = true;
         regions = Relayout(regions, cw, ch);
         points = ComputeDataPathPoints(regions.grRam.left);

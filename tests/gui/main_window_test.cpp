@@ -182,6 +182,14 @@ private slots:
                                   {"LaDR", "EdDR"}, {"LaAR", "EdAR"}, {"LaALU", "EdAL"}, {"LaMps", "GrMps"}};
         for (auto& p : pairs) QCOMPARE(Control<QLabel>(w, p[0])->buddy(), Control<QWidget>(w, p[1]));
         QCOMPARE(Control<QLabel>(w, "LaAR")->text(), QString("A&R"));
+        // Alt with the underlined letter moves the focus.
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::keyClick(&w, Qt::Key_R, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), Control<QWidget>(w, "EdAR"));
+        QTest::keyClick(&w, Qt::Key_B, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), Control<QWidget>(w, "EdBX"));
     }
 
     void tabOrderReachesEveryControl() {
