@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 
@@ -39,9 +40,16 @@ int main(int argc, char* argv[]) {
     core.SetTrZeitPosition(-3);
     // The Stop button is pressed by an event that waits among the pending
     // events, as a user's click would.
+    // It also measures how long user events wait during the run.
     QTimer stopper;
     stopper.setInterval(0);
+    QElapsedTimer sinceEvents;
+    qint64 longestWaitNs = 0;
+    long eventRounds = 0;
     QObject::connect(&stopper, &QTimer::timeout, [&] {
+        if (sinceEvents.isValid()) longestWaitNs = std::max(longestWaitNs, sinceEvents.nsecsElapsed());
+        sinceEvents.restart();
+        ++eventRounds;
         if (core.AluClocks >= cycles) window.BuStopp->click();
     });
     stopper.start();
@@ -69,5 +77,7 @@ int main(int argc, char* argv[]) {
     std::printf("zelkotra-run: %llu cycles in %.3f s: %.2f million cycles per second\n", cycles,
                 runnerSeconds, runnerRate / 1e6);
     std::printf("ratio window / zelkotra-run: %.2f (target: at least 0.5)\n", windowRate / runnerRate);
+    std::printf("user events during the window's run: processed %ld times, longest wait %.1f ms\n",
+                eventRounds, longestWaitNs / 1e6);
     return 0;
 }
