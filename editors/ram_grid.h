@@ -26,6 +26,7 @@ struct RamGridModel {
 
     // Look of the grid, the same in both views.
     static constexpr int RowHeight = 20;
+    static constexpr int GridLineWidth = 1;  // lines between all cells
     static constexpr int FontHeight = 13;  // bold
     static constexpr const char* FontName = "Courier New";
     static constexpr int DefaultColWidth = 21;

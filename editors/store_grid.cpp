@@ -59,6 +59,7 @@ void Simulator::SetMpsCurrentRow(int gridRow) {
     // The editor moves with the current cell and shows its text selected.
     GrMps.Editor.Rewrite(MpsCellText(GrMps.Current.col, gridRow));
     host_.currentCellChanged(GridId::Mps);
+    host_.editorChanged(GridId::Mps);
 }
 
 void Simulator::GrMpsSelectCell(int col, int row) {
@@ -67,6 +68,7 @@ void Simulator::GrMpsSelectCell(int col, int row) {
     GrMps.Current = cell;
     GrMps.Editor.Rewrite(MpsCellText(col, row));
     host_.currentCellChanged(GridId::Mps);
+    host_.editorChanged(GridId::Mps);  // as the RAM grid does: the editor's text changed
 }
 
 std::string Simulator::MpsCellText(int col, int row) const {

@@ -27,6 +27,7 @@ struct MpsGridModel {
     static constexpr int MaxFa = 2;        // a follow-up address is one byte
     static constexpr int DefaultColWidth = 20;  // pixels
     static constexpr int RowHeight = 20;
+    static constexpr int GridLineWidth = 1;  // lines between all cells
     static constexpr int FontHeight = 13;  // bold "Courier New"
 
     static constexpr int ColWidth(int col) {

@@ -20,10 +20,13 @@ void Simulator::EditCellUtf8(GridId grid, int col, int row, std::string_view utf
     std::string text;
     bool complete = Utf8ToCp1252(utf8, text, freeText ? '\0' : '?');
     if (freeText) {
-        // A one-line text holds no control characters (a pasted line break, a tab).
+        // A one-line text holds no control characters (a pasted line break, a
+        // tab), nor the five bytes Windows-1252 leaves undefined, which arrive
+        // as the C1 controls of the same number and would stand invisible.
         const auto isControl = [](char c) {
             const auto b = static_cast<unsigned char>(c);
-            return b < 0x20 || b == 0x7F;
+            return b < 0x20 || b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 ||
+                   b == 0x9D;
         };
         if (std::erase_if(text, isControl) > 0) complete = false;
     }

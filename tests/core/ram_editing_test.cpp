@@ -305,6 +305,7 @@ TEST(RamEditing, TypedUtf8Text) {
         {"Befehl umlaut", true, 3, "f\xC3\xBCr", "f\xFCr", 0},
         {"Befehl omega refused", true, 3, "a\xCE\xA9" "b", "ab", 1},
         {"Befehl line break refused", true, 3, "a\nb", "ab", 1},
+        {"Befehl undefined 9D refused", true, 3, "a\xC2\x9D" "b", "ab", 1},
         {"byte omega refused", false, 1, "1\xCE\xA9", "1", 1},
         {"byte, assembler view", true, 1, "\xCE\xA9", "", 1},
     };

@@ -423,6 +423,10 @@ TEST(StoreEditing, TypedUtf8Text) {
         {"omega refused", Comment, "a\xCE\xA9" "b", "ab", {text::BadInput}, true},
         {"line break refused", Comment, "a\r\nb\tc", "abc", {text::BadInput}, true},
         {"bad byte refused", Comment, "a\xFF" "b", "ab", {text::BadInput}, true},
+        // U+0081, U+008D, U+008F, U+0090, U+009D: the bytes Windows-1252 leaves undefined.
+        {"undefined 81 refused", Comment, "a\xC2\x81" "b", "ab", {text::BadInput}, true},
+        {"undefined 8D, 8F refused", Comment, "\xC2\x8D" "a\xC2\x8F", "a", {text::BadInput}, true},
+        {"undefined 90, 9D refused", Comment, "\xC2\x90\xC2\x9D" "z", "z", {text::BadInput}, true},
         {"refused, then too long", Comment, "ABCDEFGHIJKLM\xCE\xA9", "ABCDEFGHIJKL",
          {text::BadInput, text::CommentTooLong}, true},
         {"follow-up", FaCol, "1\xCE\xA9", "1", {text::BadInput}, true},

@@ -356,15 +356,28 @@ TEST(StoreGrid, RewritingTheEditedCellSelectsItsText) {
     EXPECT_EQ(core.GrMps.Editor.text, "4");
 }
 
+// The editor's new text is announced as in the RAM grid, so a window that
+// shows the editor on editorChanged never shows the old cell's text.
 TEST(StoreGrid, MovingTheCurrentCellMovesTheEditor) {
-    Fixture m;
-    m.setRow(0x03, {}, "", "ADD");
-    m.core.GrMpsSelectCell(Comment, GridRow(0x03));
-    EXPECT_EQ(m.core.GrMps.Editor.text, "ADD");
-    EXPECT_EQ(m.core.GrMps.Editor.selLength, 3);
-    m.core.SetMpsCurrentRow(GridRow(0x04));  // the clock engine shows the next row
-    EXPECT_EQ(m.core.GrMps.Current, (GridCursor{Comment, GridRow(0x04)}));
-    EXPECT_EQ(m.core.GrMps.Editor.text, "");
+    GridHost host;
+    Simulator core(host);
+    core.StartUp();
+    core.SetMpsComment(0x03, "ADD");
+    int editors = host.editorChanges;
+    core.GrMpsSelectCell(Comment, GridRow(0x03));
+    EXPECT_EQ(core.GrMps.Editor.text, "ADD");
+    EXPECT_EQ(core.GrMps.Editor.selLength, 3);
+    EXPECT_EQ(host.editorChanges, editors + 1);
+    editors = host.editorChanges;
+    core.SetMpsCurrentRow(GridRow(0x04));  // the clock engine shows the next row
+    EXPECT_EQ(core.GrMps.Current, (GridCursor{Comment, GridRow(0x04)}));
+    EXPECT_EQ(core.GrMps.Editor.text, "");
+    EXPECT_EQ(host.editorChanges, editors + 1);
+    // Staying on the cell announces nothing.
+    editors = host.editorChanges;
+    core.SetMpsCurrentRow(GridRow(0x04));
+    core.GrMpsSelectCell(Comment, GridRow(0x04));
+    EXPECT_EQ(host.editorChanges, editors);
 }
 
 TEST(StoreGrid, RowOperationsRepaintTheGrid) {
