@@ -1,0 +1,214 @@
+#include "display/cell_grid_view.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScopedValueRollback>
+#include <QSignalBlocker>
+
+#include "app/text_codec.h"
+#include "display/grid_cell_delegate.h"
+#include "display/grid_header_view.h"
+#include "display/grid_table_model.h"
+#include "machine/simulator.h"
+
+CellGridView::CellGridView(zk::Simulator& core, zk::GridId grid, QWidget* parent)
+    : QTableView(parent), core_(core), grid_(grid) {
+    QFont font(QStringLiteral("Courier New"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setPixelSize(FontPixels);
+    font.setBold(true);
+    setFont(font);
+
+    setHorizontalHeader(new GridHeaderView(Qt::Horizontal, *this));
+    setVerticalHeader(new GridHeaderView(Qt::Vertical, *this));
+    delegate_ = new GridCellDelegate(*this, this);
+    setItemDelegate(delegate_);
+    model_ = new GridTableModel(*this, this);
+
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::SelectedClicked);
+    setTabKeyNavigation(false);  // Tab moves the focus on to the next control
+    setShowGrid(true);
+    setGridStyle(Qt::SolidLine);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    setFocusPolicy(Qt::StrongFocus);
+
+    // The corner cell (the header of the label column) is drawn like the
+    // other fixed cells.
+    corner_ = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+    if (corner_) corner_->installEventFilter(this);
+    // A press on a fixed cell gives the grid the focus, as on any cell.
+    horizontalHeader()->viewport()->installEventFilter(this);
+    verticalHeader()->viewport()->installEventFilter(this);
+
+    // The grid's focus is the focus of the view or its cell editor; a message
+    // box or menu of another window does not take it away.
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* now) { focusMoved(now); });
+}
+
+void CellGridView::initialise() {
+    model_->gridChanged();
+    setModel(model_);
+    applyLayout();
+    currentCellChanged();
+}
+
+// ---- Notifications ----
+
+void CellGridView::cellChanged(int col, int row) {
+    if (col == 0 && row == 0) {
+        if (corner_) corner_->update();
+        return;
+    }
+    model_->cellChanged(col, row);
+}
+
+void CellGridView::gridChanged() {
+    // A new layout closes the editor; the focus it had stays with the grid
+    // instead of moving on to the next control.
+    if (QLineEdit* line = delegate_->openEditor(); line && line->hasFocus())
+        setFocus(Qt::OtherFocusReason);
+    model_->gridChanged();
+    applyLayout();
+    if (corner_) corner_->update();
+    viewport()->update();
+    currentCellChanged();
+}
+
+void CellGridView::currentCellChanged() {
+    const QModelIndex want = indexOf(coreCurrent());
+    if (want != currentIndex()) {
+        QScopedValueRollback<bool> guard(syncing_, true);
+        if (want.isValid()) {
+            selectionModel()->setCurrentIndex(want, QItemSelectionModel::ClearAndSelect);
+        } else {
+            selectionModel()->clearCurrentIndex();
+            selectionModel()->clearSelection();
+        }
+    }
+    if (want.isValid()) scrollTo(want);
+    showPermanentEditor();
+}
+
+void CellGridView::editorChanged() {
+    showPermanentEditor();
+    QLineEdit* line = openEditor();
+    if (!line) return;
+    // The core rewrote the text being edited: show it with its selection,
+    // without reporting it as a new change.
+    const zk::CellEditor& ed = coreEditor();
+    const QSignalBlocker block(line);
+    const QString text = FromCp1252(ed.text);
+    if (line->text() != text) line->setText(text);
+    line->setSelection(ed.selStart, ed.selLength);
+}
+
+// ---- Editing ----
+
+void CellGridView::editCell(int col, int row, const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    core_.EditCellUtf8(grid_, col, row, std::string_view(utf8.constData(), utf8.size()));
+}
+
+QLineEdit* CellGridView::openEditor() const {
+    QLineEdit* line = delegate_->openEditor();
+    if (!line || delegate_->editedIndex() != currentIndex()) return nullptr;
+    return line;
+}
+
+void CellGridView::tabOut(bool forward) {
+    setFocus(Qt::TabFocusReason);
+    focusNextPrevChild(forward);
+}
+
+void CellGridView::showPermanentEditor() {
+    if (!focused_ || !coreEditor().alwaysShown) return;
+    const QModelIndex current = currentIndex();
+    if (!current.isValid() || delegate_->editedIndex() == current) return;
+    edit(current);
+}
+
+// ---- User events ----
+
+
+void CellGridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTableView::currentChanged(current, previous);
+    if (syncing_ || !current.isValid()) return;
+    selectCell(current.column() + 1, current.row() + 1);
+    currentCellChanged();  // show where the core put the current cell
+}
+
+void CellGridView::keyPressEvent(QKeyEvent* event) {
+    // Enter opens the editor on the current cell, as F2 does.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        state() != QAbstractItemView::EditingState && currentIndex().isValid()) {
+        edit(currentIndex());
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+bool CellGridView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == corner_ && event->type() == QEvent::Paint) {
+        paintCorner(corner_);
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonPress && watched != corner_)
+        setFocus(Qt::MouseFocusReason);
+    return QTableView::eventFilter(watched, event);
+}
+
+void CellGridView::focusMoved(QWidget* now) {
+    // Focus moving to another window (a message box) or to none leaves the
+    // grid's state as it is; so does focus moving between the view and its
+    // own cell editor.
+    if (!now || now->window() != window()) return;
+    const bool inside = now == this || isAncestorOf(now);
+    if (inside == focused_) return;
+    focused_ = inside;
+    if (inside) {
+        enterGrid();
+        showPermanentEditor();
+    } else {
+        exitGrid();
+    }
+}
+
+// ---- Layout ----
+
+void CellGridView::applyLayout() {
+    const int line = gridLineWidth();
+    const int rowStep = gridRowHeight() + line;
+    horizontalHeader()->setFixedHeight(rowStep);
+    verticalHeader()->setFixedWidth(gridColWidth(0) + line);
+    verticalHeader()->setDefaultSectionSize(rowStep);
+    horizontalHeader()->setDefaultSectionSize(gridColWidth(1) + line);
+    for (int c = 1; c < gridColCount(); ++c)
+        horizontalHeader()->resizeSection(c - 1, gridColWidth(c) + line);
+    setHorizontalScrollBarPolicy(horizontalBar());
+    setVerticalScrollBarPolicy(verticalBar());
+}
+
+QModelIndex CellGridView::indexOf(zk::GridCursor cell) const {
+    if (cell.col < 1 || cell.row < 1) return {};
+    return model_->index(cell.row - 1, cell.col - 1);
+}
+
+zk::GridCursor CellGridView::cellAt(const QPoint& viewportPos) const {
+    const QModelIndex index = indexAt(viewportPos);
+    if (!index.isValid()) return {};
+    return {index.column() + 1, index.row() + 1};
+}
+
+void CellGridView::paintCorner(QWidget* corner) {
+    QPainter painter(corner);
+    PaintFixedCell(painter, corner->rect(), *this, 0, 0);
+}

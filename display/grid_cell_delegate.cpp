@@ -1,0 +1,88 @@
+#include "display/grid_cell_delegate.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "app/text_codec.h"
+#include "display/cell_grid_view.h"
+#include "display/cell_colours.h"
+#include "display/draw_cell_text.h"
+
+GridCellDelegate::GridCellDelegate(CellGridView& grid, QObject* parent)
+    : QStyledItemDelegate(parent), grid_(grid) {}
+
+void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                             const QModelIndex& index) const {
+    const zk::CellDrawing d = grid_.drawCell(index.column() + 1, index.row() + 1);
+    const bool selected = (option.state & QStyle::State_Selected) != 0;
+    const CellColours colours = BodyCellColours(option.palette, selected, d.silver);
+    painter->setPen(colours.text);
+    DrawCellText(*painter, option.rect, d.centred, FromCp1252(d.text), colours.background);
+}
+
+QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                                        const QModelIndex& index) const {
+    auto* editor = new QLineEdit(parent);
+    editor->setFrame(false);
+    const int col = index.column() + 1;
+    const int row = index.row() + 1;
+    // textEdited comes only from the user (keystroke, paste, cut, deletion);
+    // the texts the view puts into the editor are not reported back.
+    connect(editor, &QLineEdit::textEdited, this,
+            [this, col, row](const QString& text) { grid_.editCell(col, row, text); });
+    editor_ = editor;
+    edited_ = index;
+    return editor;
+}
+
+void GridCellDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const {
+    if (editor == editor_) {
+        editor_ = nullptr;
+        edited_ = QPersistentModelIndex();
+    }
+    QStyledItemDelegate::destroyEditor(editor, index);
+}
+
+void GridCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    // Only when the editor opens: afterwards the core's editor state is shown
+    // (CellGridView::editorChanged), not the cell's redrawn text.
+    if (editor->property("zkLoaded").toBool()) return;
+    editor->setProperty("zkLoaded", true);
+    if (auto* line = qobject_cast<QLineEdit*>(editor))
+        line->setText(FromCp1252(grid_.cellText(index.column() + 1, index.row() + 1)));
+}
+
+void GridCellDelegate::setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const {
+    // Every keystroke has reached the core already.
+}
+
+bool GridCellDelegate::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::FocusOut: {
+            // A message box or a popup menu takes the focus for a moment: the
+            // editor stays open, as the grid keeps its focus.
+            const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+                QApplication::activeModalWidget() != nullptr)
+                return false;
+            break;
+        }
+        case QEvent::MouseButtonDblClick:
+            if (grid_.editorDoubleClicked()) return true;
+            break;
+        case QEvent::KeyPress: {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+                // Tab leaves the grid, it does not walk its cells.
+                grid_.tabOut(key == Qt::Key_Tab);
+                return true;
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    return QStyledItemDelegate::eventFilter(watched, event);
+}

@@ -1,0 +1,72 @@
+#include "display/grid_table_model.h"
+
+#include "app/text_codec.h"
+#include "display/cell_grid_view.h"
+
+GridTableModel::GridTableModel(const CellGridView& grid, QObject* parent)
+    : QAbstractTableModel(parent), grid_(grid) {}
+
+int GridTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : rows_;
+}
+
+int GridTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : cols_;
+}
+
+QVariant GridTableModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) return {};
+    const int col = index.column() + 1;
+    const int row = index.row() + 1;
+    switch (role) {
+        case Qt::DisplayRole:
+        case Qt::AccessibleTextRole:
+            return FromCp1252(grid_.drawCell(col, row).text);
+        case Qt::EditRole:
+            return FromCp1252(grid_.cellText(col, row));
+        case Qt::TextAlignmentRole:
+            return QVariant::fromValue(grid_.drawCell(col, row).centred
+                                           ? Qt::Alignment(Qt::AlignCenter)
+                                           : Qt::AlignLeft | Qt::AlignVCenter);
+        default:
+            return {};
+    }
+}
+
+QVariant GridTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
+    const bool across = orientation == Qt::Horizontal;
+    return FromCp1252(grid_.drawCell(across ? section + 1 : 0, across ? 0 : section + 1).text);
+}
+
+Qt::ItemFlags GridTableModel::flags(const QModelIndex& index) const {
+    if (!index.isValid()) return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+}
+
+void GridTableModel::cellChanged(int col, int row) {
+    if (row == 0 && col > 0 && col <= cols_) {
+        emit headerDataChanged(Qt::Horizontal, col - 1, col - 1);
+    } else if (col == 0 && row > 0 && row <= rows_) {
+        emit headerDataChanged(Qt::Vertical, row - 1, row - 1);
+    } else if (row > 0 && row <= rows_ && col > 0 && col <= cols_) {
+        const QModelIndex cell = index(row - 1, col - 1);
+        emit dataChanged(cell, cell, {Qt::DisplayRole});
+    }
+}
+
+bool GridTableModel::gridChanged() {
+    const int rows = grid_.gridRowCount() - 1;
+    const int cols = grid_.gridColCount() - 1;
+    if (rows != rows_ || cols != cols_) {
+        beginResetModel();
+        rows_ = rows;
+        cols_ = cols;
+        endResetModel();
+        return true;
+    }
+    if (rows_ > 0 && cols_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, cols_ - 1));
+    if (cols_ > 0) emit headerDataChanged(Qt::Horizontal, 0, cols_ - 1);
+    if (rows_ > 0) emit headerDataChanged(Qt::Vertical, 0, rows_ - 1);
+    return false;
+}

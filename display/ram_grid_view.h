@@ -1,0 +1,28 @@
+#pragma once
+// GrRam: the RAM grid of the window in the data or the assembler view, a view
+// of the core's RAM grid model. Its cell editor is shown permanently while the
+// grid has the focus; its current cell is the RAM cursor.
+#include "display/cell_grid_view.h"
+
+class RamGridView : public CellGridView {
+    Q_OBJECT
+public:
+    RamGridView(zk::Simulator& core, QWidget* parent);
+
+    int gridColCount() const override;
+    int gridRowCount() const override;
+    int gridColWidth(int col) const override;
+    int gridRowHeight() const override;
+    int gridLineWidth() const override;
+    zk::CellDrawing drawCell(int col, int row) const override;
+    std::string cellText(int col, int row) const override;
+
+protected:
+    const zk::CellEditor& coreEditor() const override;
+    zk::GridCursor coreCurrent() const override;
+    void selectCell(int col, int row) override;
+    void enterGrid() override;
+    void exitGrid() override;
+    Qt::ScrollBarPolicy horizontalBar() const override;
+    Qt::ScrollBarPolicy verticalBar() const override;
+};

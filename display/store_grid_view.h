@@ -1,0 +1,36 @@
+#pragma once
+// GrMps: the microprogram store grid of the window, a view of the core's
+// store model. Double-click and the right mouse button toggle a gate; entering
+// the grid selects automatic gate control, leaving it normalises the
+// follow-up addresses (both in the core).
+#include "display/cell_grid_view.h"
+
+class StoreGridView : public CellGridView {
+    Q_OBJECT
+public:
+    StoreGridView(zk::Simulator& core, QWidget* parent);
+
+    int gridColCount() const override;
+    int gridRowCount() const override;
+    int gridColWidth(int col) const override;
+    int gridRowHeight() const override;
+    int gridLineWidth() const override;
+    zk::CellDrawing drawCell(int col, int row) const override;
+    std::string cellText(int col, int row) const override;
+    bool editorDoubleClicked() override;
+
+protected:
+    const zk::CellEditor& coreEditor() const override;
+    zk::GridCursor coreCurrent() const override;
+    void selectCell(int col, int row) override;
+    void enterGrid() override;
+    void exitGrid() override;
+    Qt::ScrollBarPolicy horizontalBar() const override { return Qt::ScrollBarAlwaysOff; }
+    Qt::ScrollBarPolicy verticalBar() const override { return Qt::ScrollBarAsNeeded; }
+
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    void rightButtonDown(const QPoint& viewportPos);
+};
