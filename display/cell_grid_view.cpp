@@ -6,10 +6,12 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 #include "app/text_codec.h"
+#include "display/fonts.h"
 #include "display/grid_cell_delegate.h"
 #include "display/grid_header_view.h"
 #include "display/grid_table_model.h"
@@ -17,11 +19,7 @@
 
 CellGridView::CellGridView(zk::Simulator& core, zk::GridId grid, QWidget* parent)
     : QTableView(parent), core_(core), grid_(grid) {
-    QFont font(QStringLiteral("Courier New"));
-    font.setStyleHint(QFont::TypeWriter);
-    font.setPixelSize(FontPixels);
-    font.setBold(true);
-    setFont(font);
+    setFont(DesignFont(QStringLiteral("Courier New"), FontPixels, true));
 
     setHorizontalHeader(new GridHeaderView(Qt::Horizontal, *this));
     setVerticalHeader(new GridHeaderView(Qt::Vertical, *this));
@@ -141,7 +139,9 @@ void CellGridView::showPermanentEditor() {
 
 void CellGridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QTableView::currentChanged(current, previous);
-    if (syncing_ || !current.isValid()) return;
+    // Before the grid is entered (the view picking a first cell as it takes
+    // the focus) the core is not asked: entering shows the core's current cell.
+    if (syncing_ || !current.isValid() || !focused_) return;
     selectCell(current.column() + 1, current.row() + 1);
     currentCellChanged();  // show where the core put the current cell
 }
@@ -166,6 +166,11 @@ bool CellGridView::eventFilter(QObject* watched, QEvent* event) {
     return QTableView::eventFilter(watched, event);
 }
 
+void CellGridView::focusInEvent(QFocusEvent* event) {
+    focusReason_ = event->reason();
+    QTableView::focusInEvent(event);
+}
+
 void CellGridView::focusMoved(QWidget* now) {
     // Focus moving to another window (a message box) or to none leaves the
     // grid's state as it is; so does focus moving between the view and its
@@ -175,8 +180,18 @@ void CellGridView::focusMoved(QWidget* now) {
     if (inside == focused_) return;
     focused_ = inside;
     if (inside) {
+        // Entered by a mouse press: the press is to land on the cell the user
+        // aimed at, so entering (which may set the current cell) must not
+        // scroll the grid under the mouse.
+        const bool byMouse = now == this && focusReason_ == Qt::MouseFocusReason;
+        const int h = horizontalScrollBar()->value();
+        const int v = verticalScrollBar()->value();
         enterGrid();
-        showPermanentEditor();
+        currentCellChanged();
+        if (byMouse) {
+            horizontalScrollBar()->setValue(h);
+            verticalScrollBar()->setValue(v);
+        }
     } else {
         exitGrid();
     }

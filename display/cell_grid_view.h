@@ -73,6 +73,7 @@ protected:
 
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -88,5 +89,6 @@ private:
     GridCellDelegate* delegate_ = nullptr;
     QWidget* corner_ = nullptr;
     bool focused_ = false;
+    Qt::FocusReason focusReason_ = Qt::OtherFocusReason;  // of the view's last focus-in
     bool syncing_ = false;  // showing the core's current cell, not a user move
 };
