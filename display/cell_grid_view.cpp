@@ -112,6 +112,7 @@ void CellGridView::editorChanged() {
 // ---- Editing ----
 
 void CellGridView::editCell(int col, int row, const QString& text) {
+    ensureEntered(false);
     const QByteArray utf8 = text.toUtf8();
     core_.EditCellUtf8(grid_, col, row, std::string_view(utf8.constData(), utf8.size()));
 }
@@ -147,6 +148,12 @@ void CellGridView::currentChanged(const QModelIndex& current, const QModelIndex&
 }
 
 void CellGridView::keyPressEvent(QKeyEvent* event) {
+    // Keys that act on the grid; the gate keys with Control are the key
+    // hook's, and a modifier alone does nothing.
+    const bool modifierKey = event->key() == Qt::Key_Control || event->key() == Qt::Key_Alt ||
+                             event->key() == Qt::Key_Shift || event->key() == Qt::Key_Meta;
+    if (!modifierKey && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        ensureEntered(false);
     // Enter opens the editor on the current cell, as F2 does.
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
         state() != QAbstractItemView::EditingState && currentIndex().isValid()) {
@@ -156,13 +163,24 @@ void CellGridView::keyPressEvent(QKeyEvent* event) {
     QTableView::keyPressEvent(event);
 }
 
+void CellGridView::mousePressEvent(QMouseEvent* event) {
+    ensureEntered(true);
+    QTableView::mousePressEvent(event);
+}
+
+void CellGridView::ensureEntered(bool byMouse) {
+    if (focused_ && !coreEntered()) enter(byMouse);
+}
+
 bool CellGridView::eventFilter(QObject* watched, QEvent* event) {
     if (watched == corner_ && event->type() == QEvent::Paint) {
         paintCorner(corner_);
         return true;
     }
-    if (event->type() == QEvent::MouseButtonPress && watched != corner_)
+    if (event->type() == QEvent::MouseButtonPress && watched != corner_) {
         setFocus(Qt::MouseFocusReason);
+        ensureEntered(true);
+    }
     return QTableView::eventFilter(watched, event);
 }
 
@@ -179,21 +197,23 @@ void CellGridView::focusMoved(QWidget* now) {
     const bool inside = now == this || isAncestorOf(now);
     if (inside == focused_) return;
     focused_ = inside;
-    if (inside) {
-        // Entered by a mouse press: the press is to land on the cell the user
-        // aimed at, so entering (which may set the current cell) must not
-        // scroll the grid under the mouse.
-        const bool byMouse = now == this && focusReason_ == Qt::MouseFocusReason;
-        const int h = horizontalScrollBar()->value();
-        const int v = verticalScrollBar()->value();
-        enterGrid();
-        currentCellChanged();
-        if (byMouse) {
-            horizontalScrollBar()->setValue(h);
-            verticalScrollBar()->setValue(v);
-        }
-    } else {
+    if (inside)
+        enter(now == this && focusReason_ == Qt::MouseFocusReason);
+    else
         exitGrid();
+}
+
+void CellGridView::enter(bool byMouse) {
+    // Entered by a mouse press: the press is to land on the cell the user
+    // aimed at, so entering (which may set the current cell) must not scroll
+    // the grid under the mouse.
+    const int h = horizontalScrollBar()->value();
+    const int v = verticalScrollBar()->value();
+    enterGrid();
+    currentCellChanged();
+    if (byMouse) {
+        horizontalScrollBar()->setValue(h);
+        verticalScrollBar()->setValue(v);
     }
 }
 

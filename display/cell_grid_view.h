@@ -68,16 +68,25 @@ protected:
     virtual Qt::ScrollBarPolicy horizontalBar() const = 0;
     virtual Qt::ScrollBarPolicy verticalBar() const = 0;
 
+    // Whether the core counts the grid as entered. A menu command can leave
+    // the grid in the core while the keyboard focus stays in the view.
+    virtual bool coreEntered() const { return true; }
+    // Before a key or mouse press acts: a grid that holds the focus but was
+    // left in the core is entered again, so that the focus always comes first.
+    void ensureEntered(bool byMouse);
+
     // Grid cell of a point of the viewport; {-1, -1} outside the body cells.
     zk::GridCursor cellAt(const QPoint& viewportPos) const;
 
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void focusMoved(QWidget* now);
+    void enter(bool byMouse);
     void applyLayout();
     void showPermanentEditor();
     QModelIndex indexOf(zk::GridCursor cell) const;

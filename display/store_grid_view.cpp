@@ -30,6 +30,7 @@ zk::GridCursor StoreGridView::coreCurrent() const { return core().GrMps.Current;
 void StoreGridView::selectCell(int col, int row) { core().GrMpsSelectCell(col, row); }
 void StoreGridView::enterGrid() { core().GrMpsEnter(); }
 void StoreGridView::exitGrid() { core().GrMpsExit(); }
+bool StoreGridView::coreEntered() const { return core().MpsGridFocused; }
 
 bool StoreGridView::editorDoubleClicked() {
     core().GrMpsDblClick();
@@ -57,6 +58,7 @@ void StoreGridView::rightButtonDown(const QPoint& viewportPos) {
     // The focus comes first (entering the grid selects automatic gate
     // control), then the core selects the cell and toggles its gate.
     setFocus(Qt::MouseFocusReason);
+    ensureEntered(true);
     const zk::GridCursor cell = cellAt(viewportPos);
     core().GrMpsMouseDown(true, cell.col, cell.row);
 }

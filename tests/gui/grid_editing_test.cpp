@@ -83,6 +83,42 @@ private slots:
         QCOMPARE(h.mps->currentIndex(), h.mps->model()->index(0xC4, FaCol - 1));
     }
 
+    void editorOpensOnEnterAndTabLeavesTheGrid() {
+        GridTestHost h;
+        ClickCell(*h.mps, CommentCol, GridRow(0x01));
+        QVERIFY(!h.mps->openEditor());
+        QTest::keyClick(h.mps, Qt::Key_Return);
+        QVERIFY(h.mps->openEditor());
+        QTest::keyClick(h.mps->openEditor(), Qt::Key_Tab);
+        QVERIFY(!h.core.MpsGridFocused);
+        QVERIFY(!h.mps->isAncestorOf(QApplication::focusWidget()) && !h.mps->hasFocus());
+    }
+
+    // The menu's clear command leaves the grid in the core (manual control)
+    // while the keyboard focus may stay in the view: the next click enters it
+    // again before it acts, so typing never reaches a grid under manual control.
+    void clearByMenuWhileTheGridHasTheFocus() {
+        GridTestHost h;
+        ClickCell(*h.mps, CommentCol, GridRow(0x02));
+        Type(*h.mps, "OLD");
+        h.core.MeClrMpsClick();
+        QVERIFY(!h.core.AutoGates);
+        QVERIFY(!h.core.MpsGridFocused);
+        QVERIFY(!h.mps->currentIndex().isValid());
+        QCOMPARE(h.core.GrMps.Comment[0x02], std::string());
+        ClickCell(*h.mps, CommentCol, GridRow(0x03));
+        QVERIFY(h.core.AutoGates);
+        QVERIFY(h.core.MpsGridFocused);
+        QCOMPARE(h.core.GrMps.Current, (zk::GridCursor{CommentCol, GridRow(0x03)}));
+        Type(*h.mps, "NEW");
+        QCOMPARE(h.core.GrMps.Comment[0x03], std::string("NEW"));
+        // Typing alone after the command enters it too.
+        h.core.MeClrMpsClick();
+        QTest::keyClick(h.mps, 'Z');
+        QVERIFY(h.core.AutoGates);
+        QCOMPARE(h.core.GrMps.Comment[0x00], std::string("Z"));
+    }
+
     void thirteenthCommentCharacterIsRefused() {
         GridTestHost h;
         ClickCell(*h.mps, CommentCol, GridRow(0x07));

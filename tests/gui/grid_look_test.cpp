@@ -44,6 +44,15 @@ QString HeaderText(CellGridView& view, Qt::Orientation o, int section) {
     return view.model()->headerData(section, o, Qt::DisplayRole).toString();
 }
 
+// Collects the regions painted in a widget.
+struct PaintRecorder : QObject {
+    QRegion painted;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(e)->region();
+        return false;
+    }
+};
+
 }  // namespace
 
 class GridLookTest : public QObject {
@@ -167,6 +176,44 @@ private slots:
         const Ink automatic = InkOf(CellImage(*h.mps, 1, 2), 0x40);
         QVERIFY(automatic.darkest < 0x40);
         QVERIFY(InkOf(h.mps->horizontalHeader()->grab().toImage(), 0x40).left >= 0);
+    }
+
+    // A cycle repaints the cells it changed (the store grid's current row, a
+    // written byte, the RAM cursor), not the whole grids.
+    void aCycleRepaintsOnlyTheChangedCells() {
+        GridTestHost h;
+        h.core.SelectRaTor(0);
+        h.core.SelectRaTakt(zk::CycleRun);
+        h.core.SetTrZeitPosition(0);
+        // Row 00: AR := AX + 1, RAM[AR] := DR (gate B writes in the ALU clock).
+        h.core.SetMpsGate(zk::G1, 0, true);
+        h.core.SetMpsGate(zk::G7, 0, true);
+        h.core.SetMpsGate(zk::G8, 0, true);
+        h.core.BuTaktClick();
+        QApplication::processEvents();
+        PaintRecorder mps, ram;
+        h.mps->viewport()->installEventFilter(&mps);
+        h.ram->viewport()->installEventFilter(&ram);
+        h.core.SetMpsGate(zk::G8, 1, true);
+        h.core.SetMpsGate(zk::G1, 1, true);
+        h.core.SetMpsGate(zk::GB, 1, true);
+        QApplication::processEvents();
+        mps.painted = QRegion();
+        ram.painted = QRegion();
+        h.core.BuTaktClick();  // row 01: AR := AX, RAM[AR] := DR; the current row moves on
+        QApplication::processEvents();
+        QVERIFY(!mps.painted.isEmpty());
+        QVERIFY(!ram.painted.isEmpty());
+        const auto area = [](const QRegion& r) {
+            long a = 0;
+            for (const QRect& rect : r) a += long(rect.width()) * rect.height();
+            return a;
+        };
+        const auto viewportArea = [](CellGridView& v) {
+            return long(v.viewport()->width()) * v.viewport()->height();
+        };
+        QVERIFY2(area(mps.painted) * 4 < viewportArea(*h.mps), qPrintable(QString::number(area(mps.painted))));
+        QVERIFY2(area(ram.painted) * 4 < viewportArea(*h.ram), qPrintable(QString::number(area(ram.painted))));
     }
 
     void alignment() {
