@@ -1,10 +1,14 @@
 // Renders the main window to a PNG: a microprogram and a RAM program loaded,
 // and the transfers of one ALU clock shown on the data path.
 //
-//   zelkotra-screenshot OUT.png [FILE.mpd [FILE.ras]]
+//   zelkotra-screenshot [--automatic] OUT.png [FILE.mpd [FILE.ras]]
+//
+// With --automatic the microprogram's row 00 is shown instead: automatic gate
+// control, "Bus-Takt", one press (its ALU phase).
 #include <QApplication>
 #include <QPixmap>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 
 #include "app/fosim.h"
@@ -12,8 +16,13 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    const bool automatic = argc > 1 && std::strcmp(argv[1], "--automatic") == 0;
+    if (automatic) {
+        --argc;
+        ++argv;
+    }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: zelkotra-screenshot OUT.png [FILE.mpd [FILE.ras]]\n");
+        std::fprintf(stderr, "usage: zelkotra-screenshot [--automatic] OUT.png [FILE.mpd [FILE.ras]]\n");
         return 2;
     }
     TFoSim window;
@@ -27,14 +36,21 @@ int main(int argc, char* argv[]) {
     }
     window.show();
     QApplication::processEvents();
-    // AX + 1 into AX: gates 1, 7 and 0; the ALU clock shows AX and the
-    // constant 1 flowing into the ALU.
-    core.SetFieldText(zk::AX, "81");
-    core.SetFieldText(zk::IP, "02");
-    core.TorClick(zk::G1);
-    core.TorClick(zk::G7);
-    core.TorClick(zk::G0);
-    core.AluClock();
+    if (automatic) {
+        core.SelectRaTor(0);
+        core.SelectRaTakt(zk::PhaseRun);
+        core.SetFieldText(zk::IP, "02");
+        core.BuTaktClick();
+    } else {
+        // AX + 1 into AX: gates 1, 7 and 0; the ALU clock shows AX and the
+        // constant 1 flowing into the ALU.
+        core.SetFieldText(zk::AX, "81");
+        core.SetFieldText(zk::IP, "02");
+        core.TorClick(zk::G1);
+        core.TorClick(zk::G7);
+        core.TorClick(zk::G0);
+        core.AluClock();
+    }
     QApplication::processEvents();
     if (!window.grab().save(argv[1])) {
         std::fprintf(stderr, "zelkotra-screenshot: cannot write %s\n", argv[1]);
