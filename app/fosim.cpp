@@ -64,9 +64,9 @@ bool TFoSim::ask(const std::string& text) {
 }
 
 void TFoSim::processPendingMessages() {
-    // The clock is read every few hundred steps only: reading it at every
+    // The clock is read every sixteenth step only: reading it at every
     // step of a run at the fastest speed costs more than the step.
-    if ((++pendingCalls_ & 0xFF) != 0) return;
+    if ((++pendingCalls_ & 0xF) != 0) return;
     if (sinceEvents_.elapsed() < PendingEventsIntervalMs) return;
     QCoreApplication::processEvents();
     sinceEvents_.restart();
