@@ -11,13 +11,14 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QSlider>
-#include <QTableView>
 
 #include "app/text_codec.h"
 #include "display/data_path_view.h"
 #include "display/fonts.h"
 #include "display/gate_button.h"
 #include "display/neumann_panel.h"
+#include "display/ram_grid_view.h"
+#include "display/store_grid_view.h"
 #include "display/radio_group.h"
 #include "display/register_field.h"
 #include "display/shape.h"
@@ -119,14 +120,15 @@ void TFoSim::fieldSelectionRequested(int reg) { Ed[reg]->requestSelection(); }
 
 void TFoSim::signPanelChanged() { PaSignF->setText(FromCp1252(core_.PaSignF)); }
 
-// The grid views show their cells themselves; until then the placeholders
-// only repaint.
-void TFoSim::cellChanged(zk::GridId grid, int, int) { gridChanged(grid); }
-void TFoSim::gridChanged(zk::GridId grid) {
-    (grid == zk::GridId::Mps ? GrMps : GrRam)->viewport()->update();
+CellGridView* TFoSim::gridView(zk::GridId grid) const {
+    if (grid == zk::GridId::Mps) return GrMps;
+    return GrRam;
 }
-void TFoSim::currentCellChanged(zk::GridId grid) { gridChanged(grid); }
-void TFoSim::editorChanged(zk::GridId grid) { gridChanged(grid); }
+
+void TFoSim::cellChanged(zk::GridId grid, int col, int row) { gridView(grid)->cellChanged(col, row); }
+void TFoSim::gridChanged(zk::GridId grid) { gridView(grid)->gridChanged(); }
+void TFoSim::currentCellChanged(zk::GridId grid) { gridView(grid)->currentCellChanged(); }
+void TFoSim::editorChanged(zk::GridId grid) { gridView(grid)->editorChanged(); }
 
 void TFoSim::drawEvenTransfers(bool active) { Bx->DrawEvenTransfers(active); }
 void TFoSim::drawOddTransfers(bool active) { Bx->DrawOddTransfers(active); }

@@ -14,13 +14,15 @@
 class QLabel;
 class QPushButton;
 class QSlider;
-class QTableView;
 class QFrame;
 class ClickableMemo;
 class ClickablePicture;
 class DataPathView;
 class GateButton;
 class RadioGroup;
+class RamGridView;
+class StoreGridView;
+class CellGridView;
 class RegisterField;
 class Shape;
 
@@ -63,8 +65,8 @@ public:
     // The controls, by the names of the window's design.
     QWidget* PaMain = nullptr;
     DataPathView* Bx = nullptr;
-    QTableView* GrMps = nullptr;
-    QTableView* GrRam = nullptr;
+    StoreGridView* GrMps = nullptr;
+    RamGridView* GrRam = nullptr;
     ClickablePicture* ImNeum = nullptr;
     ClickableMemo* MoNeum = nullptr;
     std::array<GateButton*, zk::GateCount> Tor{};
@@ -96,6 +98,7 @@ private:
     void buildSelectors();
     void setTabOrder();
     void showAll();
+    CellGridView* gridView(zk::GridId grid) const;
     zk::display::GridSizes measureGrids();
     void placeRegions();
 

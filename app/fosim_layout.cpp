@@ -2,10 +2,11 @@
 // how the regions follow a resize.
 #include <QScrollBar>
 #include <QStyle>
-#include <QTableView>
 
 #include "app/fosim.h"
 #include "display/data_path_view.h"
+#include "display/ram_grid_view.h"
+#include "display/store_grid_view.h"
 
 namespace dp = zk::display;
 
@@ -24,10 +25,10 @@ int BarExtent(const QAbstractScrollArea* view) {
 }  // namespace
 
 dp::GridSizes TFoSim::measureGrids() {
-    constexpr int line = 1;  // grid-line width of both grids
     dp::GridSizes sizes;
     // The store grid: six rows high at its designed width.
     {
+        constexpr int line = zk::MpsGridModel::GridLineWidth;
         const int frame = GrMps->frameWidth(), bar = BarExtent(GrMps);
         int widths[zk::MpsGridModel::ColCount];
         for (int c = 0; c < zk::MpsGridModel::ColCount; ++c) widths[c] = zk::MpsGridModel::ColWidth(c);
@@ -42,6 +43,7 @@ dp::GridSizes TFoSim::measureGrids() {
     // The RAM grid: as wide as the assembler view's columns, eighteen rows high.
     {
         core_.ShowRamAsm();
+        constexpr int line = zk::RamGridModel::GridLineWidth;
         const int frame = GrRam->frameWidth(), bar = BarExtent(GrRam);
         const zk::RamGridModel& g = core_.GrRam;
         const int clientW = dp::GridClientWidth(std::span<const int>(g.ColWidths.data(), g.ColCount), line);

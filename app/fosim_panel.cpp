@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
-#include <QTableView>
 
 #include "app/fosim.h"
 #include "app/text_codec.h"
@@ -12,6 +11,8 @@
 #include "display/gate_button.h"
 #include "display/neumann_panel.h"
 #include "display/radio_group.h"
+#include "display/ram_grid_view.h"
+#include "display/store_grid_view.h"
 #include "display/register_field.h"
 #include "display/shape.h"
 
@@ -80,9 +81,9 @@ void TFoSim::buildRegions() {
     MoNeum->hide();
     connect(MoNeum, &ClickableMemo::clicked, this, &TFoSim::MoNeumClick);
 
-    GrMps = Named(new QTableView(client), "GrMps", "Mikroprogrammspeicher");
+    GrMps = Named(new StoreGridView(core_, client), "GrMps", "Mikroprogrammspeicher");
     GrMps->setGeometry(Rect(designed.grMps));
-    GrRam = Named(new QTableView(client), "GrRam", "RAM");
+    GrRam = Named(new RamGridView(core_, client), "GrRam", "RAM");
     GrRam->setGeometry(Rect(designed.grRam));
 
     PaMain = Named(new QWidget(client), "PaMain", "Datenpfad");
