@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTextBlock>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 
 #include "display/neumann_panel.h"
@@ -124,6 +126,27 @@ private slots:
         QCOMPARE(pa->geometry(), pa0);
         QCOMPARE(mps->geometry(), mps0);
         QCOMPARE(ram->geometry(), ram0);
+    }
+
+    void ramGridIsSizedForTheAssemblerViewAndScrollsTheDataView() {
+        TFoSim w;
+        w.show();
+        auto* ram = Control<QTableView>(w, "GrRam");
+        QCOMPARE(w.core().RaRam.itemIndex, 0);  // the data view is shown
+        QCOMPARE(w.core().GrRam.ColCount, zk::RamGridModel::DataCols);
+        // As wide as the assembler view's columns with its vertical bar.
+        int asmWidth = 0;
+        for (int width : {30, 21, 21, 102}) asmWidth += width + 1;
+        const int bar = ram->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ram);
+        QCOMPARE(ram->width(), asmWidth + 2 * ram->frameWidth() + bar);
+        // The data view's seventeen columns do not fit: it scrolls sideways.
+        QVERIFY(ram->horizontalScrollBar()->isVisible());
+        QVERIFY(ram->horizontalScrollBar()->maximum() > 0);
+        // Switching the view later changes the columns, never the size.
+        const QSize size = ram->size();
+        ClickItem(w, "RaRam", 1);
+        QCOMPARE(w.core().GrRam.ColCount, zk::RamGridModel::AsmCols);
+        QCOMPARE(ram->size(), size);
     }
 
     void accessibleNamesAndDescriptions() {
