@@ -90,7 +90,9 @@ int DiskSync::SyncDirectory(const std::string& dir) {
     return 0;
 #else
     const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return errno;
+    // A directory that may be written but not read cannot be opened to flush
+    // it; the rename has been made, and nothing more can be done.
+    if (fd < 0) return errno == EACCES || errno == EPERM ? 0 : errno;
     int error = ::fsync(fd) == 0 ? 0 : errno;
     ::close(fd);
     // Some file systems cannot flush a directory; their renames need no flush.
