@@ -1,5 +1,6 @@
 #include "files/input_file.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -9,19 +10,23 @@ namespace zk {
 
 namespace fs = std::filesystem;
 
-InputFile::InputFile(const std::string& path) : path_(path) {
+InputFile::InputFile(const std::string& path) : ByteSource(path) {
     std::error_code ec;
     const fs::file_status st = fs::status(path, ec);
-    if (ec || fs::is_directory(st) || fs::is_fifo(st) || fs::is_socket(st))
-        throw CannotOpenFile(path);
+    if (ec) throw CannotOpenFile(path, ec.message());
+    if (fs::is_directory(st)) throw CannotOpenFile(path, SystemReason(EISDIR));
+    if (fs::is_fifo(st) || fs::is_socket(st)) throw CannotOpenFile(path, "not a regular file");
+    errno = 0;
     file_.reset(std::fopen(path.c_str(), "rb"));
-    if (!file_) throw CannotOpenFile(path);
+    if (!file_) throw CannotOpenFile(path, SystemReason(errno));
 }
 
-std::size_t InputFile::Read(char* buffer, std::size_t size) {
-    const std::size_t got = std::fread(buffer, 1, size, file_.get());
-    if (got < size && std::ferror(file_.get())) throw ReadErrorInFile(path_);
-    return got;
+std::string_view InputFile::Fill() {
+    if (!chunk_) chunk_.reset(new char[ChunkSize]);
+    errno = 0;
+    const std::size_t got = std::fread(chunk_.get(), 1, ChunkSize, file_.get());
+    if (got < ChunkSize && std::ferror(file_.get())) throw ReadErrorInFile(Path(), SystemReason(errno));
+    return {chunk_.get(), got};
 }
 
 }  // namespace zk

@@ -67,10 +67,17 @@ std::vector<std::string> Simulator::GetMpsList() {
     return lines;
 }
 
-void Simulator::SaveMpsTxt(const std::string& path) { WriteTextLines(path, GetMpsList()); }
+std::string Simulator::MpsTxtBytes() { return TextFileBytes(GetMpsList()); }
+
+void Simulator::SaveMpsTxt(const std::string& path) { WriteFileSafely(path, MpsTxtBytes()); }
 
 void Simulator::LoadMpsTxt(const std::string& path) {
-    TextLineReader reader(path);
+    InputFile file(path);
+    LoadMpsTxt(file);
+}
+
+void Simulator::LoadMpsTxt(ByteSource& source) {
+    TextLineReader reader(source);
     RepaintOnExit repaint(host_, GridId::Mps);
     std::string line;
     if (!reader.NextContent(line)) return;  // the column header line, whatever it holds
@@ -78,7 +85,7 @@ void Simulator::LoadMpsTxt(const std::string& path) {
     for (int row = 0; row < Rows && reader.NextContent(line); ++row) ReadRowLine(*this, row, line);
 }
 
-void Simulator::SaveMpsBin(const std::string& path) {
+std::string Simulator::MpsBinBytes() const {
     std::string bytes(Rows * RecordSize, '\0');
     for (int r = 0; r < Rows; ++r) {
         char* rec = &bytes[r * RecordSize];
@@ -89,16 +96,23 @@ void Simulator::SaveMpsBin(const std::string& path) {
         rec[3] = static_cast<char>(comment.size());
         std::copy(comment.begin(), comment.end(), rec + 4);  // the rest stays zero
     }
-    WriteFileSafely(path, bytes);
+    return bytes;
 }
+
+void Simulator::SaveMpsBin(const std::string& path) { WriteFileSafely(path, MpsBinBytes()); }
 
 void Simulator::LoadMpsBin(const std::string& path) {
     InputFile file(path);
+    LoadMpsBin(file);
+}
+
+void Simulator::LoadMpsBin(ByteSource& source) {
     RepaintOnExit repaint(host_, GridId::Mps);
     std::array<char, RecordSize> rec{};
     for (int r = 0; r < Rows; ++r) {
         // A file that runs short ends the read; the rows before keep what they read.
-        if (file.Read(rec.data(), rec.size()) < rec.size()) throw ReadErrorInFile(path);
+        if (source.Read(rec.data(), rec.size()) < rec.size())
+            throw ReadErrorInFile(source.Name(), "unexpected end of file");
         const auto byte = [&rec](std::size_t i) { return static_cast<unsigned char>(rec[i]); };
         MpsGates[r] = static_cast<GateSet>(byte(0) | (byte(1) << 8));
         // A length above 12 is never written; such a record gives its first 12.

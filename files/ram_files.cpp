@@ -51,6 +51,31 @@ std::string AsmLine(std::string_view label, std::string_view op, std::string_vie
 // line ends earlier, and whatever is not a hex number reads as 0.
 int Field(std::string_view line, std::size_t col) { return HexToByte(Columns(line, col, 2)); }
 
+// The view switched and the RAM cleared, before a listing is opened.
+void StartRamListing(Simulator& sim, int view) {
+    sim.SelectRaRam(ViewItem(view));
+    sim.ClearRam();
+}
+
+void ReadRamListing(Simulator& sim, ByteSource& source, int view) {
+    const bool asmView = ViewItem(view) == 1;
+    TextLineReader reader(source);
+    RepaintOnExit repaint(sim.host(), GridId::Ram);
+    std::string line;
+    if (!reader.NextContent(line)) return;  // the header line, whatever it holds
+    const int rows = asmView ? AsmRows : DataRows;
+    // Lines after the view's last row are ignored, so they are not read at all.
+    for (int row = 1; row <= rows && reader.NextContent(line); ++row) {
+        if (asmView) {
+            sim.WriteRam(sim.RamCellAddress(1, row), Field(line, 4));
+            sim.WriteRam(sim.RamCellAddress(2, row), Field(line, 7));
+        } else {
+            for (int i = 0; i < 16; ++i)
+                sim.WriteRam(sim.RamCellAddress(i + 1, row), Field(line, 4 + 3 * static_cast<std::size_t>(i)));
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> Simulator::GetRamList(int view) {
@@ -77,43 +102,40 @@ std::vector<std::string> Simulator::GetRamList(int view) {
     return lines;
 }
 
-void Simulator::SaveRamTxt(const std::string& path, int view) {
-    WriteTextLines(path, GetRamList(view));
-}
+std::string Simulator::RamTxtBytes(int view) { return TextFileBytes(GetRamList(view)); }
+
+void Simulator::SaveRamTxt(const std::string& path, int view) { WriteFileSafely(path, RamTxtBytes(view)); }
 
 void Simulator::LoadRamTxt(const std::string& path, int view) {
-    const bool asmView = ViewItem(view) == 1;
-    SelectRaRam(ViewItem(view));
     // Cleared before the file is opened: a file that cannot be opened leaves
     // an empty RAM, as the ClearRAM command would.
-    ClearRam();
-    TextLineReader reader(path);
-    RepaintOnExit repaint(host_, GridId::Ram);
-    std::string line;
-    if (!reader.NextContent(line)) return;  // the header line, whatever it holds
-    const int rows = asmView ? AsmRows : DataRows;
-    // Lines after the view's last row are ignored, so they are not read at all.
-    for (int row = 1; row <= rows && reader.NextContent(line); ++row) {
-        if (asmView) {
-            WriteRam(RamCellAddress(1, row), Field(line, 4));
-            WriteRam(RamCellAddress(2, row), Field(line, 7));
-        } else {
-            for (int i = 0; i < 16; ++i)
-                WriteRam(RamCellAddress(i + 1, row), Field(line, 4 + 3 * static_cast<std::size_t>(i)));
-        }
-    }
+    StartRamListing(*this, view);
+    InputFile file(path);
+    ReadRamListing(*this, file, view);
+}
+
+void Simulator::LoadRamTxt(ByteSource& source, int view) {
+    StartRamListing(*this, view);
+    ReadRamListing(*this, source, view);
+}
+
+std::string Simulator::RamBinBytes(bool shortImage) const {
+    return std::string(reinterpret_cast<const char*>(Ram.data()), shortImage ? ShortImage : FullImage);
 }
 
 void Simulator::SaveRamBin(const std::string& path, bool shortImage) {
-    const std::size_t size = shortImage ? ShortImage : FullImage;
-    WriteFileSafely(path, std::string_view(reinterpret_cast<const char*>(Ram.data()), size));
+    WriteFileSafely(path, RamBinBytes(shortImage));
 }
 
 void Simulator::LoadRamBin(const std::string& path) {
     InputFile file(path);
+    LoadRamBin(file);
+}
+
+void Simulator::LoadRamBin(ByteSource& source) {
     // Read first, then change the RAM: a read error leaves it as it was.
     std::array<char, FullImage> bytes{};
-    file.Read(bytes.data(), bytes.size());
+    source.Read(bytes.data(), bytes.size());
     for (std::size_t a = 0; a < FullImage; ++a) Ram[a] = static_cast<std::uint8_t>(bytes[a]);
     ShowRamView();
 }

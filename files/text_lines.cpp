@@ -8,16 +8,13 @@ namespace {
 bool IsBlank(unsigned char c) { return c <= 0x20 || c == 0x7F; }
 }  // namespace
 
-TextLineReader::TextLineReader(const std::string& path)
-    : file_(path), chunk_(new char[ChunkSize]) {}
-
 bool TextLineReader::Get(char& c) {
-    if (pos_ == end_) {
-        end_ = file_.Read(chunk_.get(), ChunkSize);
-        pos_ = 0;
-        if (end_ == 0) return false;
+    if (chunk_.empty()) {
+        chunk_ = source_.Chunk();
+        if (chunk_.empty()) return false;
     }
-    c = chunk_[pos_++];
+    c = chunk_.front();
+    chunk_.remove_prefix(1);
     return true;
 }
 

@@ -1,11 +1,11 @@
 #pragma once
-// Reading a text file line by line without holding it in memory. CR LF, CR
-// and LF each end a line; a zero byte ends the text.
+// Reading text line by line from a file or from memory, without holding a
+// file in memory. CR LF, CR and LF each end a line; a zero byte ends the text.
 #include <cstddef>
-#include <memory>
 #include <string>
+#include <string_view>
 
-#include "files/input_file.h"
+#include "files/byte_source.h"
 
 namespace zk {
 
@@ -17,7 +17,9 @@ public:
     static constexpr std::size_t HeadLimit = 512;
     static constexpr std::size_t TailLimit = 64;
 
-    explicit TextLineReader(const std::string& path);  // throws FileError
+    // Reads from the source, which must outlive the reader; errors of the
+    // source (FileError) pass through.
+    explicit TextLineReader(ByteSource& source) : source_(source) {}
 
     // The next line with blanks and control characters removed at both ends
     // and turned into blanks inside; false at the end of the text.
@@ -27,16 +29,12 @@ public:
     bool NextContent(std::string& line);
 
 private:
-    static constexpr std::size_t ChunkSize = 64 * 1024;
-
     bool Get(char& c);
     void Append(std::string& line, char c);
     void Finish(std::string& line);
 
-    InputFile file_;
-    std::unique_ptr<char[]> chunk_;
-    std::size_t pos_ = 0;
-    std::size_t end_ = 0;
+    ByteSource& source_;
+    std::string_view chunk_;  // bytes of the source not read yet
     bool ended_ = false;      // end of the file or a zero byte
     bool crEnded_ = false;    // the last line ended with CR: an LF next belongs to it
     bool overflow_ = false;   // the current line is longer than HeadLimit

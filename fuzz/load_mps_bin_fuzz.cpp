@@ -1,18 +1,44 @@
 // Any bytes as an .mps record file: a short file is a read error after the
-// complete records, anything else loads; records written back read the same.
+// complete records; anything else loads, and written back gives exactly the
+// records of the file in their clean form.
 #include "fuzz_support.h"
+
+#include <algorithm>
 
 #include "files/file_error.h"
 #include "machine/hex.h"
 
+namespace {
+
+// What the writer must give for a record read: gates and follow-up address as
+// they were, the comment cut to 12 characters with control characters turned
+// into blanks, the bytes after it zero.
+std::string CleanRecord(const std::uint8_t* rec) {
+    std::string out(16, '\0');
+    out[0] = static_cast<char>(rec[0]);
+    out[1] = static_cast<char>(rec[1]);
+    out[2] = static_cast<char>(rec[2]);
+    const std::size_t length = std::min<std::size_t>(rec[3], 12);
+    out[3] = static_cast<char>(length);
+    for (std::size_t i = 0; i < length; ++i) {
+        const std::uint8_t c = rec[4 + i];
+        out[4 + i] = static_cast<char>(c < 0x20 || c == 0x7F ? ' ' : c);
+    }
+    return out;
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace zk;
     using namespace zk::fuzz;
-    const std::string input = WriteInput(data, size, "input.mps");
-    Core a;
+    const std::string_view input = Bytes(data, size);
+    // The records overwrite every field the checks look at: no reset needed.
+    Simulator& a = CoreInSlot(0);
     bool failed = false;
     try {
-        a.sim.LoadMpsBin(input);
+        Pieces pieces(input, PieceSize(input));
+        a.LoadMpsBin(pieces);
     } catch (const FileError&) {
         failed = true;  // expected exactly for a short file, checked next
     }
@@ -21,20 +47,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t complete = std::min<std::size_t>(size / 16, 256);
     for (std::size_t r = 0; r < complete; ++r) {
         const std::uint8_t* rec = data + 16 * r;
-        Check(a.sim.MpsGates[r] == (rec[0] | (rec[1] << 8)), "gate set");
-        Check(a.sim.GrMps.Fa[r] == ByteToHex(rec[2]), "follow-up address");
-        Check(a.sim.GrMps.Comment[r].size() == std::min<std::size_t>(rec[3], 12), "comment length");
+        Check(a.MpsGates[r] == (rec[0] | (rec[1] << 8)), "gate set");
+        Check(a.GrMps.Fa[r] == ByteToHex(rec[2]), "follow-up address");
+        Check(a.GrMps.Comment[r].size() == std::min<std::size_t>(rec[3], 12), "comment length");
     }
     if (failed) return 0;
 
-    const std::string saved = WorkFile("saved.mps");
-    a.sim.SaveMpsBin(saved);
-    Core b;
-    b.sim.LoadMpsBin(saved);
-    for (int r = 0; r < 256; ++r) {
-        Check(b.sim.MpsGates[r] == a.sim.MpsGates[r], "gates changed by a round trip");
-        Check(b.sim.GrMps.Comment[r] == a.sim.GrMps.Comment[r], "comment changed by a round trip");
-        Check(b.sim.GrMps.Fa[r] == a.sim.GrMps.Fa[r], "follow-up changed by a round trip");
-    }
+    const std::string saved = a.MpsBinBytes();
+    Check(saved.size() == 4096, "record file not 4096 bytes");
+    for (std::size_t r = 0; r < 256; ++r)
+        Check(saved.compare(16 * r, 16, CleanRecord(data + 16 * r)) == 0, "record changed by a round trip");
     return 0;
 }

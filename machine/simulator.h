@@ -17,6 +17,7 @@
 namespace zk {
 
 class FileDialogs;  // files/file_dialogs.h
+class ByteSource;   // files/byte_source.h
 
 class Simulator : public MachineState {
 public:
@@ -160,16 +161,26 @@ public:
     void EditCellUtf8(GridId grid, int col, int row, std::string_view utf8);
 
     // ---- Files (exceptions of type FileError name the file) ----
+    // Each reader also takes its bytes from a ByteSource (a file or memory),
+    // and each writer gives the file's bytes before they are written.
     std::vector<std::string> GetMpsList();
+    std::string MpsTxtBytes();
     void SaveMpsTxt(const std::string& path);
     void LoadMpsTxt(const std::string& path);
+    void LoadMpsTxt(ByteSource& source);
+    std::string MpsBinBytes() const;
     void SaveMpsBin(const std::string& path);
     void LoadMpsBin(const std::string& path);
+    void LoadMpsBin(ByteSource& source);
     std::vector<std::string> GetRamList(int view);
+    std::string RamTxtBytes(int view);  // switches to the view, as GetRamList does
     void SaveRamTxt(const std::string& path, int view);
     void LoadRamTxt(const std::string& path, int view);
+    void LoadRamTxt(ByteSource& source, int view);
+    std::string RamBinBytes(bool shortImage) const;
     void SaveRamBin(const std::string& path, bool shortImage);
     void LoadRamBin(const std::string& path);
+    void LoadRamBin(ByteSource& source);
 
     // ---- File commands (windowless half) ----
     void LoadMpsFile(const std::string& path);

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "files/file_error.h"
-#include "machine/cp1252.h"
 #include "runner/options.h"
+#include "runner/output.h"
 #include "runner/report.h"
 #include "runner/run_host.h"
 #include "runner/session.h"
@@ -20,59 +20,72 @@ constexpr int ExitFile = 1;
 constexpr int ExitUsage = 2;
 constexpr int ExitLimit = 3;
 
-void Print(const std::string& text, std::FILE* to) { std::fwrite(text.data(), 1, text.size(), to); }
+void Error(const std::string& text) {
+    const std::string line = "zelkotra-run: " + text + "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
+}
 
-// Output that could not be written is a failure, not success: a full disk or
-// a closed pipe must not look like a finished run.
-bool StdoutWritten() { return std::fflush(stdout) == 0 && !std::ferror(stdout); }
+// The file as it was typed (the bytes of the command line, not the window's
+// Windows-1252 text) and the system's reason.
+std::string FileMessage(const zk::FileError& e) {
+    std::string text = e.Lead() + " " + e.Path();
+    if (!e.Reason().empty()) text += ": " + e.Reason();
+    return text;
+}
 
-constexpr const char* StdoutError = "zelkotra-run: cannot write standard output\n";
+// Output that could not be written is a failure, not success: a full disk
+// must not look like a finished run. A reader that went away (head) is not.
+bool ReportOutput(const zk::runner::Output& out) {
+    if (!out.Failed()) return true;
+    Error("cannot write standard output: " + out.Reason());
+    return false;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     using namespace zk::runner;
+    Output::KeepRunningWhenClosed();
+    Output out(stdout);
     const std::vector<std::string> args(argv + 1, argv + argc);
     const ParseResult parsed = ParseCommandLine(args);
     if (!parsed.options) {
-        Print("zelkotra-run: " + parsed.error + "\nTry 'zelkotra-run --help' for more information.\n",
-              stderr);
+        Error(parsed.error + "\nTry 'zelkotra-run --help' for more information.");
         return ExitUsage;
     }
     const Options& options = *parsed.options;
     if (options.help) {
-        Print(UsageText(), stdout);
-        if (!StdoutWritten()) {
-            Print(StdoutError, stderr);
-            return ExitFile;
-        }
-        return ExitDone;
+        out.Write(UsageText());
+        out.Finish();
+        return ReportOutput(out) ? ExitDone : ExitFile;
     }
 
-    RunHost host(options.maxCycles, options.trace);
+    RunHost host(options.maxCycles, options.trace ? &out : nullptr);
     // The core's grids hold a few thousand strings: keep it off the stack.
     auto core = std::make_unique<zk::Simulator>(host);
     host.attach(*core);
-    bool limit = false;
     try {
-        limit = RunSession(*core, options);
+        PrepareSession(*core, options);
     } catch (const zk::FileError& e) {
-        Print("zelkotra-run: " + zk::Cp1252ToUtf8(e.what()) + "\n", stderr);
+        Error(FileMessage(e));
         return ExitFile;
     } catch (const std::exception& e) {
-        // Not a file error the core names; still a failed load or save.
-        Print(std::string("zelkotra-run: error: ") + e.what() + "\n", stderr);
+        // Not a file error the core names; still a failed load.
+        Error(std::string("error: ") + e.what());
         return ExitFile;
     }
-    Print(options.json ? FinalJson(*core, limit) : FinalSummary(*core, limit), stdout);
-    if (!StdoutWritten()) {
-        Print(StdoutError, stderr);
-        return ExitFile;
-    }
+    const bool limit = RunPresses(*core, options);
+    // The saves do not depend on the output, and a failed save does not hide
+    // the final state: it is printed first, the errors after it.
+    const std::vector<zk::FileError> saveErrors = SaveResults(*core, options);
+    out.Write(options.json ? FinalJson(*core, limit) : FinalSummary(*core, limit));
+    out.Finish();
+
+    const bool written = ReportOutput(out);
+    for (const zk::FileError& e : saveErrors) Error(FileMessage(e));
+    if (!written || !saveErrors.empty()) return ExitFile;
     if (limit) {
-        Print("zelkotra-run: stopped after " + std::to_string(core->AluClocks) +
-                  " cycles, the bound of --max-cycles\n",
-              stderr);
+        Error("stopped after " + std::to_string(core->AluClocks) + " cycles, the bound of --max-cycles");
         return ExitLimit;
     }
     return ExitDone;

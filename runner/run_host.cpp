@@ -35,9 +35,9 @@ void RunHost::processPendingMessages() {
 
 void RunHost::cycleEnded(int al) {
     cyclesSeen_ = core_->AluClocks;
-    if (!trace_) return;
-    const std::string line = TraceLine(*core_, al);
-    std::fwrite(line.data(), 1, line.size(), stdout);
+    // Once the output has closed or failed, no line is made at all.
+    if (trace_ == nullptr || !trace_->Open()) return;
+    trace_->Write(TraceLine(*core_, al));
 }
 
 }  // namespace zk::runner

@@ -9,12 +9,14 @@
 
 #include "machine/host.h"
 #include "machine/simulator.h"
+#include "runner/output.h"
 
 namespace zk::runner {
 
 class RunHost : public Host {
 public:
-    RunHost(std::uint64_t maxCycles, bool trace) : maxCycles_(maxCycles), trace_(trace) {}
+    // Trace lines go to trace; none when it is null.
+    RunHost(std::uint64_t maxCycles, Output* trace) : maxCycles_(maxCycles), trace_(trace) {}
 
     // The core is made with this host, so it is attached afterwards.
     void attach(Simulator& core) { core_ = &core; }
@@ -28,7 +30,7 @@ private:
 
     Simulator* core_ = nullptr;
     std::uint64_t maxCycles_;
-    bool trace_;
+    Output* trace_;
     std::uint64_t cyclesSeen_ = 0;  // cycles whose bus clock has been handled
     int aluPhaseAl_ = 0;            // AL of the ALU phase, for the phase-step mode
 };

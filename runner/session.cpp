@@ -27,7 +27,7 @@ void Press(Simulator& core) {
 
 }  // namespace
 
-bool RunSession(Simulator& core, const Options& options) {
+void PrepareSession(Simulator& core, const Options& options) {
     core.StartUp();
     for (const InputFile& f : options.files) {
         if (f.kind == FileKind::Mps)
@@ -41,7 +41,9 @@ bool RunSession(Simulator& core, const Options& options) {
     // Through the register field, as typing would: its change handler sets the
     // register and the sign panel.
     for (const RegisterSetting& s : options.sets) core.SetFieldText(s.reg, ByteToHex(s.value));
+}
 
+bool RunPresses(Simulator& core, const Options& options) {
     if (options.until != Until::None) {
         for (std::uint64_t p = 0; p < options.presses; ++p) {
             // The host pressed Stop at the bound in modes 1 to 3. In the phase-step
@@ -51,11 +53,22 @@ bool RunSession(Simulator& core, const Options& options) {
             Press(core);
         }
     }
-    const bool limit = core.AluClocks >= options.maxCycles;
+    return core.AluClocks >= options.maxCycles;
+}
 
-    if (!options.saveMps.empty()) core.SaveMpsFile(options.saveMps);
-    if (!options.saveRam.empty()) core.SaveRamFile(options.saveRam);
-    return limit;
+std::vector<FileError> SaveResults(Simulator& core, const Options& options) {
+    std::vector<FileError> errors;
+    const auto save = [&](void (Simulator::*saveFile)(const std::string&), const std::string& path) {
+        if (path.empty()) return;
+        try {
+            (core.*saveFile)(path);
+        } catch (const FileError& e) {
+            errors.push_back(e);
+        }
+    };
+    save(&Simulator::SaveMpsFile, options.saveMps);
+    save(&Simulator::SaveRamFile, options.saveRam);
+    return errors;
 }
 
 }  // namespace zk::runner

@@ -2,13 +2,23 @@
 // One run of zelkotra-run on the core, through the same operations the window
 // uses: start-up, loading the files, automatic gate control, the run mode,
 // the fastest speed, the register settings, the presses and the saves.
+#include <vector>
+
+#include "files/file_error.h"
 #include "machine/simulator.h"
 #include "runner/options.h"
 
 namespace zk::runner {
 
-// Runs the session; true when the cycle bound of --max-cycles was reached.
-// File errors (zk::FileError) leave it as they arrive.
-bool RunSession(Simulator& core, const Options& options);
+// Start-up, the files in the order given, then the controls and registers.
+// A file that cannot be read ends it with its FileError.
+void PrepareSession(Simulator& core, const Options& options);
+
+// The presses; true when the cycle bound of --max-cycles was reached.
+bool RunPresses(Simulator& core, const Options& options);
+
+// Each save asked for, also when one before it failed; the errors of those
+// that failed.
+std::vector<FileError> SaveResults(Simulator& core, const Options& options);
 
 }  // namespace zk::runner

@@ -1,4 +1,5 @@
-// Reading text files as lines and writing files safely.
+// Reading bytes and text lines from files and memory, and writing files
+// safely and durably.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -6,29 +7,58 @@
 #include <vector>
 
 #include "file_test_dir.h"
+#include "files/byte_source.h"
 #include "files/file_error.h"
+#include "files/input_file.h"
 #include "files/safe_write.h"
 #include "files/text_lines.h"
 
 #ifdef __unix__
+#include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
 namespace zk::test {
 namespace {
 
+// Hands out its bytes one at a time, so that every line end and every
+// trimmed blank falls on a chunk border once.
+class ByteByByte : public ByteSource {
+public:
+    explicit ByteByByte(std::string_view bytes) : ByteSource("bytes"), bytes_(bytes) {}
+
+protected:
+    std::string_view Fill() override {
+        const std::string_view one = bytes_.substr(0, 1);
+        bytes_.remove_prefix(one.size());
+        return one;
+    }
+
+private:
+    std::string_view bytes_;
+};
+
 struct FileIo : ::testing::Test {
     TempDir dir;
 
-    std::vector<std::string> lines(const std::string& bytes, bool content = false) {
-        const std::string path = dir.file("t.txt");
-        WriteBytes(path, bytes);
-        TextLineReader reader(path);
+    static std::vector<std::string> read(ByteSource& source, bool content) {
+        TextLineReader reader(source);
         std::vector<std::string> out;
         std::string line;
         while (content ? reader.NextContent(line) : reader.Next(line)) out.push_back(line);
+        return out;
+    }
+    // The lines of the bytes in one piece; split into single bytes they must be the same.
+    std::vector<std::string> lines(const std::string& bytes, bool content = false) {
+        MemoryBytes whole(bytes);
+        ByteByByte split(bytes);
+        const auto out = read(whole, content);
+        if (bytes.size() < 100'000) {
+            EXPECT_EQ(read(split, content), out) << "split into single bytes";
+        }
         return out;
     }
 };
@@ -62,7 +92,10 @@ TEST_F(FileIo, LineAcrossChunksAndCrLfSplitByAChunkEnd) {
     std::string text(64 * 1024 - 1, 'x');
     text[0] = 'A';
     text += "\r\nB\r\n";
-    const auto got = lines(text);
+    const std::string path = dir.file("t.txt");
+    WriteBytes(path, text);
+    InputFile file(path);
+    const auto got = read(file, false);
     ASSERT_EQ(got.size(), 2u);
     EXPECT_EQ(got[1], "B");
 }
@@ -80,15 +113,65 @@ TEST_F(FileIo, OverlongLineKeepsHeadAndTail) {
     EXPECT_EQ(lines(head + std::string(5000, ' ') + "\r\n"), Lines{head});
 }
 
-TEST_F(FileIo, OpenErrorsNameTheFile) {
-    const std::string missing = dir.file("none.txt");
+
+// ---- Byte sources ----
+
+TEST_F(FileIo, ReadsAcrossChunksAndStopsAtTheEnd) {
+    const std::string bytes = "0123456789";
+    MemoryBytes source(bytes);
+    char buf[4] = {};
+    EXPECT_EQ(source.Read(buf, 4), 4u);
+    EXPECT_EQ(std::string(buf, 4), "0123");
+    EXPECT_EQ(source.Chunk(), "456789");  // what Read left over comes first
+    EXPECT_EQ(source.Read(buf, 4), 0u);
+    EXPECT_EQ(source.Chunk(), "");
+
+    const std::string path = dir.file("big.bin");
+    std::string big(200'000, 'b');
+    big[131'072] = 'X';  // in the third chunk of a file
+    WriteBytes(path, big);
+    InputFile file(path);
+    std::string back(big.size() + 10, '\0');
+    EXPECT_EQ(file.Read(back.data(), back.size()), big.size());
+    back.resize(big.size());
+    EXPECT_EQ(back, big);
+}
+
+struct OpenCase {
+    const char* name;
+    const char* file;    // below the scratch directory; "" is the directory itself
+    const char* reason;  // the system's reason the error carries
+};
+
+TEST_F(FileIo, OpenErrorsNameTheFileAndTheReason) {
+    const OpenCase cases[] = {
+        {"missing", "none.txt", "No such file or directory"},
+        {"missing directory", "no/such/dir/x.mpd", "No such file or directory"},
+        {"directory", "", "Is a directory"},
+    };
+    for (const OpenCase& c : cases) {
+        const std::string path = *c.file ? dir.file(c.file) : dir.path.string();
+        try {
+            InputFile file(path);
+            ADD_FAILURE() << c.name << ": no error";
+        } catch (const FileError& e) {
+            EXPECT_EQ(std::string(e.what()), "Cannot open file " + path) << c.name;
+            EXPECT_EQ(e.Lead(), "Cannot open file") << c.name;
+            EXPECT_EQ(e.Path(), path) << c.name;
+            EXPECT_EQ(e.Reason(), c.reason) << c.name;
+        }
+    }
+}
+
+TEST_F(FileIo, ErrorKeepsThePathAsGivenBesideItsWindowsText) {
+    const std::string path = dir.file("\xE6\x97\xA5\xE6\x9C\xAC.ras");  // two CJK characters in UTF-8
     try {
-        TextLineReader reader(missing);
+        InputFile file(path);
         FAIL() << "no error";
     } catch (const FileError& e) {
-        EXPECT_EQ(std::string(e.what()), "Cannot open file " + missing);
+        EXPECT_EQ(e.Path(), path);
+        EXPECT_EQ(std::string(e.what()), "Cannot open file " + dir.file("??.ras"));
     }
-    EXPECT_THROW(TextLineReader(dir.path.string()), FileError);
 }
 
 // ---- Safe writing ----
@@ -119,6 +202,7 @@ TEST_F(FileIo, FailedSaveLeavesTheOldTargetIntact) {
         FAIL() << "no error";
     } catch (const FileError& e) {
         EXPECT_EQ(std::string(e.what()), "Cannot create file " + missing);
+        EXPECT_EQ(e.Reason(), "No such file or directory");
     }
     // A directory in the target's place stays as it was.
     std::filesystem::create_directory(dir.file("sub"));
@@ -147,6 +231,7 @@ TEST_F(FileIo, WriteFailingHalfWayLeavesTheOldFile) {
     } catch (const FileError& e) {
         threw = true;
         EXPECT_EQ(std::string(e.what()), "Write error in file " + path);
+        EXPECT_EQ(e.Reason(), "File too large");
     }
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previous);
@@ -155,7 +240,92 @@ TEST_F(FileIo, WriteFailingHalfWayLeavesTheOldFile) {
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"big.erm"});
 }
 
+// Watches when a save flushes: the new file whole before the rename, the
+// directory after it. A step can be made to fail with an errno value.
+struct WatchedSync : DiskSync {
+    std::string target;
+    std::string expectedBytes;
+    std::vector<std::string> steps;
+    int fileError = 0;
+    int dirError = 0;
+
+    int SyncFile(int fd) override {
+        struct stat st {};
+        EXPECT_EQ(fstat(fd, &st), 0);
+        EXPECT_EQ(static_cast<std::size_t>(st.st_size), expectedBytes.size())
+            << "flushed before all was written";
+        EXPECT_NE(ReadBytes(target), expectedBytes) << "flushed after the rename";
+        steps.push_back("file");
+        return fileError != 0 ? fileError : DiskSync::SyncFile(fd);
+    }
+    int SyncDirectory(const std::string& dir) override {
+        EXPECT_EQ(std::filesystem::path(dir), std::filesystem::path(target).parent_path());
+        EXPECT_EQ(ReadBytes(target), expectedBytes) << "directory flushed before the rename";
+        steps.push_back("dir");
+        return dirError != 0 ? dirError : DiskSync::SyncDirectory(dir);
+    }
+};
+
+TEST_F(FileIo, SaveFlushesTheFileBeforeTheRenameAndTheDirectoryAfter) {
+    WatchedSync sync;
+    sync.target = dir.file("prog.mpd");
+    sync.expectedBytes = "new listing";
+    WriteBytes(sync.target, "old");
+    WriteFileSafely(sync.target, sync.expectedBytes, sync);
+    EXPECT_EQ(sync.steps, (std::vector<std::string>{"file", "dir"}));
+    EXPECT_EQ(ReadBytes(sync.target), "new listing");
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"prog.mpd"});
+}
+
+TEST_F(FileIo, FailedFlushOfTheFileLeavesTheOldOne) {
+    WatchedSync sync;
+    sync.target = dir.file("prog.mps");
+    sync.expectedBytes = std::string(4096, 'n');
+    sync.fileError = EIO;
+    WriteBytes(sync.target, "old");
+    try {
+        WriteFileSafely(sync.target, sync.expectedBytes, sync);
+        FAIL() << "no error";
+    } catch (const FileError& e) {
+        EXPECT_EQ(std::string(e.what()), "Write error in file " + sync.target);
+        EXPECT_EQ(e.Reason(), "Input/output error");
+    }
+    EXPECT_EQ(sync.steps, std::vector<std::string>{"file"});  // never renamed
+    EXPECT_EQ(ReadBytes(sync.target), "old");
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"prog.mps"});
+}
+
+TEST_F(FileIo, FailedFlushOfTheDirectoryIsReported) {
+    // The new bytes are in place, but a crash could still undo the rename:
+    // the save is not called a success.
+    WatchedSync sync;
+    sync.target = dir.file("r.rad");
+    sync.expectedBytes = "new";
+    sync.dirError = EIO;
+    WriteBytes(sync.target, "old");
+    EXPECT_THROW(WriteFileSafely(sync.target, sync.expectedBytes, sync), FileError);
+    EXPECT_EQ(sync.steps, (std::vector<std::string>{"file", "dir"}));
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"r.rad"});
+}
+
+TEST_F(FileIo, SaveOfABareNameFlushesTheCurrentDirectory) {
+    struct DirSeen : DiskSync {
+        std::string dir;
+        int SyncDirectory(const std::string& d) override {
+            dir = d;
+            return DiskSync::SyncDirectory(d);
+        }
+    } sync;
+    const auto cwd = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path);
+    WriteFileSafely("bare.erm", "x", sync);
+    std::filesystem::current_path(cwd);
+    EXPECT_EQ(sync.dir, ".");
+    EXPECT_EQ(ReadBytes(dir.file("bare.erm")), "x");
+}
+
 TEST_F(FileIo, ReplacedFileKeepsPermissionsAndLinks) {
+
     namespace fs = std::filesystem;
     const std::string path = dir.file("private.mpd");
     WriteBytes(path, "old");

@@ -322,7 +322,8 @@ TEST_F(MpsFiles, EmptyRecordFileIsAReadErrorThatChangesNothing) {
 TEST_F(MpsFiles, MissingFileIsReportedByNameAndChangesNothing) {
     setRow(0, {G1}, "42", "keep");
     const std::string missing = dir.file("missing.mpd");
-    for (auto load : {&Simulator::LoadMpsTxt, &Simulator::LoadMpsBin}) {
+    using Load = void (Simulator::*)(const std::string&);
+    for (Load load : std::initializer_list<Load>{&Simulator::LoadMpsTxt, &Simulator::LoadMpsBin}) {
         try {
             (core.*load)(missing);
             FAIL() << "no error";

@@ -97,11 +97,14 @@ TEST(Cli, OutputThatCannotBeWrittenIsAFailure) {
         const int status = std::system(cmd.c_str());
         ASSERT_TRUE(WIFEXITED(status)) << options;
         EXPECT_EQ(WEXITSTATUS(status), 1) << options;
-        EXPECT_NE(ReadFile(err).find("cannot write standard output"), std::string::npos) << options;
+        EXPECT_NE(ReadFile(err).find("cannot write standard output: No space left on device"),
+                  std::string::npos)
+            << options;
     }
 }
 
-// ---- Files that cannot be read or written: exit 1, the file named ----
+// ---- Files that cannot be read: exit 1, the file named, nothing run ----
+// (Saves that fail: results_test.cpp.)
 
 struct FileCase {
     const char* name;
@@ -117,10 +120,6 @@ const FileCase FileCases[] = {
     {"MissingRamImage", {"@DIR/missing.erm"}, "missing.erm"},
     {"ShortRecordFile", {"@DIR/short.mps"}, "short.mps"},
     {"MissingFileAfterGoodOne", {"@DIR/counter.mpd", "@DIR/missing.rad"}, "missing.rad"},
-    {"SaveMpsIntoMissingDirectory",
-     {"@DIR/counter.mpd", "--save-mps", "@DIR/no/such/dir/out.mpd"}, "out.mpd"},
-    {"SaveRamIntoMissingDirectory",
-     {"@DIR/counter.mpd", "--save-ram", "@DIR/no/such/dir/out.ram"}, "out.ram"},
 };
 
 class FileErrorExit : public ::testing::TestWithParam<FileCase> {};

@@ -66,8 +66,13 @@ inline std::string ShellQuote(const std::string& arg) {
     return out + "'";
 }
 
-inline RunResult RunTool(const std::vector<std::string>& args, const ScratchDir& dir) {
-    std::string cmd = ShellQuote(ZELKOTRA_RUN);
+// Runs the tool with its output in the scratch directory; with inDir set,
+// also from there, so that relative names are as a user in that directory
+// would type them.
+inline RunResult RunTool(const std::vector<std::string>& args, const ScratchDir& dir,
+                         bool inDir = false) {
+    std::string cmd = inDir ? "cd " + ShellQuote(dir.path().string()) + " && " : "";
+    cmd += ShellQuote(ZELKOTRA_RUN);
     for (const std::string& a : args) cmd += " " + ShellQuote(a);
     const std::string outPath = dir / "stdout.txt";
     const std::string errPath = dir / "stderr.txt";
