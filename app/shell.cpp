@@ -52,8 +52,10 @@ void Shell::RunCommand(zk::MenuCommand command) {
         case MenuCommand::ClrRam: core_.MeClrRamClick(); break;
         case MenuCommand::ClrMps: core_.MeClrMpsClick(); break;
         case MenuCommand::Ende: window_.close(); break;
+        case MenuCommand::Bus8: core_.MeBus_8Click(); break;
         case MenuCommand::Hints: core_.MeHintsClick(); break;
         case MenuCommand::Konfl: core_.MeKonflClick(); break;
+        case MenuCommand::Pfeil: core_.MePfeilClick(); break;
         case MenuCommand::TorKz: core_.MeTorKzClick(); break;
         case MenuCommand::ClrReg: core_.MeClrRegClick(); break;
         case MenuCommand::Info: ShowInfo(&window_); break;

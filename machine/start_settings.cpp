@@ -65,8 +65,10 @@ void Simulator::ApplyStartSettings(const StartCommandLine& commandLine) {
                     continue;
                 }
                 switch (c) {
+                    case 'b': case 'B': MeBus_8Click(); break;
                     case 'h': case 'H': MeHintsClick(); break;
                     case 'k': case 'K': MeKonflClick(); break;
+                    case 'p': case 'P': MePfeilClick(); break;
                     case 't': case 'T': MeTorKzClick(); break;
                     default: break;  // other characters are ignored
                 }

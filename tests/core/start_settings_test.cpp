@@ -29,11 +29,12 @@ TEST(StartSettings, OptionsTable) {
         Args args;
         int position;
         bool hints, konfl, torKz;
+        bool bus8 = true, pfeil = true;
     } cases[] = {
         {{}, 8, true, true, true},
         {{"/3"}, 3, true, true, true},
         {{"/1", "/2"}, 12, true, true, true},
-        {{"/1b2"}, 12, true, true, true},
+        {{"/1b2"}, 12, true, true, true, false},  // b toggles "&Bus-8-Bit"
         {{"/0"}, 0, true, true, true},
         {{"/99"}, 13, true, true, true},
         {{"/05"}, 5, true, true, true},  // a leading 0 sets the speed, the next digit extends it
@@ -43,8 +44,11 @@ TEST(StartSettings, OptionsTable) {
         {{"/k", "/K"}, 8, true, true, true},
         {{"/t"}, 8, true, true, false},
         {{"/h"}, 8, false, true, true},
+        {{"/p"}, 8, true, true, true, true, false},
+        {{"/bb"}, 8, true, true, true, true, true},
         {{"/xyz!"}, 8, true, true, true},  // unknown characters are ignored
         {{"/HKT4"}, 4, false, false, false},
+        {{"/BP"}, 8, true, true, true, false, false},
         {{"/"}, 8, true, true, true},  // the root folder: a name without extension, passed over
     };
     for (const auto& c : cases) {
@@ -58,7 +62,9 @@ TEST(StartSettings, OptionsTable) {
         EXPECT_EQ(s.core.Menu.konfl, c.konfl);
         EXPECT_EQ(s.core.ConflictFree, c.konfl);
         EXPECT_EQ(s.core.Menu.torKz, c.torKz);
-        EXPECT_TRUE(s.core.Menu.bus8 && s.core.Menu.pfeil);
+        EXPECT_EQ(s.core.Menu.bus8, c.bus8);
+        EXPECT_EQ(s.core.BusLines, c.bus8 ? 8 : 1);
+        EXPECT_EQ(s.core.Menu.pfeil, c.pfeil);
         EXPECT_EQ(s.core.RaTor.itemIndex, 1);  // manual gate control
         EXPECT_FALSE(s.core.AutoGates);
         EXPECT_TRUE(s.host.messages.empty());
