@@ -16,7 +16,9 @@ int main(int argc, char* argv[]) {
         }
     }
     ZelkotraApplication app(argc, argv);  // takes Qt's own options out of argv
-    TFoSim window;
+    zk::StartCommandLine commandLine;
+    for (int i = 1; i < argc; ++i) commandLine.args.emplace_back(argv[i]);
+    TFoSim window(commandLine);
     window.show();
     return app.exec();
 }

@@ -27,8 +27,12 @@ Shell::Shell(QMainWindow& window, zk::Simulator& core)
     : Dialogs(&window), window_(window), core_(core), hook_(new KeyHookFilter(core, &window)) {
     PrnDialog = [this](QPrinter& printer) { return ShowPrintDialog(printer, &window_); };
     menu_ = std::make_unique<MenuBarActions>(window.menuBar(), [this](zk::MenuCommand c) { Run(c); });
-    Dialogs.SetDirectories(core.FileDialogDirs);
     qApp->installEventFilter(hook_);
+    ControlsChanged();
+}
+
+void Shell::Started() {
+    Dialogs.SetDirectories(core_.FileDialogDirs);
     ControlsChanged();
 }
 

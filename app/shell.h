@@ -1,8 +1,8 @@
 #pragma once
 // The application shell of the main window: the menu bar and its commands,
 // the file dialogs, the print dialog and printer, the key hook and the hint
-// switch. The window creates one after start-up and tells it when the core's
-// controls changed.
+// switch. The window creates one before start-up, tells it when start-up is
+// done and whenever the core's controls changed.
 #include <QObject>
 #include <QPrinter>
 #include <functional>
@@ -25,6 +25,8 @@ public:
     Shell(const Shell&) = delete;
     Shell& operator=(const Shell&) = delete;
 
+    // After start-up: the file dialogs open where start-up says.
+    void Started();
     // Check marks (and with them the hint switch) as the core holds them.
     void ControlsChanged();
 

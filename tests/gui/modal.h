@@ -16,16 +16,21 @@
 
 namespace guitest {
 
-// Runs answer with the next modal widget that is not `previous`; gives up
-// after a few seconds so that a missing dialog fails the test, not hangs it.
+// Runs answer with the next modal widget shown. `previous` is the widget
+// answered last: it counts again only after it has been hidden (the file
+// dialogs are kept and shown again). Gives up after a few seconds so that a
+// missing dialog fails the test instead of hanging it.
 inline void WhenModal(std::function<void(QWidget*)> answer, QWidget* previous = nullptr, int triesLeft = 500) {
-    QTimer::singleShot(10, qApp, [answer, previous, triesLeft] {
+    QPointer<QWidget> prev(previous);
+    QTimer::singleShot(10, qApp, [answer, prev, triesLeft]() mutable {
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal != previous && modal->isVisible()) {
+        const bool previousStillUp = prev && prev->isVisible();
+        if (modal && modal->isVisible() && !(previousStillUp && modal == prev)) {
             answer(modal);
             return;
         }
-        if (triesLeft > 0) WhenModal(answer, previous, triesLeft - 1);
+        if (!previousStillUp) prev = nullptr;
+        if (triesLeft > 0) WhenModal(answer, prev, triesLeft - 1);
     });
 }
 
