@@ -2,21 +2,14 @@
 // layout promises, and nothing at all when the dialog is cancelled.
 #include <QFile>
 #include <QPrinter>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "app/print_list.h"
 #include "files/print_layout.h"
 #include "modal.h"
+#include "pdf_output.h"
 
 namespace {
-
-int PdfPages(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return -1;
-    const QString pdf = QString::fromLatin1(f.readAll());
-    return int(pdf.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))));
-}
 
 std::vector<std::string> Listing(int lines) {
     std::vector<std::string> list;
@@ -40,8 +33,7 @@ private slots:
         QTemporaryDir dir;
         const QString out = dir.filePath("listing.pdf");
         QPrinter printer;
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(out);
+        guitest::PrintToPdf(printer, out);
         guitest::WhenModal([](QWidget* w) { static_cast<QDialog*>(w)->accept(); });
         QVERIFY(ShowPrintDialog(printer, nullptr));
 
@@ -54,7 +46,7 @@ private slots:
         const zk::PrintMetrics m = PrinterMetrics(printer, font);
         const int expected = zk::PageCount(zk::LayOutPages(zk::PrintedText(list), m));
         QVERIFY2(expected >= 4, qPrintable(QString::number(expected)));
-        QCOMPARE(PdfPages(out), expected);
+        QCOMPARE(guitest::PdfPages(out), expected);
         // An 11-point line on A4 or Letter: between 50 and 80 lines a page.
         const int perPage = (m.pageHeight - 1) / m.lineHeight;
         QVERIFY2(perPage > 50 && perPage < 80, qPrintable(QString::number(perPage)));
@@ -64,18 +56,16 @@ private slots:
         QTemporaryDir dir;
         const QString out = dir.filePath("short.pdf");
         QPrinter printer;
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(out);
+        guitest::PrintToPdf(printer, out);
         PrintList(Listing(3), "", printer, GridLikeFont());
-        QCOMPARE(PdfPages(out), 1);
+        QCOMPARE(guitest::PdfPages(out), 1);
     }
 
     void cancelledDialogPrintsNothing() {
         QTemporaryDir dir;
         const QString out = dir.filePath("never.pdf");
         QPrinter printer;
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(out);
+        guitest::PrintToPdf(printer, out);
         guitest::WhenModal([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
         QVERIFY(!ShowPrintDialog(printer, nullptr));
         QVERIFY(!QFile::exists(out));

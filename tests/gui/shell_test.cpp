@@ -13,7 +13,6 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPrinter>
-#include <QRegularExpression>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QToolTip>
@@ -25,6 +24,7 @@
 #include "machine/cp1252.h"
 #include "machine/texts.h"
 #include "modal.h"
+#include "pdf_output.h"
 #include "window_fixture.h"
 
 namespace {
@@ -82,8 +82,9 @@ struct Box {
     bool noIcon = false;
     bool yesIsDefault = false;
 };
-void AnswerBox(Qt::Key key, Box* seen = nullptr, Then then = {}) {
-    guitest::WhenModal([key, seen, then](QWidget* m) {
+// Answers for chaining: the next modal is a question or a dialog.
+Then BoxThen(Qt::Key key, Box* seen = nullptr, Then then = {}) {
+    return [key, seen, then](QWidget* m) {
         auto* box = qobject_cast<QMessageBox*>(m);
         QVERIFY2(box, qPrintable(m->metaObject()->className()));
         if (seen) {
@@ -94,22 +95,9 @@ void AnswerBox(Qt::Key key, Box* seen = nullptr, Then then = {}) {
         }
         if (then) guitest::WhenModal(then, m);
         QTest::keyClick(box, key);
-    });
-}
-// Answers for chaining: the next modal is a question or a dialog.
-Then BoxThen(Qt::Key key, Box* seen = nullptr, Then then = {}) {
-    return [key, seen, then](QWidget* m) {
-        auto* box = qobject_cast<QMessageBox*>(m);
-        QVERIFY2(box, qPrintable(m->metaObject()->className()));
-        if (seen) {
-            seen->text = box->text();
-            seen->title = box->windowTitle();
-            seen->noIcon = box->icon() == QMessageBox::NoIcon;
-        }
-        if (then) guitest::WhenModal(then, m);
-        QTest::keyClick(box, key);
     };
 }
+void AnswerBox(Qt::Key key, Box* seen = nullptr, Then then = {}) { guitest::WhenModal(BoxThen(key, seen, then)); }
 Then EscapeThen(QString* title) {
     return [title](QWidget* m) {
         *title = m->objectName();
@@ -143,10 +131,12 @@ void FillRam(zk::Simulator& core) {
     for (int a = 0; a < 256; a += 7) core.WriteRam(a, (a * 5 + 1) & 0xFF);
 }
 
-int PdfPages(const QString& path) {
+// A file "old.mpd" in the folder holding "keep"; its path.
+QString OldFile(const QTemporaryDir& dir) {
+    const QString path = dir.filePath("old.mpd");
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return -1;
-    return int(QString::fromLatin1(f.readAll()).count(QRegularExpression("/Type\\s*/Page(?!s)")));
+    if (!f.open(QIODevice::WriteOnly) || f.write("keep") != 4) qFatal("cannot write %s", qPrintable(path));
+    return path;
 }
 
 }  // namespace
@@ -284,12 +274,7 @@ private slots:
 
     void overwriteQuestionNamesThePath() {
         QTemporaryDir dir;
-        const QString path = dir.filePath("old.mpd");
-        {
-            QFile f(path);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("keep");
-        }
+        const QString path = OldFile(dir);
         TFoSim w({{}, dir.path().toStdString()});
         ShowActive(w);
         FillStore(w.core());
@@ -314,12 +299,7 @@ private slots:
 
     void failedSaveLeavesTheOldFileAndShowsTheError() {
         QTemporaryDir dir;
-        const QString path = dir.filePath("old.mpd");
-        {
-            QFile f(path);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("keep");
-        }
+        const QString path = OldFile(dir);
         TFoSim w({{}, dir.path().toStdString()});
         ShowActive(w);
         FillStore(w.core());
@@ -355,12 +335,11 @@ private slots:
         ShowActive(w);
         for (int r = 0; r < 256; ++r) w.core().SetMpsComment(r, "Zeile");
         const QString out = dir.filePath("mps.pdf");
-        w.shell().Printer.setOutputFormat(QPrinter::PdfFormat);
-        w.shell().Printer.setOutputFileName(out);
+        guitest::PrintToPdf(w.shell().Printer, out);
         guitest::WhenModal([](QWidget* m) { static_cast<QDialog*>(m)->accept(); });
         Key(w, "EdAX", Qt::Key_F8);
         QTRY_VERIFY(QFile::exists(out));
-        QVERIFY2(PdfPages(out) >= 4, qPrintable(QString::number(PdfPages(out))));
+        QVERIFY2(guitest::PdfPages(out) >= 4, qPrintable(QString::number(guitest::PdfPages(out))));
         QCOMPARE(w.windowTitle(), QString("Mikroprozessor Simulation"));  // nothing recorded
 
         // Cancelled: nothing printed.
