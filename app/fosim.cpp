@@ -12,6 +12,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 
+#include "app/shell.h"
 #include "app/text_codec.h"
 #include "display/data_path_view.h"
 #include "display/fonts.h"
@@ -30,7 +31,7 @@ namespace {
 constexpr int PendingEventsIntervalMs = 5;
 }  // namespace
 
-TFoSim::TFoSim(QWidget* parent) : QMainWindow(parent) {
+TFoSim::TFoSim(const zk::StartCommandLine& commandLine, QWidget* parent) : QMainWindow(parent) {
     InstallFontSubstitutions();
     setFont(DesignFont("System", 13, true));
     const QString sep = QLocale().decimalPoint();
@@ -45,10 +46,15 @@ TFoSim::TFoSim(QWidget* parent) : QMainWindow(parent) {
     buildRegions();
     buildPanel();
     setTabOrder();
-    core_.StartUp();
+    // The key hook and the menu come first: start-up sets the menu's checks.
+    shell_ = std::make_unique<Shell>(*this, core_);
+    core_.StartUp(commandLine);
+    shell_->Started();
     showAll();
     sinceEvents_.start();
 }
+
+TFoSim::~TFoSim() = default;
 
 void TFoSim::message(const std::string& text) {
     QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), FromCp1252(text),
@@ -98,6 +104,7 @@ void TFoSim::controlsChanged() {
         b->setVisible(s.visible);
         b->setToolTip(FromCp1252(s.hint));
     };
+    if (shell_) shell_->ControlsChanged();
     showButton(BuTakt, core_.BuTakt);
     showButton(BuStopp, core_.BuStopp);
     RaTor->showState(core_.RaTor);

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <array>
+#include <memory>
 
 #include "display/window_layout.h"
 #include "machine/host.h"
@@ -25,13 +26,18 @@ class StoreGridView;
 class CellGridView;
 class RegisterField;
 class Shape;
+class Shell;
 
 class TFoSim : public QMainWindow, public zk::Host {
     Q_OBJECT
 public:
-    explicit TFoSim(QWidget* parent = nullptr);
+    // Starts the core with the command line (speed, settings, files).
+    explicit TFoSim(const zk::StartCommandLine& commandLine = {}, QWidget* parent = nullptr);
+    ~TFoSim() override;
 
     zk::Simulator& core() { return core_; }
+    // Menu bar, file and print dialogs, key hook and hint switch.
+    Shell& shell() { return *shell_; }
     const zk::display::WindowLayout& layoutState() const { return layout_; }
 
     // Host notifications.
@@ -107,4 +113,5 @@ private:
     unsigned pendingCalls_ = 0;
     zk::display::WindowLayout layout_;
     zk::Simulator core_{*this};
+    std::unique_ptr<Shell> shell_;  // refers to core_: declared after it, so it goes first
 };

@@ -1,11 +1,24 @@
-// Program entry: the application and its one main window.
-#include <QApplication>
+// Program entry: "--help" prints the usage (no display needed); otherwise the
+// application with its error report and its one main window, started with the
+// command line.
+#include <cstdio>
+#include <string_view>
 
+#include "app/application.h"
 #include "app/fosim.h"
+#include "app/usage.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    TFoSim window;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--help") {
+            std::fwrite(UsageText.data(), 1, UsageText.size(), stdout);
+            return 0;
+        }
+    }
+    ZelkotraApplication app(argc, argv);  // takes Qt's own options out of argv
+    zk::StartCommandLine commandLine;
+    for (int i = 1; i < argc; ++i) commandLine.args.emplace_back(argv[i]);
+    TFoSim window(commandLine);
     window.show();
     return app.exec();
 }

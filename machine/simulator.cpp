@@ -27,6 +27,7 @@ Simulator::Simulator(Host& host) : host_(host) {
 }
 
 void Simulator::FormCreate() {
+    HintsShown = true;
     AutoGates = false;
     RaRam.itemIndex = 0;
     ClearRam();
@@ -39,13 +40,6 @@ void Simulator::FormCreate() {
         SetGate(g, false);
     }
     BusLines = 8;
-}
-
-void Simulator::ApplyStartSettings() {
-    Menu = SettingsMenu{true, true, true, true, true};
-    host_.controlsChanged();
-    SelectRaTor(1);
-    SetTrZeitPosition(8);
 }
 
 bool Simulator::IsBadHex(const std::string& text) {

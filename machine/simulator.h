@@ -12,7 +12,9 @@
 #include "editors/store_grid.h"
 #include "machine/controls.h"
 #include "machine/host.h"
+#include "machine/key_message.h"
 #include "machine/machine_state.h"
+#include "machine/start_settings.h"
 
 namespace zk {
 
@@ -49,8 +51,21 @@ public:
 
     // ---- Start-up (machine part of FormCreate, then the default settings) ----
     void FormCreate();
-    void ApplyStartSettings();  // no command line: settings checked, manual control, speed 8
-    void StartUp() { FormCreate(); ApplyStartSettings(); }
+    // Settings checked, the command line applied (speed, toggles, files), then
+    // manual control and the speed (8 unless given).
+    void ApplyStartSettings(const StartCommandLine& commandLine = {});
+    void StartUp(const StartCommandLine& commandLine = {}) {
+        FormCreate();
+        ApplyStartSettings(commandLine);
+    }
+    // Where the file dialogs open first (set by start-up, with a trailing "/").
+    DialogDirectories FileDialogDirs;
+    // The application's hint switch: tooltips are shown only while it is on.
+    bool HintsShown = false;
+    void MeHintsClick();
+    // The application-wide key hook: true when the message is handled and must
+    // not reach the focused control.
+    bool OnAppMessage(const KeyMessage& message);
 
     // ---- Hex input checks (they show the bad-input message) ----
     bool IsBadHex(const std::string& text);

@@ -16,5 +16,10 @@ inline constexpr const char* WindowCaption = "Mikroprozessor Simulation";
 inline constexpr const char* OverwriteQuestion = " \xFC" "berschreiben ?";  // after the path
 inline constexpr const char* SaveMpsQuestion = "Mps speichern ?";
 inline constexpr const char* SaveRamQuestion = "Ram speichern ?";
+// The info box: the program's line, then two credit lines.
+inline constexpr const char* InfoText =
+    "Mikroprozessor Simulation mit Torsteuerung.\n"
+    "Zelkotra: ein Lehrsimulator f\xFC" "r den Informatikunterricht.\n"
+    "Neu geschrieben in C++ mit Qt, frei f\xFC" "r Schule und Studium.";
 
 }  // namespace zk::text

@@ -1,0 +1,38 @@
+#include "app/application.h"
+
+#include <QMessageBox>
+#include <QWidget>
+
+#include "app/text_codec.h"
+#include "machine/texts.h"
+
+void ReportError(const std::exception& error, QWidget* parent) {
+    QMessageBox box(QMessageBox::Critical, FromCp1252(zk::text::WindowCaption), FromCp1252(error.what()),
+                    QMessageBox::Ok, parent ? parent : QApplication::activeWindow());
+    box.setObjectName(QStringLiteral("ErrorReport"));
+    box.exec();
+}
+
+void RunReportingErrors(QWidget* parent, const std::function<void()>& command) {
+    try {
+        command();
+    } catch (const std::exception& e) {
+        ReportError(e, parent);
+    }
+}
+
+ZelkotraApplication::ZelkotraApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName(QStringLiteral("Zelkotra"));
+    setDesktopFileName(QStringLiteral("zelkotra"));
+}
+
+bool ZelkotraApplication::notify(QObject* receiver, QEvent* event) {
+    // Exceptions must not travel through Qt's event loop: the handler that
+    // threw ends here and the program goes on.
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+        ReportError(e);
+        return true;
+    }
+}

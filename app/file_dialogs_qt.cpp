@@ -1,0 +1,85 @@
+#include "app/file_dialogs_qt.h"
+
+#include <QFile>
+
+#include "app/text_codec.h"
+
+QStringList NameFilters(std::string_view filter) {
+    const QStringList parts = FromCp1252(std::string(filter)).split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        filters << parts[i] + QStringLiteral(" (") + patterns + QLatin1Char(')');
+    }
+    return filters;
+}
+
+namespace {
+
+// The standard dialog with the platform's defaults, except that it neither
+// warns about overwriting (the command asks) nor insists that the file exists.
+void SetUp(QFileDialog& dialog, const char* name, QFileDialog::AcceptMode mode, std::string_view filter) {
+    dialog.setObjectName(QString::fromLatin1(name));
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setNameFilters(NameFilters(filter));
+}
+
+// Linux names are case-sensitive and the filters' patterns are lower case, so
+// the extension a bare name gets is written in lower case.
+QString Suffix(std::string_view ext) { return QString::fromLatin1(ext.data(), ext.size()).toLower(); }
+
+}  // namespace
+
+QtFileDialogs::QtFileDialogs(QWidget* parent)
+    : OpDlgMps(parent), SvDlgMps(parent), OpDlgRam(parent), SvDlgRam(parent) {
+    SetUp(OpDlgMps, "OpDlgMps", QFileDialog::AcceptOpen, zk::MpsFilter);
+    SetUp(SvDlgMps, "SvDlgMps", QFileDialog::AcceptSave, zk::MpsFilter);
+    SetUp(OpDlgRam, "OpDlgRam", QFileDialog::AcceptOpen, zk::RamFilter);
+    SetUp(SvDlgRam, "SvDlgRam", QFileDialog::AcceptSave, zk::RamFilter);
+    OpDlgMps.setDefaultSuffix(Suffix(zk::MpsDefaultExt));
+    SvDlgMps.setDefaultSuffix(Suffix(zk::MpsDefaultExt));
+    PresetRam(OpDlgRam, zk::RamDialogPresetFor(true));  // "RAS" at start
+    PresetRam(SvDlgRam, zk::RamDialogPresetFor(true));
+}
+
+void QtFileDialogs::SetDirectories(const zk::DialogDirectories& dirs) {
+    const QString ram = QFile::decodeName(dirs.ram.c_str());
+    const QString mps = QFile::decodeName(dirs.mps.c_str());
+    OpDlgRam.setDirectory(ram);
+    SvDlgRam.setDirectory(ram);
+    OpDlgMps.setDirectory(mps);
+    SvDlgMps.setDirectory(mps);
+}
+
+std::optional<std::string> QtFileDialogs::OpenMps() { return Run(OpDlgMps); }
+std::optional<std::string> QtFileDialogs::SaveMps() { return Run(SvDlgMps); }
+
+std::optional<std::string> QtFileDialogs::OpenRam(const zk::RamDialogPreset& preset) {
+    PresetRam(OpDlgRam, preset);
+    return Run(OpDlgRam);
+}
+
+std::optional<std::string> QtFileDialogs::SaveRam(const zk::RamDialogPreset& preset) {
+    PresetRam(SvDlgRam, preset);
+    return Run(SvDlgRam);
+}
+
+void QtFileDialogs::PresetRam(QFileDialog& dialog, const zk::RamDialogPreset& preset) {
+    const QStringList filters = dialog.nameFilters();
+    if (preset.filterIndex >= 1 && preset.filterIndex <= filters.size())
+        dialog.selectNameFilter(filters[preset.filterIndex - 1]);
+    dialog.setDefaultSuffix(Suffix(preset.defaultExt));
+}
+
+std::optional<std::string> QtFileDialogs::Run(QFileDialog& dialog) {
+    // A fresh name each time: the dialog does not offer the last one again.
+    dialog.selectFile(QString());
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty() || files.front().isEmpty()) return std::nullopt;
+    return QFile::encodeName(files.front()).toStdString();
+}

@@ -1,0 +1,74 @@
+#include "app/key_hook_filter.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QToolTip>
+#include <QWidget>
+
+#include "machine/simulator.h"
+
+int VirtualKey(const QKeyEvent& event) {
+    const int key = event.key();
+    const bool keypad = (event.modifiers() & Qt::KeypadModifier) != 0;
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) return (keypad ? zk::vk::Numpad0 : zk::vk::Digit0) + key - Qt::Key_0;
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) return zk::vk::LetterA + key - Qt::Key_A;
+    switch (key) {
+        case Qt::Key_Control: return zk::vk::Control;
+        case Qt::Key_Alt:
+        case Qt::Key_AltGr: return zk::vk::Alt;
+        case Qt::Key_Space: return keypad ? zk::vk::Other : zk::vk::Space;
+        case Qt::Key_Insert: return keypad ? zk::vk::Other : zk::vk::Insert;
+        case Qt::Key_Delete: return keypad ? zk::vk::Other : zk::vk::Delete;
+        default: return zk::vk::Other;
+    }
+}
+
+namespace {
+
+// The store grid or a control inside it (its cell editor) has the focus.
+bool InStoreGrid(const QWidget* focus) {
+    for (const QWidget* w = focus; w; w = w->parentWidget())
+        if (w->objectName() == QLatin1String("GrMps")) return true;
+    return false;
+}
+
+bool IsStrictAncestor(const QObject* ancestor, const QObject* of) {
+    for (const QObject* o = of ? of->parent() : nullptr; o; o = o->parent())
+        if (o == ancestor) return true;
+    return false;
+}
+
+}  // namespace
+
+KeyHookFilter::KeyHookFilter(zk::Simulator& core, QWidget* mainWindow)
+    : QObject(mainWindow), core_(core), mainWindow_(mainWindow) {}
+
+bool KeyHookFilter::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::ToolTip && !core_.HintsShown) {
+        QToolTip::hideText();
+        return true;
+    }
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
+    // Keys reach a window first and then its focused control: the hook takes
+    // them at the control.
+    if (!watched->isWidgetType()) return false;
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (event == lastEvent_ && type == lastType_ && key.key() == lastKey_ &&
+        IsStrictAncestor(watched, lastTarget_))
+        return false;
+    lastEvent_ = event;
+    lastType_ = type;
+    lastKey_ = key.key();
+    lastTarget_ = watched;
+
+    zk::KeyMessage message;
+    message.kind = type == QEvent::KeyPress ? zk::KeyEventKind::Down : zk::KeyEventKind::Up;
+    message.key = VirtualKey(key);
+    // The Alt state when the key came; AltGr counts as Control with Alt.
+    message.altHeld = (key.modifiers() & (Qt::AltModifier | Qt::GroupSwitchModifier)) != 0;
+    message.mpsGridHasFocus = InStoreGrid(QApplication::focusWidget());
+    if (static_cast<QWidget*>(watched)->window() != mainWindow_ && message.kind == zk::KeyEventKind::Down)
+        return false;
+    return core_.OnAppMessage(message);
+}

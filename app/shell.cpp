@@ -1,0 +1,74 @@
+#include "app/shell.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+
+#include "app/application.h"
+#include "app/help_dialog.h"
+#include "app/info_box.h"
+#include "app/print_list.h"
+#include "machine/simulator.h"
+
+namespace {
+
+// The store grid's font: a bold "Courier New" (or its stand-in).
+QFont GridFont(const QMainWindow& window) {
+    if (const auto* grid = window.findChild<QWidget*>(QStringLiteral("GrMps"))) return grid->font();
+    QFont font(QStringLiteral("Courier New"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setBold(true);
+    return font;
+}
+
+}  // namespace
+
+Shell::Shell(QMainWindow& window, zk::Simulator& core)
+    : Dialogs(&window), window_(window), core_(core), hook_(new KeyHookFilter(core, &window)) {
+    PrnDialog = [this](QPrinter& printer) { return ShowPrintDialog(printer, &window_); };
+    menu_ = std::make_unique<MenuBarActions>(window.menuBar(), [this](zk::MenuCommand c) { Run(c); });
+    qApp->installEventFilter(hook_);
+    ControlsChanged();
+}
+
+void Shell::Started() {
+    Dialogs.SetDirectories(core_.FileDialogDirs);
+    ControlsChanged();
+}
+
+Shell::~Shell() { qApp->removeEventFilter(hook_); }
+
+void Shell::ControlsChanged() { menu_->ShowChecks(core_.Menu); }
+
+void Shell::Run(zk::MenuCommand command) {
+    RunReportingErrors(&window_, [&] { RunCommand(command); });
+}
+
+void Shell::RunCommand(zk::MenuCommand command) {
+    using zk::MenuCommand;
+    switch (command) {
+        case MenuCommand::LoadRam: core_.MeLoadRamClick(Dialogs); break;
+        case MenuCommand::LoadMps: core_.MeLoadMpsClick(Dialogs); break;
+        case MenuCommand::SaveRam: core_.MeSaveRamClick(Dialogs); break;
+        case MenuCommand::SaveMps: core_.MeSaveMpsClick(Dialogs); break;
+        case MenuCommand::PrnRam: Print(core_.GetRamList(core_.RamAsmView ? 1 : 0), core_.RamFileName); break;
+        case MenuCommand::PrnMps: Print(core_.GetMpsList(), core_.MpsFileName); break;
+        case MenuCommand::ClrRam: core_.MeClrRamClick(); break;
+        case MenuCommand::ClrMps: core_.MeClrMpsClick(); break;
+        case MenuCommand::Ende: window_.close(); break;
+        case MenuCommand::Bus8: core_.MeBus_8Click(); break;
+        case MenuCommand::Hints: core_.MeHintsClick(); break;
+        case MenuCommand::Konfl: core_.MeKonflClick(); break;
+        case MenuCommand::Pfeil: core_.MePfeilClick(); break;
+        case MenuCommand::TorKz: core_.MeTorKzClick(); break;
+        case MenuCommand::ClrReg: core_.MeClrRegClick(); break;
+        case MenuCommand::Info: ShowInfo(&window_); break;
+        case MenuCommand::Hilf: ShowHelp(&window_); break;
+    }
+}
+
+void Shell::Print(const std::vector<std::string>& list, const std::string& title) {
+    // A cancelled dialog prints nothing and changes nothing.
+    if (!PrnDialog(Printer)) return;
+    PrintList(list, title, Printer, PrinterFont(GridFont(window_)));
+}

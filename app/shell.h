@@ -1,0 +1,50 @@
+#pragma once
+// The application shell of the main window: the menu bar and its commands,
+// the file dialogs, the print dialog and printer, the key hook and the hint
+// switch. The window creates one before start-up, tells it when start-up is
+// done and whenever the core's controls changed.
+#include <QObject>
+#include <QPrinter>
+#include <functional>
+#include <memory>
+
+#include "app/file_dialogs_qt.h"
+#include "app/key_hook_filter.h"
+#include "app/menu_bar_builder.h"
+#include "machine/menu_bar.h"
+
+class QMainWindow;
+namespace zk {
+class Simulator;
+}
+
+class Shell {
+public:
+    Shell(QMainWindow& window, zk::Simulator& core);
+    ~Shell();
+    Shell(const Shell&) = delete;
+    Shell& operator=(const Shell&) = delete;
+
+    // After start-up: the file dialogs open where start-up says.
+    void Started();
+    // Check marks (and with them the hint switch) as the core holds them.
+    void ControlsChanged();
+
+    // A menu command; an error that ends it is shown in the error report.
+    void Run(zk::MenuCommand command);
+
+    QtFileDialogs Dialogs;
+    QPrinter Printer;
+    // PrnDialog; a test may answer it instead.
+    std::function<bool(QPrinter&)> PrnDialog;
+    MenuBarActions& Menu() { return *menu_; }
+
+private:
+    void RunCommand(zk::MenuCommand command);
+    void Print(const std::vector<std::string>& list, const std::string& title);
+
+    QMainWindow& window_;
+    zk::Simulator& core_;
+    std::unique_ptr<MenuBarActions> menu_;
+    KeyHookFilter* hook_;  // owned by the window
+};

@@ -1,0 +1,55 @@
+// The application-wide key hook: Space runs the clock, Control with a hex
+// digit works a gate, Control with Insert or Delete edits the store's rows,
+// whichever control has the focus.
+#include "machine/key_message.h"
+#include "machine/simulator.h"
+
+namespace zk {
+
+namespace {
+
+// The gate a main-keyboard digit or a letter A..F names, or -1.
+int GateOfKey(int key) {
+    if (key >= vk::Digit0 && key <= vk::Digit0 + 9) return key - vk::Digit0;
+    if (key >= vk::LetterA && key <= vk::LetterA + 5) return 10 + key - vk::LetterA;
+    return -1;
+}
+
+}  // namespace
+
+bool Simulator::OnAppMessage(const KeyMessage& message) {
+    if (message.kind == KeyEventKind::Up) {
+        // Releasing Alt also ends the Control state: gate keys act again only
+        // after the next press of Control.
+        if (message.key == vk::Control || message.key == vk::Alt) CtrlDown = false;
+        return false;
+    }
+    switch (message.key) {
+        case vk::Control:
+            CtrlDown = true;
+            return false;
+        case vk::Space:
+            // The store grid takes the blank as text; everywhere else it is the
+            // clock, and the focused control never sees it.
+            if (MpsGridFocused) return false;
+            BuTaktClick();
+            return true;
+        case vk::Insert:
+        case vk::Delete:
+            if (!message.mpsGridHasFocus || !CtrlDown) return false;
+            if (message.key == vk::Insert)
+                InsertMpsRow();
+            else
+                DeleteMpsRow();
+            return true;
+        default:
+            break;
+    }
+    const int gate = GateOfKey(message.key);
+    // Control with Alt (so AltGr too) never works a gate. The key still goes
+    // on to the focused control.
+    if (gate >= 0 && CtrlDown && !message.altHeld) TorClick(gate);
+    return false;
+}
+
+}  // namespace zk

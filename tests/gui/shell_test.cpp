@@ -1,0 +1,512 @@
+// The application shell in the real main window: the menu bar, load and save
+// through the menu with the dialogs answered by typing, the questions, a
+// failed save, printing to PDF, the keyboard hook, the hint switch, the help
+// and info commands, and start-up with a command line.
+#include <QAbstractItemView>
+#include <QAction>
+#include <QCompleter>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QToolTip>
+#include <csignal>
+#include <sys/resource.h>
+
+#include "app/help_dialog.h"
+#include "app/shell.h"
+#include "machine/cp1252.h"
+#include "machine/texts.h"
+#include "modal.h"
+#include "pdf_output.h"
+#include "window_fixture.h"
+
+namespace {
+
+QString Utf8(const char* cp1252) { return QString::fromStdString(zk::Cp1252ToUtf8(cp1252)); }
+
+QAction* MenuAction(TFoSim& w, const char* name) {
+    auto* a = w.findChild<QAction*>(name);
+    if (!a) qFatal("no menu item %s", name);
+    return a;
+}
+
+void ShowActive(TFoSim& w) {
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+}
+
+using Then = std::function<void(QWidget*)>;  // the answer to the next modal after this one
+
+// The next file dialog: its name typed, then confirmed.
+void AnswerDialog(const QString& name, QString* title = nullptr, Then then = {}, QWidget* after = nullptr) {
+    guitest::WhenModal([name, title, then](QWidget* m) {
+        auto* dialog = qobject_cast<QFileDialog*>(m);
+        QVERIFY2(dialog, qPrintable(m->metaObject()->className()));
+        if (title) *title = dialog->objectName();
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        // The dialog reads its folder in the background and, once done,
+        // selects the file chosen last time; a user types after that.
+        auto* model = dialog->findChild<QFileSystemModel*>();
+        QTest::qWaitFor([&] { return model->rowCount(model->index(dialog->directory().absolutePath())) > 0; }, 1000);
+        QTest::qWait(20);
+        edit->clear();
+        QTest::keyClicks(edit, name);
+        // The completer may have offered a longer name of the folder: the name
+        // stands as typed.
+        if (QCompleter* c = edit->completer()) c->popup()->hide();
+        edit->setText(name);
+        if (then) guitest::WhenModal(then, m);
+        // The completer's list may be open over the field: confirm the dialog
+        // itself, as its Save or Open button does.
+        static_cast<QDialog*>(dialog)->accept();
+    }, after);
+}
+void CancelDialog(QString* title = nullptr, QWidget* after = nullptr) {
+    guitest::WhenModal([title](QWidget* m) {
+        if (title) *title = m->objectName();
+        QTest::keyClick(m, Qt::Key_Escape);
+    }, after);
+}
+
+// The next question or message: its texts recorded, then a key pressed.
+struct Box {
+    QString text, title;
+    bool noIcon = false;
+    bool yesIsDefault = false;
+};
+// Answers for chaining: the next modal is a question or a dialog.
+Then BoxThen(Qt::Key key, Box* seen = nullptr, Then then = {}) {
+    return [key, seen, then](QWidget* m) {
+        auto* box = qobject_cast<QMessageBox*>(m);
+        QVERIFY2(box, qPrintable(m->metaObject()->className()));
+        if (seen) {
+            seen->text = box->text();
+            seen->title = box->windowTitle();
+            seen->noIcon = box->icon() == QMessageBox::NoIcon;
+            seen->yesIsDefault = box->defaultButton() == box->button(QMessageBox::Yes);
+        }
+        if (then) guitest::WhenModal(then, m);
+        QTest::keyClick(box, key);
+    };
+}
+void AnswerBox(Qt::Key key, Box* seen = nullptr, Then then = {}) { guitest::WhenModal(BoxThen(key, seen, then)); }
+Then EscapeThen(QString* title) {
+    return [title](QWidget* m) {
+        *title = m->objectName();
+        QTest::keyClick(m, Qt::Key_Escape);
+    };
+}
+
+// A key pressed in a control of the window (the menu shortcuts need it shown).
+void Key(TFoSim& w, const char* control, Qt::Key key, Qt::KeyboardModifiers mods = {}) {
+    QWidget* c = Control<QWidget>(w, control);
+    // After a dialog has closed the window is made active again, as the
+    // window system does.
+    QApplication::setActiveWindow(&w);
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    c->setFocus();
+    QTest::keyClick(c, key, mods);
+}
+
+void FillStore(zk::Simulator& core) {
+    core.SetMpsGate(5, 0, true);
+    core.SetMpsGate(8, 0, true);
+    core.SetMpsComment(0, "AR:=IP");
+    core.SetMpsFa(0, "01");
+    core.SetMpsGate(zk::GC, 1, true);
+    core.SetMpsComment(1, "LDA nn");
+    core.SetMpsFa(1, "07");
+}
+
+void FillRam(zk::Simulator& core) {
+    for (int a = 0; a < 256; a += 7) core.WriteRam(a, (a * 5 + 1) & 0xFF);
+}
+
+// A file "old.mpd" in the folder holding "keep"; its path.
+QString OldFile(const QTemporaryDir& dir) {
+    const QString path = dir.filePath("old.mpd");
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write("keep") != 4) qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+}  // namespace
+
+class ShellTest : public QObject {
+    Q_OBJECT
+private slots:
+    void menuBarCaptionsShortcutsAndChecks() {
+        TFoSim w;
+        QStringList bar;
+        for (QAction* a : w.menuBar()->actions()) bar << a->text();
+        QCOMPARE(bar, QStringList({"&Datei", "&Einstellungen", "&ClearRegister", "&Hilfe"}));
+        const struct {
+            const char* name;
+            const char* caption;
+            const char* shortcut;
+        } items[] = {
+            {"MeLoadRam", "&Load RAM", "F3"}, {"MeLoadMps", "L&oad MPS", "F4"},
+            {"MeSaveRam", "&SaveRAM", "F5"},  {"MeSaveMps", "S&aveMPS", "F6"},
+            {"MePrnRam", "Print RAM", "F7"},  {"MePrnMps", "Print MPS", "F8"},
+            {"MeClrRam", "ClearRAM", "F9"},   {"MeClrMps", "ClearMPS", "F10"},
+            {"MeEnde", "&Ende", ""},          {"MeInfo", "Info", ""},
+            {"MeHilf", "&Hilfe", "F1"},
+        };
+        for (const auto& i : items) {
+            QAction* a = MenuAction(w, i.name);
+            QCOMPARE(a->text(), QString(i.caption));
+            QCOMPARE(a->shortcut(), QKeySequence(i.shortcut));
+            QVERIFY(!a->isCheckable());
+        }
+        for (const char* name : {"MeBus_8", "MeHints", "MeKonfl", "MePfeil", "MeTorKz"}) {
+            QVERIFY(MenuAction(w, name)->isCheckable());
+            QVERIFY2(MenuAction(w, name)->isChecked(), name);
+        }
+        // Each setting inverts its own mark and the state it stands for.
+        MenuAction(w, "MeKonfl")->trigger();
+        QVERIFY(!MenuAction(w, "MeKonfl")->isChecked());
+        QVERIFY(!w.core().ConflictFree);
+        MenuAction(w, "MeTorKz")->trigger();
+        QVERIFY(!w.core().Menu.torKz);
+        QVERIFY(!MenuAction(w, "MeTorKz")->isChecked());
+        MenuAction(w, "MeBus_8")->trigger();
+        QCOMPARE(w.core().BusLines, 1);
+        MenuAction(w, "MeKonfl")->trigger();
+        QVERIFY(MenuAction(w, "MeKonfl")->isChecked());
+        // "&ClearRegister" is a command of the bar itself.
+        w.core().SetFieldText(zk::AX, "41");
+        MenuAction(w, "MeClrReg")->trigger();
+        QCOMPARE(FieldText(w, "EdAX"), QString("00"));
+    }
+
+    void roundTripInEveryFormat() {
+        QTemporaryDir dir;
+        TFoSim w({{}, dir.path().toStdString()});
+        ShowActive(w);
+        zk::Simulator& core = w.core();
+        FillStore(core);
+        FillRam(core);
+        const auto gates = core.MpsGates;
+        const auto ram = core.Ram;
+
+        const struct {
+            const char* typed;
+            const char* saved;
+            bool mps;
+            int ramBytes;  // bytes an image keeps
+            bool asmView;
+        } cases[] = {
+            {"prog", "prog.mpd", true, 0, false},  {"prog.mps", "prog.mps", true, 0, false},
+            {"data", "data.rad", false, 256, false}, {"code", "code.ras", false, 256, true},
+            {"img.ram", "img.ram", false, 32, false}, {"img.erm", "img.erm", false, 256, false},
+        };
+        for (const auto& c : cases) {
+            QString title;
+            if (!c.mps) core.SelectRaRam(c.asmView ? 1 : 0);
+            AnswerDialog(c.typed, &title);
+            Key(w, "EdAX", c.mps ? Qt::Key_F6 : Qt::Key_F5);
+            QCOMPARE(title, QString(c.mps ? "SvDlgMps" : "SvDlgRam"));
+            QVERIFY2(QFile::exists(dir.filePath(c.saved)), c.saved);
+            QVERIFY(w.windowTitle().contains(c.saved));
+
+            Key(w, "EdAX", c.mps ? Qt::Key_F10 : Qt::Key_F9);  // clear: no question on the load
+            AnswerDialog(c.saved, &title);
+            Key(w, "EdAX", c.mps ? Qt::Key_F4 : Qt::Key_F3);
+            QCOMPARE(title, QString(c.mps ? "OpDlgMps" : "OpDlgRam"));
+            if (c.mps) {
+                QCOMPARE(core.MpsGates, gates);
+                QCOMPARE(QString::fromStdString(core.GrMps.Comment[1]), QString("LDA nn"));
+                QVERIFY(!core.MpsModified);
+            } else {
+                for (int a = 0; a < 256; ++a)
+                    QVERIFY2(int(core.Ram[a]) == (a < c.ramBytes ? int(ram[a]) : 0),
+                             qPrintable(QString("%1: byte %2 is %3").arg(c.saved).arg(a).arg(core.Ram[a])));
+                QVERIFY(!core.RamModified);
+                for (int a = 0; a < 256; ++a) core.WriteRam(a, ram[a]);
+            }
+        }
+        QCOMPARE(w.windowTitle(), QString("Mikroprozessor Simulation - prog.mps - img.erm"));
+    }
+
+    void saveQuestionYesAndNo() {
+        QTemporaryDir dir;
+        TFoSim w({{}, dir.path().toStdString()});
+        ShowActive(w);
+        zk::Simulator& core = w.core();
+        FillStore(core);
+        QVERIFY(core.MpsModified);
+
+        // No: straight on to the open dialog; cancelling it changes nothing.
+        Box box;
+        QString title;
+        AnswerBox(Qt::Key_N, &box, EscapeThen(&title));
+        Key(w, "EdAX", Qt::Key_F4);
+        QCOMPARE(box.text, QString("Mps speichern ?"));
+        QCOMPARE(box.title, QString("Mikroprozessor Simulation"));
+        QVERIFY(box.noIcon);
+        QVERIFY(box.yesIsDefault);
+        QCOMPARE(title, QString("OpDlgMps"));
+        QVERIFY(core.MpsModified);
+
+        // Yes: the save dialog instead; cancelled, nothing is saved or loaded.
+        AnswerBox(Qt::Key_Y, nullptr, EscapeThen(&title));
+        Key(w, "EdAX", Qt::Key_F4);
+        QCOMPARE(title, QString("SvDlgMps"));
+        QVERIFY(core.MpsModified);
+        QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+
+        // Escape answers No; the RAM asks its own question.
+        core.WriteRam(0, 1);
+        AnswerBox(Qt::Key_Escape, &box, EscapeThen(&title));
+        Key(w, "EdAX", Qt::Key_F3);
+        QCOMPARE(box.text, QString("Ram speichern ?"));
+        QCOMPARE(title, QString("OpDlgRam"));
+    }
+
+    void overwriteQuestionNamesThePath() {
+        QTemporaryDir dir;
+        const QString path = OldFile(dir);
+        TFoSim w({{}, dir.path().toStdString()});
+        ShowActive(w);
+        FillStore(w.core());
+        Box box;
+        AnswerDialog("old.mpd", nullptr, BoxThen(Qt::Key_N, &box));
+        Key(w, "EdAX", Qt::Key_F6);
+        QCOMPARE(box.text, path + Utf8(zk::text::OverwriteQuestion));
+        QVERIFY(box.noIcon);
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("keep"));
+        f.close();
+        QVERIFY(w.core().MpsModified);
+        QCOMPARE(w.windowTitle(), QString("Mikroprozessor Simulation"));
+
+        AnswerDialog("old.mpd", nullptr, BoxThen(Qt::Key_Return));  // Yes is the default
+        Key(w, "EdAX", Qt::Key_F6);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll().startsWith("; Zelkotra-Programm-Speicher: "));
+        QVERIFY(!w.core().MpsModified);
+    }
+
+    void failedSaveLeavesTheOldFileAndShowsTheError() {
+        QTemporaryDir dir;
+        const QString path = OldFile(dir);
+        TFoSim w({{}, dir.path().toStdString()});
+        ShowActive(w);
+        FillStore(w.core());
+        // Files may grow to 64 bytes only, as on a full disk; the listing is longer.
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit old{};
+        getrlimit(RLIMIT_FSIZE, &old);
+        rlimit small = old;
+        small.rlim_cur = 64;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        Box error;
+        // The error report follows the question.
+        AnswerDialog("old.mpd", nullptr, BoxThen(Qt::Key_Y, nullptr, BoxThen(Qt::Key_Return, &error)));
+        Key(w, "EdAX", Qt::Key_F6);
+        QTRY_VERIFY(!error.text.isEmpty());
+        setrlimit(RLIMIT_FSIZE, &old);
+
+        QCOMPARE(error.text, "Write error in file " + path);
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("keep"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"old.mpd"}));
+        QVERIFY(w.core().MpsModified);  // nothing recorded
+        QCOMPARE(w.core().MpsFileName, std::string());
+        // The program goes on.
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.core().GrMps.Comment[1], std::string("LDA nn"));
+    }
+
+    void printMpsToPdf() {
+        QTemporaryDir dir;
+        TFoSim w;
+        ShowActive(w);
+        for (int r = 0; r < 256; ++r) w.core().SetMpsComment(r, "Zeile");
+        const QString out = dir.filePath("mps.pdf");
+        guitest::PrintToPdf(w.shell().Printer, out);
+        guitest::WhenModal([](QWidget* m) { static_cast<QDialog*>(m)->accept(); });
+        Key(w, "EdAX", Qt::Key_F8);
+        QTRY_VERIFY(QFile::exists(out));
+        QVERIFY2(guitest::PdfPages(out) >= 4, qPrintable(QString::number(guitest::PdfPages(out))));
+        QCOMPARE(w.windowTitle(), QString("Mikroprozessor Simulation"));  // nothing recorded
+
+        // Cancelled: nothing printed.
+        const QString never = dir.filePath("never.pdf");
+        w.shell().Printer.setOutputFileName(never);
+        CancelDialog();
+        Key(w, "EdAX", Qt::Key_F7);
+        QVERIFY(!QFile::exists(never));
+    }
+
+    void keyboardHook() {
+        TFoSim w;
+        ShowActive(w);
+        zk::Simulator& core = w.core();
+
+        // Space in a register field: one press of the clock, the text stays.
+        Key(w, "EdAX", Qt::Key_Space);
+        QCOMPARE(core.AluClocks, 1u);
+        QCOMPARE(FieldText(w, "EdAX"), QString("00"));
+
+        // Control+3 opens gate 3, again closes it; the field keeps its text.
+        Key(w, "EdBX", Qt::Key_3, Qt::ControlModifier);
+        QVERIFY(core.GateOpen[3]);
+        QVERIFY(TorButton(w, 3)->toolTip().contains(QString::fromUtf8("schließen")));
+        Key(w, "EdBX", Qt::Key_3, Qt::ControlModifier);
+        QVERIFY(!core.GateOpen[3]);
+        QCOMPARE(FieldText(w, "EdBX"), QString("00"));
+
+        Key(w, "EdBX", Qt::Key_3, Qt::ControlModifier | Qt::AltModifier);
+        QVERIFY(!core.GateOpen[3]);
+        Key(w, "EdBX", Qt::Key_5, Qt::ControlModifier | Qt::KeypadModifier);
+        QVERIFY(!core.GateOpen[5]);
+
+        // Control+Insert only in the store grid.
+        core.SetMpsComment(0, "FIRST");
+        core.GrMpsSelectCell(1, 1);
+        Key(w, "EdAX", Qt::Key_Insert, Qt::ControlModifier);
+        QCOMPARE(core.GrMps.Comment[0], std::string("FIRST"));
+        auto* grid = Control<QWidget>(w, "GrMps");
+        grid->setFocus();
+        if (!core.MpsGridFocused) core.GrMpsEnter();  // the store grid notes its focus
+        const auto clocks = core.AluClocks;
+        QTest::keyClick(grid, Qt::Key_Insert, Qt::ControlModifier);
+        QCOMPARE(core.GrMps.Comment[1], std::string("FIRST"));
+        QTest::keyClick(grid, Qt::Key_Delete, Qt::ControlModifier);
+        QCOMPARE(core.GrMps.Comment[0], std::string("FIRST"));
+
+        // Space in the store grid is the grid's blank, not the clock.
+        QTest::keyClick(grid, Qt::Key_Space);
+        QCOMPARE(core.AluClocks, clocks);
+    }
+
+    void hintsCanBeSwitchedOff() {
+        TFoSim w;
+        ShowActive(w);
+        QWidget* button = Control<QWidget>(w, "EdAX");
+        QVERIFY(!button->toolTip().isEmpty());
+        const auto hintEvent = [&] {
+            QHelpEvent e(QEvent::ToolTip, QPoint(2, 2), button->mapToGlobal(QPoint(2, 2)));
+            return QApplication::sendEvent(button, &e);
+        };
+        hintEvent();
+        QTRY_VERIFY(QToolTip::isVisible());
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+
+        MenuAction(w, "MeHints")->trigger();
+        QVERIFY(!MenuAction(w, "MeHints")->isChecked());
+        hintEvent();
+        QTest::qWait(50);
+        QVERIFY(!QToolTip::isVisible());
+
+        MenuAction(w, "MeHints")->trigger();
+        hintEvent();
+        QTRY_VERIFY(QToolTip::isVisible());
+        QToolTip::hideText();
+    }
+
+    void helpInfoAndEnde() {
+        TFoSim w;
+        ShowActive(w);
+        // F1 from any control: without a help file beside the test program
+        // only the error report shows.
+        Box error;
+        AnswerBox(Qt::Key_Return, &error);
+        Key(w, "EdDR", Qt::Key_F1);
+        QCOMPARE(error.text, "Cannot open file " + QCoreApplication::applicationDirPath() + "/ZelkHelp.txt");
+        QVERIFY(w.isVisible());
+
+        Box info;
+        AnswerBox(Qt::Key_Return, &info);
+        MenuAction(w, "MeInfo")->trigger();
+        QCOMPARE(info.text, Utf8(zk::text::InfoText));
+        QCOMPARE(info.text.split('\n').size(), 3);
+        QVERIFY(info.noIcon);
+        QCOMPARE(info.title, QString("Mikroprozessor Simulation"));
+
+        // "&Ende" closes at once, unsaved changes or not.
+        FillStore(w.core());
+        MenuAction(w, "MeEnde")->trigger();
+        QVERIFY(!w.isVisible());
+    }
+
+    void shippedHelpTextLoads() {
+        TDlgHelp dialog(nullptr);
+        dialog.LoadHelpFile(ZELKOTRA_HELP_FILE);
+        const QString text = dialog.Memo1->toPlainText();
+        QVERIFY(text.contains(QString::fromUtf8("ERSTE ÜBUNG")));
+        QVERIFY(text.contains("isa.mpd"));
+        QVERIFY(!text.contains(QChar(0xFFFD)));
+    }
+
+    void commandLine() {
+        QTemporaryDir dir;
+        const QString here = dir.filePath("here"), there = dir.filePath("there");
+        QDir().mkpath(here);
+        QDir().mkpath(there);
+        // Two microprograms named alike in two folders, told apart by row 00.
+        for (const QString& folder : {here, there}) {
+            TFoSim maker;
+            maker.core().SetMpsComment(0, QFileInfo(folder).fileName().toStdString());
+            maker.core().SaveMpsFile((folder + "/prog.mpd").toStdString());
+            maker.core().SaveMpsFile((folder + "/notes.txt").toStdString());
+        }
+        const std::string cwd = here.toStdString();
+        const struct {
+            QStringList args;
+            int position;
+            const char* unchecked;  // the menu item switched off, or ""
+            const char* row0;       // comment of store row 00 after start-up
+        } cases[] = {
+            {{}, 8, "", ""},
+            {{"/3"}, 3, "", ""},
+            {{"/1", "/2"}, 12, "", ""},
+            {{"/1b2"}, 12, "MeBus_8", ""},
+            {{"/99"}, 13, "", ""},
+            {{"/k"}, 8, "MeKonfl", ""},
+            {{"/kk"}, 8, "", ""},
+            {{"/t"}, 8, "MeTorKz", ""},
+            {{"prog.mpd"}, 8, "", "here"},
+            {{there + "/prog.mpd", "prog.mpd"}, 8, "", "there"},
+            {{"notes.txt"}, 8, "", ""},
+        };
+        for (const auto& c : cases) {
+            std::vector<std::string> args;
+            for (const QString& a : c.args) args.push_back(a.toStdString());
+            TFoSim w({args, cwd});
+            const QString what = c.args.join(' ');
+            QVERIFY2(Control<QSlider>(w, "TrZeit")->value() == c.position, qPrintable(what));
+            for (const char* item : {"MeBus_8", "MeHints", "MeKonfl", "MePfeil", "MeTorKz"})
+                QVERIFY2(MenuAction(w, item)->isChecked() == (QString(item) != c.unchecked),
+                         qPrintable(what + " " + item));
+            QVERIFY2(w.core().GrMps.Comment[0] == c.row0, qPrintable(what));
+            QVERIFY2(w.core().RaTor.itemIndex == 1, qPrintable(what));
+        }
+        // /t: gates are marked with X.
+        TFoSim x({{"/t"}, cwd});
+        x.core().SetMpsGate(3, 0, true);
+        QCOMPARE(x.core().GrMps.Mark[0][3], 'X');
+        // The RAM dialog opens in the folder of the RAM file named.
+        TFoSim maker;
+        maker.core().SaveRamFile((there + "/data.rad").toStdString());
+        TFoSim r({{(there + "/data.rad").toStdString()}, cwd});
+        QCOMPARE(r.shell().Dialogs.OpDlgRam.directory().absolutePath(), there);
+        QCOMPARE(r.shell().Dialogs.OpDlgMps.directory().absolutePath(), here);
+    }
+};
+
+ZELKOTRA_GUI_TEST_MAIN(ShellTest)
+#include "shell_test.moc"
