@@ -85,6 +85,15 @@ private slots:
         QCOMPARE(ram->currentIndex(), ram->model()->index(0x00, 0x03));
     }
 
+    void theWindowStartsWithGatesWorkedByHand() {
+        TFoSim w;
+        Show(w);
+        QVERIFY(!w.core().MpsGridFocused);
+        QVERIFY(!w.core().AutoGates);
+        QVERIFY(Checked(w, "RaTor", 1));
+        QVERIFY(!Mps(w)->currentIndex().isValid());
+    }
+
     void clickingIntoTheStoreGridSelectsAutomaticControl() {
         TFoSim w;
         Show(w);
