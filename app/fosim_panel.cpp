@@ -226,4 +226,7 @@ void TFoSim::setTabOrder() {
     // The panel's controls come in the order they were made (registers, gates,
     // selectors, clock, speed); the RAM grid closes the chain.
     QWidget::setTabOrder(TrZeit, GrRam);
+    // The window starts with the focus on the clock button: the store grid,
+    // first in the chain, would be entered and so select automatic control.
+    BuTakt->setFocus();
 }

@@ -100,6 +100,30 @@ private slots:
         QCOMPARE(FieldText(w, "EdAX"), QString("%1").arg(w.core().Regs[zk::AX], 2, 16, QChar('0')).toUpper());
     }
 
+    void editsAndStopActInsideAnEndlessRun() {
+        TFoSim w;
+        w.show();
+        SetRow(w, 0x00, {1, 7, 0}, "00");  // AX := AX + 1, forever
+        ClickItem(w, "RaTor", 0);
+        ClickItem(w, "RaTakt", 3);
+        MoveSpeed(w, 0);
+        auto* bx = Control<RegisterField>(w, "EdBX");
+        bool typed = false;
+        QTimer::singleShot(30, &w, [&] {
+            bx->setFocus();
+            bx->selectAll();
+            QTest::keyClicks(bx, "5a");
+            typed = true;
+        });
+        QTimer::singleShot(80, &w, [&w] { Control<QPushButton>(w, "BuStopp")->click(); });
+        QTest::mouseClick(Control<QPushButton>(w, "BuTakt"), Qt::LeftButton);  // returns after Stop
+        QVERIFY(typed);
+        QCOMPARE(w.core().Regs[zk::BX], 0x5A);
+        QCOMPARE(bx->text(), QString("5A"));
+        QVERIFY(w.core().Regs[zk::AX] > 0);
+        QVERIFY(Control<QPushButton>(w, "BuTakt")->isEnabled());
+    }
+
     void closingTheWindowEndsAnEndlessRun() {
         TFoSim w;
         w.show();

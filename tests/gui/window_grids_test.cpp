@@ -1,0 +1,161 @@
+// The two grids inside the real main window: a run moves the store grid's
+// current row and the RAM cursor, entering the store grid by a click selects
+// automatic gate control on the selector, a refusal message box leaves the
+// cell editor open and the grid entered, the view selector keeps the RAM
+// cursor's address, and leaving the store grid for a register field
+// normalises the follow-up addresses.
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "display/ram_grid_view.h"
+#include "display/store_grid_view.h"
+#include "machine/texts.h"
+#include "window_fixture.h"
+
+namespace {
+
+constexpr int CommentCol = zk::MpsGridModel::CommentCol;
+constexpr int FaCol = zk::MpsGridModel::FaCol;
+
+StoreGridView* Mps(TFoSim& w) { return Control<StoreGridView>(w, "GrMps"); }
+RamGridView* Ram(TFoSim& w) { return Control<RamGridView>(w, "GrRam"); }
+
+void ClickCell(CellGridView* v, int col, int row) {
+    const QModelIndex index = v->model()->index(row - 1, col - 1);
+    v->scrollTo(index);
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(index).center());
+}
+
+QLineEdit* Editor(CellGridView* v) {
+    if (!v->openEditor()) QTest::keyClick(v, Qt::Key_F2);
+    return v->openEditor();
+}
+
+// Answers every message box that opens while it lives with OK, recording its text.
+struct MessageBoxAnswerer {
+    QStringList texts;
+    QTimer timer;
+    MessageBoxAnswerer() {
+        timer.setInterval(5);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                texts << box->text();
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        timer.start();
+    }
+};
+
+// Shown and active, so that the focus moves as a user's clicks move it.
+void Show(TFoSim& w) {
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+}
+
+bool Checked(TFoSim& w, const char* group, int item) {
+    return Control<RadioGroup>(w, group)->item(item)->isChecked();
+}
+
+}  // namespace
+
+class WindowGridsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void aRunMovesTheCurrentRowAndTheRamCursor() {
+        TFoSim w;
+        Show(w);
+        zk::Simulator& core = w.core();
+        // Row 00: AR := AX + 1 and on to row 40, which halts.
+        SetRow(w, 0x00, {1, 7, 8}, "40");
+        SetRow(w, 0x40, {}, "40");
+        core.SetFieldText(zk::AX, "2F");
+        ClickItem(w, "RaTor", 0);
+        ClickItem(w, "RaTakt", 3);  // up to the halt
+        MoveSpeed(w, 1);            // timed, 10 ms
+        QTest::mouseClick(Control<QPushButton>(w, "BuTakt"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(Control<QPushButton>(w, "BuTakt")->isEnabled(), 5000);
+        StoreGridView* mps = Mps(w);
+        QCOMPARE(mps->currentIndex(), mps->model()->index(0x40, CommentCol - 1));
+        QVERIFY(mps->viewport()->rect().intersects(mps->visualRect(mps->currentIndex())));
+        // The RAM cursor followed AR to address 30: column 30, row 00.
+        RamGridView* ram = Ram(w);
+        QCOMPARE(ram->currentIndex(), ram->model()->index(0x00, 0x03));
+    }
+
+    void theWindowStartsWithGatesWorkedByHand() {
+        TFoSim w;
+        Show(w);
+        QVERIFY(!w.core().MpsGridFocused);
+        QVERIFY(!w.core().AutoGates);
+        QVERIFY(Checked(w, "RaTor", 1));
+        QVERIFY(!Mps(w)->currentIndex().isValid());
+    }
+
+    void clickingIntoTheStoreGridSelectsAutomaticControl() {
+        TFoSim w;
+        Show(w);
+        // Gates worked by hand, the focus outside the grid.
+        ClickItem(w, "RaTor", 1);
+        QVERIFY(Checked(w, "RaTor", 1));
+        StoreGridView* mps = Mps(w);
+        QVERIFY(!w.core().MpsGridFocused);
+        QVERIFY(!mps->currentIndex().isValid());
+        ClickCell(mps, CommentCol, 0x03 + 1);
+        QVERIFY(Checked(w, "RaTor", 0));
+        QVERIFY(w.core().AutoGates);
+        QTest::keyClicks(Editor(mps), "LDA");
+        QCOMPARE(w.core().GrMps.Comment[0x03], std::string("LDA"));
+    }
+
+    void aRefusalMessageKeepsTheEditorOpen() {
+        TFoSim w;
+        Show(w);
+        StoreGridView* mps = Mps(w);
+        ClickCell(mps, CommentCol, 0x05 + 1);
+        QLineEdit* e = Editor(mps);
+        QTest::keyClicks(e, "ABCDEFGHIJKL");
+        MessageBoxAnswerer answer;
+        QTest::keyClicks(e, "M");
+        QCOMPARE(answer.texts, QStringList{"Nur 12 Zeichen als Kommentar erlaubt"});
+        QVERIFY(w.core().MpsGridFocused);
+        QCOMPARE(mps->openEditor(), e);
+        QCOMPARE(e->text(), QString("ABCDEFGHIJKL"));
+        QCOMPARE(e->selectedText(), QString("ABCDEFGHIJKL"));
+        QCOMPARE(w.core().GrMps.Comment[0x05], std::string("ABCDEFGHIJKL"));
+    }
+
+    void leavingTheStoreGridForARegisterField() {
+        TFoSim w;
+        Show(w);
+        StoreGridView* mps = Mps(w);
+        ClickCell(mps, FaCol, 0x05 + 1);
+        QTest::keyClick(Editor(mps), Qt::Key_Delete);
+        QCOMPARE(w.core().GrMps.Fa[0x05], std::string());
+        QTest::mouseClick(Control<RegisterField>(w, "EdBX"), Qt::LeftButton);
+        QVERIFY(!w.core().MpsGridFocused);
+        QCOMPARE(w.core().GrMps.Fa[0x05], std::string("06"));
+        QCOMPARE(mps->model()->index(0x05, FaCol - 1).data().toString(), QString("06"));
+    }
+
+    void viewSelectorKeepsTheCursorAddress() {
+        TFoSim w;
+        Show(w);
+        RamGridView* ram = Ram(w);
+        ClickCell(ram, 4, 11);  // address 3A
+        QTest::keyClicks(Editor(ram), "c4");
+        QCOMPARE(w.core().Ram[0x3A], 0xC4);
+        ClickItem(w, "RaRam", 1);
+        QVERIFY(!w.core().GrRam.Editor.alwaysShown);  // the selector took the focus
+        QCOMPARE(ram->model()->columnCount(), 3);
+        QCOMPARE(ram->currentIndex(), ram->model()->index(0x1D, 0));
+        QCOMPARE(ram->currentIndex().data().toString(), QString("C4"));
+        ClickItem(w, "RaRam", 0);
+        QCOMPARE(ram->currentIndex(), ram->model()->index(0x0A, 3));
+    }
+};
+
+QTEST_MAIN(WindowGridsTest)
+#include "window_grids_test.moc"
