@@ -34,38 +34,59 @@ QString Suffix(std::string_view ext) { return QString::fromLatin1(ext.data(), ex
 
 }  // namespace
 
-QtFileDialogs::QtFileDialogs(QWidget* parent)
-    : OpDlgMps(parent), SvDlgMps(parent), OpDlgRam(parent), SvDlgRam(parent) {
-    SetUp(OpDlgMps, "OpDlgMps", QFileDialog::AcceptOpen, zk::MpsFilter);
-    SetUp(SvDlgMps, "SvDlgMps", QFileDialog::AcceptSave, zk::MpsFilter);
-    SetUp(OpDlgRam, "OpDlgRam", QFileDialog::AcceptOpen, zk::RamFilter);
-    SetUp(SvDlgRam, "SvDlgRam", QFileDialog::AcceptSave, zk::RamFilter);
-    OpDlgMps.setDefaultSuffix(Suffix(zk::MpsDefaultExt));
-    SvDlgMps.setDefaultSuffix(Suffix(zk::MpsDefaultExt));
-    PresetRam(OpDlgRam, zk::RamDialogPresetFor(true));  // "RAS" at start
-    PresetRam(SvDlgRam, zk::RamDialogPresetFor(true));
+QtFileDialogs::QtFileDialogs(QWidget* parent) : parent_(parent) {}
+
+QtFileDialogs::~QtFileDialogs() = default;
+
+int QtFileDialogs::BuiltCount() const {
+    int n = 0;
+    for (const auto& dialog : dialogs_) n += dialog != nullptr;
+    return n;
+}
+
+QFileDialog& QtFileDialogs::Dialog(Which which) {
+    auto& slot = dialogs_[which];
+    if (slot) return *slot;
+    slot = std::make_unique<QFileDialog>(parent_);
+    QFileDialog& dialog = *slot;
+    switch (which) {
+        case OpMps: SetUp(dialog, "OpDlgMps", QFileDialog::AcceptOpen, zk::MpsFilter); break;
+        case SvMps: SetUp(dialog, "SvDlgMps", QFileDialog::AcceptSave, zk::MpsFilter); break;
+        case OpRam: SetUp(dialog, "OpDlgRam", QFileDialog::AcceptOpen, zk::RamFilter); break;
+        case SvRam: SetUp(dialog, "SvDlgRam", QFileDialog::AcceptSave, zk::RamFilter); break;
+        case Count: break;
+    }
+    if (which == OpMps || which == SvMps)
+        dialog.setDefaultSuffix(Suffix(zk::MpsDefaultExt));
+    else
+        PresetRam(dialog, zk::RamDialogPresetFor(true));  // "RAS" at start
+    ApplyDirectory(which);
+    return dialog;
 }
 
 void QtFileDialogs::SetDirectories(const zk::DialogDirectories& dirs) {
-    const QString ram = QFile::decodeName(dirs.ram.c_str());
-    const QString mps = QFile::decodeName(dirs.mps.c_str());
-    OpDlgRam.setDirectory(ram);
-    SvDlgRam.setDirectory(ram);
-    OpDlgMps.setDirectory(mps);
-    SvDlgMps.setDirectory(mps);
+    dirs_ = dirs;
+    for (int which = 0; which < Count; ++which)
+        if (dialogs_[which]) ApplyDirectory(static_cast<Which>(which));
 }
 
-std::optional<std::string> QtFileDialogs::OpenMps() { return Run(OpDlgMps); }
-std::optional<std::string> QtFileDialogs::SaveMps() { return Run(SvDlgMps); }
+void QtFileDialogs::ApplyDirectory(Which which) {
+    if (!dirs_) return;
+    const std::string& dir = (which == OpRam || which == SvRam) ? dirs_->ram : dirs_->mps;
+    dialogs_[which]->setDirectory(QFile::decodeName(dir.c_str()));
+}
+
+std::optional<std::string> QtFileDialogs::OpenMps() { return Run(OpDlgMps()); }
+std::optional<std::string> QtFileDialogs::SaveMps() { return Run(SvDlgMps()); }
 
 std::optional<std::string> QtFileDialogs::OpenRam(const zk::RamDialogPreset& preset) {
-    PresetRam(OpDlgRam, preset);
-    return Run(OpDlgRam);
+    PresetRam(OpDlgRam(), preset);
+    return Run(OpDlgRam());
 }
 
 std::optional<std::string> QtFileDialogs::SaveRam(const zk::RamDialogPreset& preset) {
-    PresetRam(SvDlgRam, preset);
-    return Run(SvDlgRam);
+    PresetRam(SvDlgRam(), preset);
+    return Run(SvDlgRam());
 }
 
 void QtFileDialogs::PresetRam(QFileDialog& dialog, const zk::RamDialogPreset& preset) {

@@ -3,6 +3,8 @@
 // filters, default extensions, presets and initial folders of each.
 #include <QFileDialog>
 #include <QStringList>
+#include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,9 +16,13 @@
 // show the descriptions only.
 QStringList NameFilters(std::string_view filter);
 
+// Each dialog is built the first time it is needed: building all four (and
+// with them the file system model) would slow the window's start-up. Once
+// built, a dialog keeps the filter and folder last chosen in it.
 class QtFileDialogs : public zk::FileDialogs {
 public:
     explicit QtFileDialogs(QWidget* parent);
+    ~QtFileDialogs() override;
 
     // Where each pair of dialogs opens (start-up sets them once).
     void SetDirectories(const zk::DialogDirectories& dirs);
@@ -26,12 +32,21 @@ public:
     std::optional<std::string> OpenRam(const zk::RamDialogPreset& preset) override;
     std::optional<std::string> SaveRam(const zk::RamDialogPreset& preset) override;
 
-    QFileDialog OpDlgMps;
-    QFileDialog SvDlgMps;
-    QFileDialog OpDlgRam;
-    QFileDialog SvDlgRam;
+    QFileDialog& OpDlgMps() { return Dialog(OpMps); }
+    QFileDialog& SvDlgMps() { return Dialog(SvMps); }
+    QFileDialog& OpDlgRam() { return Dialog(OpRam); }
+    QFileDialog& SvDlgRam() { return Dialog(SvRam); }
+    // How many of the four have been built so far.
+    int BuiltCount() const;
 
 private:
+    enum Which { OpMps, SvMps, OpRam, SvRam, Count };
+    QFileDialog& Dialog(Which which);
+    void ApplyDirectory(Which which);
     static std::optional<std::string> Run(QFileDialog& dialog);
     static void PresetRam(QFileDialog& dialog, const zk::RamDialogPreset& preset);
+
+    QWidget* parent_;
+    std::optional<zk::DialogDirectories> dirs_;
+    std::array<std::unique_ptr<QFileDialog>, Count> dialogs_;
 };

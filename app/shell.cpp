@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPrinter>
 
 #include "app/application.h"
 #include "app/help_dialog.h"
@@ -38,6 +39,11 @@ void Shell::Started() {
 
 Shell::~Shell() { qApp->removeEventFilter(hook_); }
 
+QPrinter& Shell::Printer() {
+    if (!printer_) printer_ = std::make_unique<QPrinter>();
+    return *printer_;
+}
+
 void Shell::ControlsChanged() { menu_->ShowChecks(core_.Menu); }
 
 void Shell::Run(zk::MenuCommand command) {
@@ -69,6 +75,6 @@ void Shell::RunCommand(zk::MenuCommand command) {
 
 void Shell::Print(const std::vector<std::string>& list, const std::string& title) {
     // A cancelled dialog prints nothing and changes nothing.
-    if (!PrnDialog(Printer)) return;
-    PrintList(list, title, Printer, PrinterFont(GridFont(window_)));
+    if (!PrnDialog(Printer())) return;
+    PrintList(list, title, Printer(), PrinterFont(GridFont(window_)));
 }

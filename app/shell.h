@@ -4,7 +4,6 @@
 // switch. The window creates one before start-up, tells it when start-up is
 // done and whenever the core's controls changed.
 #include <QObject>
-#include <QPrinter>
 #include <functional>
 #include <memory>
 
@@ -14,6 +13,7 @@
 #include "machine/menu_bar.h"
 
 class QMainWindow;
+class QPrinter;
 namespace zk {
 class Simulator;
 }
@@ -34,7 +34,10 @@ public:
     void Run(zk::MenuCommand command);
 
     QtFileDialogs Dialogs;
-    QPrinter Printer;
+    // Built when first printed with: setting up a printer at start-up asks
+    // the print system and slows the window's start-up.
+    QPrinter& Printer();
+    bool HasPrinter() const { return printer_ != nullptr; }
     // PrnDialog; a test may answer it instead.
     std::function<bool(QPrinter&)> PrnDialog;
     MenuBarActions& Menu() { return *menu_; }
@@ -45,6 +48,7 @@ private:
 
     QMainWindow& window_;
     zk::Simulator& core_;
+    std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<MenuBarActions> menu_;
     KeyHookFilter* hook_;  // owned by the window
 };

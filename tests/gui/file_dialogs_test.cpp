@@ -97,19 +97,19 @@ private slots:
             dialog->reject();
         });
         QVERIFY(!d.OpenMps().has_value());
-        QCOMPARE(d.OpDlgMps.selectedNameFilter(), Shown(zk::MpsFilter, 3));
-        QCOMPARE(d.OpDlgMps.directory().absolutePath(), dir.path());
+        QCOMPARE(d.OpDlgMps().selectedNameFilter(), Shown(zk::MpsFilter, 3));
+        QCOMPARE(d.OpDlgMps().directory().absolutePath(), dir.path());
     }
 
     void dialogsNeitherWarnNorInsist() {
         QtFileDialogs d(nullptr);
-        for (QFileDialog* dialog : {&d.OpDlgMps, &d.SvDlgMps, &d.OpDlgRam, &d.SvDlgRam}) {
+        for (QFileDialog* dialog : {&d.OpDlgMps(), &d.SvDlgMps(), &d.OpDlgRam(), &d.SvDlgRam()}) {
             QVERIFY(dialog->testOption(QFileDialog::DontConfirmOverwrite));
             QCOMPARE(dialog->fileMode(), QFileDialog::AnyFile);
         }
-        QCOMPARE(d.OpDlgRam.defaultSuffix(), QString("ras"));  // "RAS" at start
-        QCOMPARE(d.OpDlgMps.acceptMode(), QFileDialog::AcceptOpen);
-        QCOMPARE(d.SvDlgMps.acceptMode(), QFileDialog::AcceptSave);
+        QCOMPARE(d.OpDlgRam().defaultSuffix(), QString("ras"));  // "RAS" at start
+        QCOMPARE(d.OpDlgMps().acceptMode(), QFileDialog::AcceptOpen);
+        QCOMPARE(d.SvDlgMps().acceptMode(), QFileDialog::AcceptSave);
     }
 };
 

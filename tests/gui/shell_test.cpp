@@ -55,7 +55,10 @@ void AnswerDialog(const QString& name, QString* title = nullptr, Then then = {},
         // The dialog reads its folder in the background and, once done,
         // selects the file chosen last time; a user types after that.
         auto* model = dialog->findChild<QFileSystemModel*>();
-        QTest::qWaitFor([&] { return model->rowCount(model->index(dialog->directory().absolutePath())) > 0; }, 1000);
+        // An empty folder never lists anything: then the wait just ends.
+        const bool listed =
+            QTest::qWaitFor([&] { return model->rowCount(model->index(dialog->directory().absolutePath())) > 0; }, 1000);
+        Q_UNUSED(listed);
         QTest::qWait(20);
         edit->clear();
         QTest::keyClicks(edit, name);
@@ -329,13 +332,22 @@ private slots:
         QCOMPARE(w.core().GrMps.Comment[1], std::string("LDA nn"));
     }
 
+    void startUpBuildsNeitherDialogsNorPrinter() {
+        // Both are slow to build: they come with the first command that needs them.
+        TFoSim w;
+        ShowActive(w);
+        QCOMPARE(w.shell().Dialogs.BuiltCount(), 0);
+        QVERIFY(w.findChildren<QFileDialog*>().isEmpty());
+        QVERIFY(!w.shell().HasPrinter());
+    }
+
     void printMpsToPdf() {
         QTemporaryDir dir;
         TFoSim w;
         ShowActive(w);
         for (int r = 0; r < 256; ++r) w.core().SetMpsComment(r, "Zeile");
         const QString out = dir.filePath("mps.pdf");
-        guitest::PrintToPdf(w.shell().Printer, out);
+        guitest::PrintToPdf(w.shell().Printer(), out);
         guitest::WhenModal([](QWidget* m) { static_cast<QDialog*>(m)->accept(); });
         Key(w, "EdAX", Qt::Key_F8);
         QTRY_VERIFY(QFile::exists(out));
@@ -344,7 +356,7 @@ private slots:
 
         // Cancelled: nothing printed.
         const QString never = dir.filePath("never.pdf");
-        w.shell().Printer.setOutputFileName(never);
+        w.shell().Printer().setOutputFileName(never);
         CancelDialog();
         Key(w, "EdAX", Qt::Key_F7);
         QVERIFY(!QFile::exists(never));
@@ -503,8 +515,8 @@ private slots:
         TFoSim maker;
         maker.core().SaveRamFile((there + "/data.rad").toStdString());
         TFoSim r({{(there + "/data.rad").toStdString()}, cwd});
-        QCOMPARE(r.shell().Dialogs.OpDlgRam.directory().absolutePath(), there);
-        QCOMPARE(r.shell().Dialogs.OpDlgMps.directory().absolutePath(), here);
+        QCOMPARE(r.shell().Dialogs.OpDlgRam().directory().absolutePath(), there);
+        QCOMPARE(r.shell().Dialogs.OpDlgMps().directory().absolutePath(), here);
     }
 };
 
