@@ -13,6 +13,23 @@
 GridCellDelegate::GridCellDelegate(CellGridView& grid, QObject* parent)
     : QStyledItemDelegate(parent), grid_(grid) {}
 
+template <typename Handler>
+auto GridCellDelegate::forEditor(Handler handler) const {
+    struct Depth {
+        const GridCellDelegate& d;
+        explicit Depth(const GridCellDelegate& delegate) : d(delegate) { ++d.editorEventDepth_; }
+        ~Depth() {
+            if (--d.editorEventDepth_ > 0) return;
+            // Posted from here, the deletion waits until the editor's event
+            // has returned to the event loop.
+            for (const QPointer<QWidget>& editor : d.closedDuringEvent_)
+                if (editor) editor->deleteLater();
+            d.closedDuringEvent_.clear();
+        }
+    } depth(*this);
+    return handler();
+}
+
 void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                              const QModelIndex& index) const {
     const zk::CellDrawing d = grid_.drawCell(index.column() + 1, index.row() + 1);
@@ -31,7 +48,7 @@ QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     // textEdited comes only from the user (keystroke, paste, cut, deletion);
     // the texts the view puts into the editor are not reported back.
     connect(editor, &QLineEdit::textEdited, this,
-            [this, col, row](const QString& text) { grid_.editCell(col, row, text); });
+            [this, col, row](const QString& text) { forEditor([&] { grid_.editCell(col, row, text); }); });
     editor_ = editor;
     edited_ = index;
     return editor;
@@ -41,6 +58,11 @@ void GridCellDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) 
     if (editor == editor_) {
         editor_ = nullptr;
         edited_ = QPersistentModelIndex();
+    }
+    if (editorEventDepth_ > 0) {
+        editor->hide();
+        closedDuringEvent_ << editor;
+        return;
     }
     QStyledItemDelegate::destroyEditor(editor, index);
 }
@@ -70,13 +92,13 @@ bool GridCellDelegate::eventFilter(QObject* watched, QEvent* event) {
             break;
         }
         case QEvent::MouseButtonDblClick:
-            if (grid_.editorDoubleClicked()) return true;
+            if (forEditor([this] { return grid_.editorDoubleClicked(); })) return true;
             break;
         case QEvent::KeyPress: {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
                 // Tab leaves the grid, it does not walk its cells.
-                grid_.tabOut(key == Qt::Key_Tab);
+                forEditor([&] { grid_.tabOut(key == Qt::Key_Tab); });
                 return true;
             }
             break;

@@ -32,7 +32,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Runs a handler of the grid on behalf of the editor's own event. The
+    // handler may show a message box, and a timed run going on meanwhile may
+    // move the current cell and so close the editor: the editor is then only
+    // hidden, and deleted once its event is done, not under its own feet.
+    template <typename Handler>
+    auto forEditor(Handler handler) const;
+
     CellGridView& grid_;
     mutable QPointer<QLineEdit> editor_;
     mutable QPersistentModelIndex edited_;
+    mutable int editorEventDepth_ = 0;
+    mutable QList<QPointer<QWidget>> closedDuringEvent_;
 };

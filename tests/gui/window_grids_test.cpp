@@ -6,6 +6,7 @@
 // normalises the follow-up addresses.
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 
 #include "display/ram_grid_view.h"
@@ -125,6 +126,46 @@ private slots:
         QCOMPARE(e->text(), QString("ABCDEFGHIJKL"));
         QCOMPARE(e->selectedText(), QString("ABCDEFGHIJKL"));
         QCOMPARE(w.core().GrMps.Comment[0x05], std::string("ABCDEFGHIJKL"));
+    }
+
+    void aTimedRunMayMoveTheCursorWhileARefusalIsShown() {
+        // The refusal of a typed character waits for OK while a timed run
+        // goes on and moves the RAM cursor away from the cell being typed
+        // into: that closes the editor in the middle of its own keystroke.
+        TFoSim w;
+        Show(w);
+        zk::Simulator& core = w.core();
+        SetRow(w, 0x00, {1, 7, 8}, "00");  // AR := AX + 1, for ever
+        core.SetFieldText(zk::AX, "2F");
+        ClickItem(w, "RaTor", 0);
+        ClickItem(w, "RaTakt", 3);
+        MoveSpeed(w, 1);  // timed, 10 ms
+        QTest::mouseClick(Control<QPushButton>(w, "BuTakt"), Qt::LeftButton);
+        RamGridView* ram = Ram(w);
+        QTRY_COMPARE(ram->currentIndex(), ram->model()->index(0x00, 0x03));  // AR = 30
+        ClickCell(ram, 5, 5);
+        QLineEdit* e = Editor(ram);
+        QVERIFY(e);
+        QPointer<QLineEdit> editor(e);
+        // OK only after several ticks of the run.
+        QStringList texts;
+        QTimer::singleShot(200, [&texts] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            texts << box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        QTest::keyClick(e, Qt::Key_Colon, Qt::NoModifier);
+        QCOMPARE(texts.size(), 1);
+        QVERIFY(w.core().AluClocks > 0);
+        // The run took the cursor back to AR; the old editor is gone, once
+        // its keystroke was done, and the cell keeps its byte.
+        QCOMPARE(ram->currentIndex(), ram->model()->index(0x00, 0x03));
+        QVERIFY(ram->openEditor() != e);
+        QTRY_VERIFY(editor.isNull());
+        QCOMPARE(core.Ram[0x44], std::uint8_t{0});
+        QTest::mouseClick(Control<QPushButton>(w, "BuStopp"), Qt::LeftButton);
+        QTRY_VERIFY(Control<QPushButton>(w, "BuTakt")->isEnabled());
     }
 
     void leavingTheStoreGridForARegisterField() {
