@@ -48,8 +48,14 @@ CellGridView::CellGridView(zk::Simulator& core, zk::GridId grid, QWidget* parent
 
     // The grid's focus is the focus of the view or its cell editor; a message
     // box or menu of another window does not take it away.
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget*, QWidget* now) { focusMoved(now); });
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this,
+                          [this](QWidget*, QWidget* now) { focusMoved(now); });
+}
+
+CellGridView::~CellGridView() {
+    // Deleting the view's children moves the focus: by then this view is
+    // half destroyed and must not be told.
+    disconnect(focusWatch_);
 }
 
 void CellGridView::initialise() {

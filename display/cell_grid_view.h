@@ -56,6 +56,7 @@ public:
 
 protected:
     CellGridView(zk::Simulator& core, zk::GridId grid, QWidget* parent);
+    ~CellGridView() override;
     // Called by the derived constructor, once the grid can be read.
     void initialise();
 
@@ -100,4 +101,5 @@ private:
     bool focused_ = false;
     Qt::FocusReason focusReason_ = Qt::OtherFocusReason;  // of the view's last focus-in
     bool syncing_ = false;  // showing the core's current cell, not a user move
+    QMetaObject::Connection focusWatch_;
 };
