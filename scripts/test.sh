@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test under CTest; then the
 # windowless tests once more under the address and undefined-behaviour
-# sanitizers, so a memory fault fails the run even where no test looks at it.
+# sanitizers, so a memory fault fails the run even where no test looks at it,
+# and last the window under the same sanitizers, driven at random.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
@@ -13,3 +14,13 @@ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZELKOTRA_GUI=OF
   -DZELKOTRA_SANITIZE=ON >/dev/null
 cmake --build build-sanitize -j"$(nproc)"
 ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)"
+
+# The window under the sanitizers, driven by the monkey's random clicks and
+# keys (also during runs, menus and message boxes) on both example sets. Leak
+# reports are off: the libraries under Qt keep caches until the process ends.
+cmake -S . -B build-sanitize-gui -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZELKOTRA_TESTS=OFF \
+  -DZELKOTRA_SANITIZE=ON >/dev/null
+cmake --build build-sanitize-gui -j"$(nproc)" --target zelkotra-monkey
+export ASAN_OPTIONS=detect_leaks=0
+build-sanitize-gui/zelkotra-monkey 61 15000 bench/loop.mpd
+build-sanitize-gui/zelkotra-monkey 22 10000 examples/isa.mpd examples/sum.ras
