@@ -7,7 +7,8 @@
 //
 //   zelkotra-monkey SEED EVENTS [FILE.mpd [FILE.ras]]
 //
-// MONKEY_TRACE=1 prints the control settings every 500 events.
+// MONKEY_TRACE=1 prints the control settings every 500 events;
+// MONKEY_ABORT_ON=TEXT aborts at the first Qt message containing TEXT.
 //
 // Every event is posted, never sent: a click that starts a run without timer
 // then runs inside the window's own loop, and the next events arrive there,
@@ -289,7 +290,16 @@ private:
 
 }  // namespace
 
+// MONKEY_ABORT_ON=TEXT aborts at the first Qt message containing TEXT, so
+// that a debugger shows where it came from.
+void AbortOnMessage(QtMsgType, const QMessageLogContext&, const QString& message) {
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+    if (const char* text = std::getenv("MONKEY_ABORT_ON"); text && message.contains(QString::fromUtf8(text)))
+        std::abort();
+}
+
 int main(int argc, char* argv[]) {
+    if (std::getenv("MONKEY_ABORT_ON")) qInstallMessageHandler(AbortOnMessage);
     ZelkotraApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);  // "&Ende" is followed by a new start
     if (argc < 3) {
