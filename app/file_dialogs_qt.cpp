@@ -45,23 +45,26 @@ int QtFileDialogs::BuiltCount() const {
 }
 
 QFileDialog& QtFileDialogs::Dialog(Which which) {
+    struct Kind {
+        const char* name;
+        QFileDialog::AcceptMode mode;
+        bool ram;
+    };
+    static constexpr Kind kinds[Count] = {{"OpDlgMps", QFileDialog::AcceptOpen, false},
+                                          {"SvDlgMps", QFileDialog::AcceptSave, false},
+                                          {"OpDlgRam", QFileDialog::AcceptOpen, true},
+                                          {"SvDlgRam", QFileDialog::AcceptSave, true}};
     auto& slot = dialogs_[which];
     if (slot) return *slot;
+    const Kind& kind = kinds[which];
     slot = std::make_unique<QFileDialog>(parent_);
-    QFileDialog& dialog = *slot;
-    switch (which) {
-        case OpMps: SetUp(dialog, "OpDlgMps", QFileDialog::AcceptOpen, zk::MpsFilter); break;
-        case SvMps: SetUp(dialog, "SvDlgMps", QFileDialog::AcceptSave, zk::MpsFilter); break;
-        case OpRam: SetUp(dialog, "OpDlgRam", QFileDialog::AcceptOpen, zk::RamFilter); break;
-        case SvRam: SetUp(dialog, "SvDlgRam", QFileDialog::AcceptSave, zk::RamFilter); break;
-        case Count: break;
-    }
-    if (which == OpMps || which == SvMps)
-        dialog.setDefaultSuffix(Suffix(zk::MpsDefaultExt));
+    SetUp(*slot, kind.name, kind.mode, kind.ram ? zk::RamFilter : zk::MpsFilter);
+    if (kind.ram)
+        PresetRam(*slot, zk::RamDialogPresetFor(true));  // "RAS" at start
     else
-        PresetRam(dialog, zk::RamDialogPresetFor(true));  // "RAS" at start
+        slot->setDefaultSuffix(Suffix(zk::MpsDefaultExt));
     ApplyDirectory(which);
-    return dialog;
+    return *slot;
 }
 
 void QtFileDialogs::SetDirectories(const zk::DialogDirectories& dirs) {
