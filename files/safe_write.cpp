@@ -165,8 +165,4 @@ std::string TextFileBytes(const std::vector<std::string>& lines) {
     return text;
 }
 
-void WriteTextLines(const std::string& path, const std::vector<std::string>& lines) {
-    WriteFileSafely(path, TextFileBytes(lines));
-}
-
 }  // namespace zk

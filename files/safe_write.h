@@ -31,6 +31,4 @@ void WriteFileSafely(const std::string& path, std::string_view bytes, DiskSync& 
 // The lines as a text file: each ended by CR LF, the last one included.
 std::string TextFileBytes(const std::vector<std::string>& lines);
 
-void WriteTextLines(const std::string& path, const std::vector<std::string>& lines);
-
 }  // namespace zk

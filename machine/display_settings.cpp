@@ -1,4 +1,5 @@
-// The two drawing settings of the "&Einstellungen" menu.
+// The display settings of the "&Einstellungen" menu: the two drawing
+// settings and the hints.
 #include "machine/simulator.h"
 
 namespace zk {
@@ -14,6 +15,12 @@ void Simulator::MePfeilClick() {
     Menu.pfeil = !Menu.pfeil;
     host_.controlsChanged();
     host_.repaintDataPath();
+}
+
+void Simulator::MeHintsClick() {
+    Menu.hints = !Menu.hints;
+    HintsShown = Menu.hints;
+    host_.controlsChanged();
 }
 
 }  // namespace zk

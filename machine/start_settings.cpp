@@ -106,10 +106,4 @@ void Simulator::ApplyStartSettings(const StartCommandLine& commandLine) {
     SetTrZeitPosition(speed < 0 ? 8 : speed);
 }
 
-void Simulator::MeHintsClick() {
-    Menu.hints = !Menu.hints;
-    HintsShown = Menu.hints;
-    host_.controlsChanged();
-}
-
 }  // namespace zk

@@ -1,5 +1,7 @@
 #include "runner/session.h"
 
+#include <exception>
+
 #include "machine/hex.h"
 
 namespace zk::runner {
@@ -64,6 +66,11 @@ std::vector<FileError> SaveResults(Simulator& core, const Options& options) {
             (core.*saveFile)(path);
         } catch (const FileError& e) {
             errors.push_back(e);
+        } catch (const std::exception& e) {
+            // Anything else that ends a save (no memory, no random source for
+            // the temporary name) is still a failed save of that file, and
+            // the other save and the final state go on.
+            errors.push_back(CannotCreateFile(path, e.what()));
         }
     };
     save(&Simulator::SaveMpsFile, options.saveMps);

@@ -182,7 +182,7 @@ TEST_F(FileIo, WritesAndReplacesWithoutLeavingTemporaryFiles) {
     WriteFileSafely(path, std::string("new\0x", 5));
     EXPECT_EQ(ReadBytes(path), std::string("new\0x", 5));
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"out.bin"});
-    WriteTextLines(path, {"a", "", "b"});
+    WriteFileSafely(path, TextFileBytes({"a", "", "b"}));
     EXPECT_EQ(ReadBytes(path), "a\r\n\r\nb\r\n");
 }
 
