@@ -4,10 +4,10 @@
 set -euo pipefail
 
 packages=(
-  cmake g++ make ninja-build pkg-config
+  cmake g++ make ninja-build pkg-config ccache
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev
-  xvfb xauth
+  xvfb xauth xdotool
   fonts-liberation
 )
 # The fuzz targets (fuzz/README.md) need clang and its sanitizer runtimes;
