@@ -94,13 +94,16 @@ void TFoSim::gateButtonChanged(int gate) { Tor[gate]->showState(core_.GateButton
 void TFoSim::aluSignChanged() { ShPlus->setVisible(core_.ShPlusVisible); }
 
 void TFoSim::controlsChanged() {
-    const auto showButton = [](QPushButton* b, const zk::ButtonState& s) {
+    const auto showButton = [this](QPushButton* b, const zk::ButtonState& s) {
         const QString caption = FromCp1252(s.caption);
         if (b->text() != caption) {
             b->setText(caption);
             b->setAccessibleName(QString(caption).remove('&'));
         }
         b->setEnabled(s.enabled);
+        // A button that goes while it has the focus hands it to the clock
+        // button, not to whatever control follows it.
+        if (!s.visible && b->hasFocus() && b != BuTakt) BuTakt->setFocus(Qt::OtherFocusReason);
         b->setVisible(s.visible);
         b->setToolTip(FromCp1252(s.hint));
     };

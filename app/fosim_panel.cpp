@@ -78,6 +78,10 @@ void TFoSim::buildRegions() {
     MoNeum->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MoNeum->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MoNeum->setBackgroundRole(QPalette::Window);
+    // Like the picture it replaces, the text takes no focus: a click on it
+    // hides it, and a hidden control's focus would pass on to the store grid,
+    // whose entering selects automatic gate control.
+    MoNeum->setFocusPolicy(Qt::NoFocus);
     MoNeum->hide();
     connect(MoNeum, &ClickableMemo::clicked, this, &TFoSim::MoNeumClick);
 
