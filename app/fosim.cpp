@@ -26,8 +26,8 @@
 #include "machine/texts.h"
 
 namespace {
-// During a run without timer, pending events are processed at most this often:
-// more often costs run time and shows nothing more.
+// During a run without timer that shows no gates, pending events are processed
+// at most this often: more often costs run time and shows nothing more.
 constexpr int PendingEventsIntervalMs = 5;
 }  // namespace
 
@@ -71,10 +71,15 @@ bool TFoSim::ask(const std::string& text) {
 }
 
 void TFoSim::processPendingMessages() {
-    // The clock is read every sixteenth step only: reading it at every
-    // step of a run at the fastest speed costs more than the step.
-    if ((++pendingCalls_ & 0xF) != 0) return;
-    if (sinceEvents_.elapsed() < PendingEventsIntervalMs) return;
+    // Where the gates and transfers are shown, every step is painted and
+    // every input taken at once. Where they are not (the fastest speeds under
+    // automatic control), pending events are processed only every few
+    // milliseconds, and the clock is read every sixteenth step only: reading
+    // it at every step costs more than the step.
+    if (!core_.ShowGates) {
+        if ((++pendingCalls_ & 0xF) != 0) return;
+        if (sinceEvents_.elapsed() < PendingEventsIntervalMs) return;
+    }
     QCoreApplication::processEvents();
     sinceEvents_.restart();
 }
