@@ -129,6 +129,32 @@ private slots:
             KeyToFocus(Qt::Key_1);
         }
     }
+
+    void aClickedGateButtonTakesTheFocus() {
+        TFoSim w;
+        ShowActive(w);
+        // A register field left for a gate button ends its edit.
+        auto* bx = Control<RegisterField>(w, "EdBX");
+        QTest::mouseClick(bx, Qt::LeftButton);
+        bx->selectAll();
+        KeyToFocus(Qt::Key_5);
+        QCOMPARE(bx->text(), QString("5"));
+        ClickGate(w, 3);
+        QVERIFY(TorButton(w, 3)->hasFocus());
+        QCOMPARE(bx->text(), QString("05"));
+        QVERIFY(w.core().GateOpen[3]);
+        ClickGate(w, 3);
+
+        // From the store grid: after the gates, Space is the clock's again.
+        auto* grid = Control<CellGridView>(w, "GrMps");
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(60, 30));
+        QVERIFY(w.core().AutoGates);
+        for (int g : {1, 7, 0}) ClickGate(w, g);
+        QVERIFY(!w.core().AutoGates);
+        QVERIFY(TorButton(w, 0)->hasFocus());
+        KeyToFocus(Qt::Key_Space);
+        QCOMPARE(w.core().AluClocks, 1u);
+    }
 };
 
 ZELKOTRA_GUI_TEST_MAIN(FocusTest)
