@@ -49,7 +49,7 @@ int main(int argc, char* argv[]) {
         core.TorClick(zk::G1);
         core.TorClick(zk::G7);
         core.TorClick(zk::G0);
-        core.AluClock();
+        core.machine.AluClock();
     }
     QApplication::processEvents();
     if (!window.grab().save(argv[1])) {
