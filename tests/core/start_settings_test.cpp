@@ -56,7 +56,7 @@ TEST(StartSettings, OptionsTable) {
         for (const auto& a : c.args) name += a + " ";
         SCOPED_TRACE(name);
         Started s(c.args);
-        EXPECT_EQ(s.core.TrZeit.position, c.position);
+        EXPECT_EQ(s.core.run.TrZeit.position, c.position);
         EXPECT_EQ(s.core.Menu.hints, c.hints);
         EXPECT_EQ(s.core.HintsShown, c.hints);
         EXPECT_EQ(s.core.Menu.konfl, c.konfl);
@@ -65,17 +65,17 @@ TEST(StartSettings, OptionsTable) {
         EXPECT_EQ(s.core.Menu.bus8, c.bus8);
         EXPECT_EQ(s.core.BusLines, c.bus8 ? 8 : 1);
         EXPECT_EQ(s.core.Menu.pfeil, c.pfeil);
-        EXPECT_EQ(s.core.RaTor.itemIndex, 1);  // manual gate control
+        EXPECT_EQ(s.core.run.RaTor.itemIndex, 1);  // manual gate control
         EXPECT_FALSE(s.core.machine.AutoGates);
         EXPECT_TRUE(s.host.messages.empty());
     }
 }
 
 TEST(StartSettings, SpeedReachesTheTimer) {
-    EXPECT_EQ(Started({}).core.Timer.interval, 500);
-    EXPECT_EQ(Started({"/3"}).core.Timer.interval, 30);
+    EXPECT_EQ(Started({}).core.run.Timer.interval, 500);
+    EXPECT_EQ(Started({"/3"}).core.run.Timer.interval, 30);
     Started zero({"/0"});
-    EXPECT_FALSE(zero.core.UseTimer);  // position 0 runs without the timer
+    EXPECT_FALSE(zero.core.run.UseTimer);  // position 0 runs without the timer
 }
 
 TEST(StartSettings, TorStattKreuzOffMarksGatesWithX) {
@@ -152,7 +152,7 @@ TEST(StartSettings, RelativeNameFromTheCurrentDirectory) {
     EXPECT_FALSE(s.core.MpsModified);
     EXPECT_EQ(s.core.FileDialogDirs.mps, f.here);
     EXPECT_EQ(s.core.FileDialogDirs.ram, f.here);  // no RAM file: the current directory
-    EXPECT_EQ(s.core.TrZeit.position, 8);         // files come before the speed
+    EXPECT_EQ(s.core.run.TrZeit.position, 8);         // files come before the speed
 }
 
 TEST(StartSettings, CurrentDirectoryGetsATrailingSlash) {
@@ -189,7 +189,7 @@ TEST(StartSettings, OptionsAndFilesMixed) {
     EXPECT_EQ(s.core.machine.Mps[0].Comment, "BIN");  // several of a kind: the last one stays
     EXPECT_EQ(s.core.MpsFileName, "other.mps");
     EXPECT_FALSE(s.core.Menu.konfl);
-    EXPECT_EQ(s.core.TrZeit.position, 3);
+    EXPECT_EQ(s.core.run.TrZeit.position, 3);
 }
 
 TEST(StartSettings, NamesPassedOverWithoutAMessage) {
@@ -209,9 +209,9 @@ TEST(StartSettings, AFileThatCannotBeReadIsReportedAndStartUpGoesOn) {
     ASSERT_EQ(s.host.messages.size(), 1u);
     EXPECT_EQ(s.host.messages[0], "Cannot open file " + f.here + "folder.mpd");
     EXPECT_EQ(s.core.machine.Mps[0].Comment, "HERE");  // the next file still loads
-    EXPECT_EQ(s.core.TrZeit.position, 5);
+    EXPECT_EQ(s.core.run.TrZeit.position, 5);
     EXPECT_FALSE(s.core.Menu.konfl);
-    EXPECT_EQ(s.core.RaTor.itemIndex, 1);
+    EXPECT_EQ(s.core.run.RaTor.itemIndex, 1);
 }
 
 }  // namespace
