@@ -1,5 +1,6 @@
 #include "runner/suite_parser.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <vector>
@@ -124,14 +125,16 @@ Error ParseCheck(const std::string& word, Check& check) {
         return std::nullopt;
     }
     const auto eq = word.find('=');
-    if (eq == std::string::npos || eq == 0)
+    const std::string_view name = std::string_view(upper).substr(0, eq);
+    const auto isNameChar = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); };
+    const bool isRam = name.size() > 4 && name.rfind("RAM[", 0) == 0 && name.back() == ']';
+    if (eq == std::string::npos || eq == 0 ||
+        (!isRam && !std::all_of(name.begin(), name.end(), isNameChar)))
         return "expect: " + Quoted(word) +
                " is not a check (use REG=HH, RAM[AA]=HH, RAM[AA..BB]=HH,HH,..., halted, "
                "not-halted or cycles<=N)";
-    const std::string_view name = std::string_view(upper).substr(0, eq);
     const std::string_view value = std::string_view(word).substr(eq + 1);
-    if (name.rfind("RAM[", 0) == 0 && name.back() == ']')
-        return ParseRamCheck(word, std::string_view(word).substr(4, eq - 5), value, check);
+    if (isRam) return ParseRamCheck(word, std::string_view(word).substr(4, eq - 5), value, check);
     check.kind = CheckKind::Register;
     check.reg = RegisterNamed(name, true);
     if (check.reg < 0)
