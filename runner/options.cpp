@@ -114,13 +114,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                     error = option + " takes no value";
                 else
                     error = "unknown option " + Quoted(option);
-            } else if (!(error = Misplaced(option, grading))) {
-                if (eq != std::string::npos)
-                    error = ApplyValue(option, arg.substr(eq + 1), out);
-                else if (i + 1 >= args.size())
-                    error = option + " needs a value";
-                else
-                    error = ApplyValue(option, args[++i], out);
+            } else if (auto misplaced = Misplaced(option, grading)) {
+                error = misplaced;
+            } else if (eq != std::string::npos) {
+                error = ApplyValue(option, arg.substr(eq + 1), out);
+            } else if (i + 1 >= args.size()) {
+                error = option + " needs a value";
+            } else {
+                error = ApplyValue(option, args[++i], out);
             }
         }
         if (error) return {std::nullopt, *error};
