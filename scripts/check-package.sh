@@ -34,4 +34,7 @@ trap '$SUDO apt-get -o DPkg::Lock::Timeout=300 remove -y -qq zelkotra >/dev/null
 /usr/bin/zelkotra-run --help >/dev/null
 QT_QPA_PLATFORM=offscreen /usr/bin/zelkotra --help >/dev/null
 /usr/bin/zelkotra-run /usr/share/zelkotra/examples/isa.mpd /usr/share/zelkotra/examples/sum.ras >/dev/null
+# The example suite finds its RAM files beside it where it is installed.
+/usr/bin/zelkotra-run --grade /usr/share/zelkotra/examples/grading/suite.txt \
+    /usr/share/zelkotra/examples/grading/submissions/anna.mpd >/dev/null
 echo "The package installs and its programs run."
