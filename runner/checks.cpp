@@ -20,7 +20,7 @@ std::string Bytes(const std::uint8_t* bytes, std::size_t count) {
 }
 
 CheckResult RegisterCheck(const Check& check, const Simulator& core) {
-    const int actual = core.Regs[check.reg];
+    const int actual = core.machine.Regs[check.reg];
     CheckResult r{RegNames[check.reg], ByteToHex(check.bytes.front()), ByteToHex(actual),
                   actual == check.bytes.front(), {}};
     if (!r.pass) r.failure = r.check + "=" + r.actual + NotEqual + r.expected;
@@ -33,13 +33,13 @@ CheckResult RamCheck(const Check& check, const Simulator& core) {
     r.check = "RAM[" + ByteToHex(check.first) +
               (count > 1 ? ".." + ByteToHex(check.last) : std::string()) + "]";
     r.expected = Bytes(check.bytes.data(), count);
-    r.actual = Bytes(core.Ram.data() + check.first, count);
+    r.actual = Bytes(core.machine.Ram.data() + check.first, count);
     r.pass = r.expected == r.actual;
     // The first address that differs.
     for (std::size_t i = 0; i < count && r.failure.empty(); ++i) {
         const int address = check.first + static_cast<int>(i);
-        if (core.Ram[address] != check.bytes[i])
-            r.failure = "RAM[" + ByteToHex(address) + "]=" + ByteToHex(core.Ram[address]) +
+        if (core.machine.Ram[address] != check.bytes[i])
+            r.failure = "RAM[" + ByteToHex(address) + "]=" + ByteToHex(core.machine.Ram[address]) +
                         NotEqual + ByteToHex(check.bytes[i]);
     }
     return r;
@@ -52,12 +52,12 @@ CheckResult Evaluate(const Check& check, const Simulator& core) {
         case CheckKind::Register: return RegisterCheck(check, core);
         case CheckKind::Ram: return RamCheck(check, core);
         case CheckKind::Halted: {
-            CheckResult r{"halted", Bool(check.halted), Bool(core.Halted), core.Halted == check.halted, {}};
-            if (!r.pass) r.failure = core.Halted ? "halted" : "no halt";
+            CheckResult r{"halted", Bool(check.halted), Bool(core.machine.Halted), core.machine.Halted == check.halted, {}};
+            if (!r.pass) r.failure = core.machine.Halted ? "halted" : "no halt";
             return r;
         }
         case CheckKind::Cycles: {
-            const std::uint64_t cycles = core.AluClocks;
+            const std::uint64_t cycles = core.machine.AluClocks;
             CheckResult r{"cycles", "<=" + std::to_string(check.maxCycles), std::to_string(cycles),
                           cycles <= check.maxCycles, {}};
             if (!r.pass) r.failure = "cycles=" + r.actual + ">" + std::to_string(check.maxCycles);

@@ -61,14 +61,14 @@ int main(int argc, char** argv) {
     // The saves do not depend on the output, and a failed save does not hide
     // the final state: it is printed first, the errors after it.
     const std::vector<zk::FileError> saveErrors = SaveResults(*core, options);
-    out.Write(options.json ? FinalJson(*core, limit) : FinalSummary(*core, limit));
+    out.Write(options.json ? FinalJson(core->machine, limit) : FinalSummary(core->machine, limit));
     out.Finish();
 
     const bool written = ReportOutput(out);
     for (const zk::FileError& e : saveErrors) Error(FileMessage(e));
     if (!written || !saveErrors.empty()) return ExitFile;
     if (limit) {
-        Error("stopped after " + std::to_string(core->AluClocks) + " cycles, the bound of --max-cycles");
+        Error("stopped after " + std::to_string(core->machine.AluClocks) + " cycles, the bound of --max-cycles");
         return ExitLimit;
     }
     return ExitDone;

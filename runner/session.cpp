@@ -54,12 +54,12 @@ bool RunPresses(Simulator& core, const RunSettings& run) {
         for (std::uint64_t p = 0; p < run.presses; ++p) {
             // The host pressed Stop at the bound in modes 1 to 3. In the phase-step
             // mode the bus phase of the cycle that reached the bound still runs.
-            const bool busPhaseDue = core.PhaseStepMode && core.SecondPhase;
-            if (core.AluClocks >= run.maxCycles && !busPhaseDue) break;
+            const bool busPhaseDue = core.PhaseStepMode && core.machine.SecondPhase;
+            if (core.machine.AluClocks >= run.maxCycles && !busPhaseDue) break;
             Press(core);
         }
     }
-    return core.AluClocks >= run.maxCycles;
+    return core.machine.AluClocks >= run.maxCycles;
 }
 
 std::vector<FileError> SaveResults(Simulator& core, const Options& options) {

@@ -34,8 +34,8 @@ TestResult RunTest(const std::string& microprogramImage, const SuiteTest& test) 
     const bool limit = RunPresses(*core, test.run);
 
     TestResult result;
-    result.cycles = core->AluClocks;
-    result.halted = core->Halted;
+    result.cycles = core->machine.AluClocks;
+    result.halted = core->machine.Halted;
     result.limit = limit;
     result.checks.push_back(BoundCheck(limit, test.run.maxCycles));
     for (const Check& check : test.checks) result.checks.push_back(Evaluate(check, *core));
