@@ -25,12 +25,6 @@
 #include "display/shape.h"
 #include "machine/texts.h"
 
-namespace {
-// During a run without timer that shows no gates, pending events are processed
-// at most this often: more often costs run time and shows nothing more.
-constexpr int PendingEventsIntervalMs = 5;
-}  // namespace
-
 TFoSim::TFoSim(const zk::StartCommandLine& commandLine, QWidget* parent) : QMainWindow(parent) {
     InstallFontSubstitutions();
     setFont(DesignFont("System", 13, true));
@@ -51,7 +45,6 @@ TFoSim::TFoSim(const zk::StartCommandLine& commandLine, QWidget* parent) : QMain
     core_.StartUp(commandLine);
     shell_->Started();
     showAll();
-    sinceEvents_.start();
 }
 
 TFoSim::~TFoSim() = default;
@@ -71,17 +64,10 @@ bool TFoSim::ask(const std::string& text) {
 }
 
 void TFoSim::processPendingMessages() {
-    // Where the gates and transfers are shown, every step is painted and
-    // every input taken at once. Where they are not (the fastest speeds under
-    // automatic control), pending events are processed only every few
-    // milliseconds, and the clock is read every sixteenth step only: reading
-    // it at every step costs more than the step.
-    if (!core_.machine.ShowGates) {
-        if ((++pendingCalls_ & 0xF) != 0) return;
-        if (sinceEvents_.elapsed() < PendingEventsIntervalMs) return;
-    }
+    // Where the gates and transfers are shown this comes after every step, so
+    // every step is painted; at the fastest speeds under automatic control the
+    // core's batched run calls it every few milliseconds.
     QCoreApplication::processEvents();
-    sinceEvents_.restart();
 }
 
 void TFoSim::timerChanged() {

@@ -2,7 +2,6 @@
 // The main window: owns one core, builds the controls at their designed
 // places, forwards every widget event to the core's handler and shows what the
 // core's notifications announce. It holds no machine rule.
-#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QTimer>
 #include <array>
@@ -109,8 +108,6 @@ private:
     void placeRegions();
 
     QTimer timer_;
-    QElapsedTimer sinceEvents_;  // time since pending events were last processed
-    unsigned pendingCalls_ = 0;
     zk::display::WindowLayout layout_;
     zk::Simulator core_{*this};
     std::unique_ptr<Shell> shell_;  // refers to core_: declared after it, so it goes first

@@ -1,6 +1,7 @@
-// Benchmark, not a test: micro-cycles per second of the bare core loop.
+// Benchmark, not a test: micro-cycles per second of the core's run loop.
 // Automatic gate control, "bis Halt", speed -3 (no display work), an endless
-// loop microprogram; a host presses Stop after N cycles, as the runner does.
+// loop microprogram, stopped by the cycle bound after N cycles, as the runner
+// does.
 //
 //   core_loop [CYCLES [FILE.mpd]]   defaults: 50000000 cycles, the loop below
 #include <chrono>
@@ -14,19 +15,6 @@
 #include "machine/simulator.h"
 
 namespace {
-
-class StopAfter : public zk::Host {
-public:
-    explicit StopAfter(std::uint64_t cycles) : cycles_(cycles) {}
-    void attach(zk::Simulator& core) { core_ = &core; }
-    void processPendingMessages() override {
-        if (core_->machine.AluClocks >= cycles_) core_->run.BuStoppClick();
-    }
-
-private:
-    zk::Simulator* core_ = nullptr;
-    std::uint64_t cycles_;
-};
 
 // The same rows as bench/loop.mpd: count AX up, read the RAM at AX, add it to
 // BX, and start again (one row further on while AX is negative).
@@ -57,9 +45,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: core_loop [CYCLES [FILE.mpd]]\n");
         return 2;
     }
-    StopAfter host(cycles);
+    zk::Host host;
     auto core = std::make_unique<zk::Simulator>(host);
-    host.attach(*core);
     core->StartUp();
     try {
         if (argc > 2)
@@ -73,6 +60,7 @@ int main(int argc, char** argv) {
     core->run.SelectRaTor(0);
     core->run.SelectRaTakt(zk::HaltRun);
     core->run.SetTrZeitPosition(-3);
+    core->run.CycleBound = cycles;
 
     const auto start = std::chrono::steady_clock::now();
     core->run.BuTaktClick();

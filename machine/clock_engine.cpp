@@ -54,7 +54,10 @@ void RunControl::RunWithoutTimer() {
     untimedLoop_ = true;
     do {
         do {
-            TimerTimer();
+            if (Batched())
+                RunBatch();
+            else
+                TimerTimer();
         } while (!StopRequested && !PhaseStepMode);
         if (PhaseStepMode) {
             // The run mode was switched to single phases during the run: its
@@ -89,19 +92,19 @@ void RunControl::TimerTimer() {
         StopTimer();
         EndCycle();
     } else {
-        if (machine_.BusPhaseNext) {
-            machine_.BusClock();
-            switch (RunMode) {
-                case InstructionRun: StopRequested = machine_.MicroAddr <= 1 || machine_.Halted; break;
-                case HaltRun: StopRequested = machine_.MicroAddr == 0 || machine_.Halted; break;
-                default: StopRequested = true; break;
-            }
-        } else {
-            machine_.AluClock();
-        }
-        machine_.BusPhaseNext = !machine_.BusPhaseNext;
+        RunStep();
     }
     host_.processPendingMessages();
+}
+
+void RunControl::RunStep() {
+    if (machine_.BusPhaseNext) {
+        machine_.BusClock();
+        StopRequested = CurrentRunEnd().After(machine_.MicroAddr, machine_.Halted, machine_.AluClocks);
+    } else {
+        machine_.AluClock();
+    }
+    machine_.BusPhaseNext = !machine_.BusPhaseNext;
 }
 
 void RunControl::TorClick(int tag) {

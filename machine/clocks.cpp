@@ -19,37 +19,24 @@ void Machine::StepSequencer() {
         const int g = std::countr_zero(changed);
         SetGate(g, (gates & GateBit[g]) != 0);
     }
-    const int next = r.FaValue() + 1;
-    // A row that names itself as its follow-up halts; row 00 never does.
-    Halted = next == MicroAddr && next > 1;
-    MicroAddr = next;
-    if (GateOpen[GF]) MicroAddr += Regs[OP];
-    if (GateOpen[GE] && SignFlag()) MicroAddr += 1;
-    MicroAddr %= 256;
+    const Sequenced next = NextMicroAddr(MicroAddr, r.FaValue(), gates, Regs);
+    Halted = next.halted;
+    MicroAddr = next.microAddr;
 }
 
 void Machine::AluClock() {
     ++AluClocks;
     if (ShowGates) observer_->drawEvenTransfers(false);
     if (AutoGates) StepSequencer();
-    int a = 0;
-    int b = 0;
-    // Several open sources of one input: IP wins over BX over AX, DR over 1.
-    if (GateOpen[G1]) a = Regs[AX];
-    if (GateOpen[G3]) a = Regs[BX];
-    if (GateOpen[G5]) a = Regs[IP];
-    if (GateOpen[G7]) b = 1;
-    if (GateOpen[G9]) b = Regs[DR];
-    if (GateOpen[GB]) WriteRam(Regs[AR], Regs[DR]);
-    Regs[AL] = (GateOpen[GD] ? a - b : a + b) & 0xFF;
+    const int al = AluValue(OpenGates, Regs);
+    if (IsOpen(OpenGates, GB)) WriteRam(Regs[AR], Regs[DR]);
+    Regs[AL] = al;
     if (ShowGates) observer_->drawOddTransfers(true);
     if (ShowRegisters) observer_->aluComputed();
 }
 
 void Machine::BusClock() {
-    for (int g = G0; g <= GA; g += 2)
-        if (GateOpen[g]) Regs[g / 2] = Regs[AL];
-    if (GateOpen[GC]) Regs[DR] = ReadRam(Regs[AR]);
+    LoadFromBus(OpenGates, Regs, Ram);
     if (ShowCursors) observer_->ramAddressed(Regs[AR]);
     if (ShowGates) {
         observer_->drawOddTransfers(false);

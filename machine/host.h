@@ -19,6 +19,11 @@ public:
     // Lets queued user events run between the steps of a run (Stop, edits,
     // the Space key). Tests use it to act in the middle of a run.
     virtual void processPendingMessages() {}
+    // True when the host must see every step of a run (it writes a line per
+    // cycle): then the run processes the pending messages after each step at
+    // every speed. Otherwise a run without timer that shows no gates asks for
+    // them only every few milliseconds.
+    virtual bool needsEveryStep() const { return false; }
 
     // The timer port: the core keeps the timer's state (Simulator::Timer); the
     // host mirrors it with a real timer and calls TimerTimer on each tick.

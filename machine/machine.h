@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "machine/cycle_rules.h"
 #include "machine/gates.h"
 #include "machine/machine_observer.h"
 #include "machine/machine_state.h"
@@ -18,7 +19,7 @@ namespace zk {
 class Machine {
 public:
     std::array<std::uint8_t, 256> Ram{};
-    std::array<std::int32_t, RegCount> Regs{};  // each 0..255
+    Registers Regs{};
     std::array<MpsRow, 256> Mps{};
 
     std::array<bool, GateCount> GateOpen{};
@@ -77,6 +78,16 @@ public:
     void StepSequencer();
     void AluClock();
     void BusClock();
+
+    // ---- A run in batches ----
+    // The clocks of a run under automatic control that asks for no
+    // notification (no Show flag, no conflict-free control), in one loop over
+    // plain values: the bus clock that is due, the end test and, while the run
+    // goes on, the next ALU clock, at most `cycles` times. True when the run
+    // ended after a bus clock; false when the cycles are spent, after an ALU
+    // clock with its bus clock due. The state is the one the clocks one by one
+    // leave; only the RAM that gate B writes is told to the observer.
+    bool RunQuietCycles(const RunEnd& end, std::uint64_t cycles);
 
 private:
     ObserverLink observer_;

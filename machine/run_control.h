@@ -4,6 +4,9 @@
 // timer, with their control states. It drives the machine a press and a
 // timer tick at a time; the gate buttons' clicks come here too, because they
 // select manual control first.
+#include <chrono>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "machine/controls.h"
@@ -40,6 +43,15 @@ public:
     bool PhaseStepMode = false;
     bool ContinueSteps = false;
     bool StopRequested = false;
+    // A run stops after the cycle that brings the ALU clocks run to this
+    // bound, as if Stop were pressed then (the runner's --max-cycles).
+    std::uint64_t CycleBound = std::numeric_limits<std::uint64_t>::max();
+
+    // A run without timer that shows no gates (automatic control at the
+    // speeds below 0) runs in batches and lets the host process its pending
+    // messages only after this many cycles or this time, whichever comes first.
+    std::uint64_t PollCycles = 1u << 18;
+    std::chrono::milliseconds PollInterval{4};
 
     // ---- Handlers ----
     void BuTaktClick();
@@ -63,6 +75,14 @@ private:
     // The loop of a run without timer; presses that arrive between its steps
     // are folded into it (see BuTaktClick).
     void RunWithoutTimer();
+    // One clock of a run that goes on, and after a bus clock the end test.
+    void RunStep();
+    RunEnd CurrentRunEnd() const { return {RunMode, CycleBound}; }
+    // Whether the next steps of a run without timer may run as a batch, and
+    // the batch: clocks until the run ends or it is time to poll, then the
+    // host's pending messages.
+    bool Batched() const;
+    void RunBatch();
     bool untimedLoop_ = false;
     bool pressFolded_ = false;
 

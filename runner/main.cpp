@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
         }
     }
 
-    RunHost host(options.run.maxCycles, options.trace ? &out : nullptr);
+    RunHost host(options.trace ? &out : nullptr);
     // The core's grids hold a few thousand strings: keep it off the stack.
     auto core = std::make_unique<zk::Simulator>(host);
     host.attach(*core);

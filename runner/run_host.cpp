@@ -30,7 +30,6 @@ void RunHost::processPendingMessages() {
     // step that ends the run leaves it false too but runs no new cycle.
     if (m.BusPhaseNext || m.AluClocks <= cyclesSeen_) return;
     cycleEnded(m.Regs[AL]);
-    if (m.AluClocks >= maxCycles_) core_->run.BuStoppClick();
 }
 
 void RunHost::cycleEnded(int al) {

@@ -1,8 +1,8 @@
 #pragma once
-// The runner's host of the core: messages go to stderr, and between the steps
-// of a run (where the window would process its pending messages) it writes the
-// trace line of a finished cycle and presses Stop when the cycle bound is
-// reached, as a user at the Stop button would.
+// The runner's host of the core: messages go to stderr, and with a trace it
+// sees every step of a run (where the window would process its pending
+// messages) and writes the trace line of each finished cycle. The cycle bound
+// is the core's: the run stops there as if Stop were pressed.
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -16,7 +16,7 @@ namespace zk::runner {
 class RunHost : public Host {
 public:
     // Trace lines go to trace; none when it is null.
-    RunHost(std::uint64_t maxCycles, Output* trace) : maxCycles_(maxCycles), trace_(trace) {}
+    explicit RunHost(Output* trace) : trace_(trace) {}
 
     // The core is made with this host, so it is attached afterwards.
     void attach(Simulator& core) { core_ = &core; }
@@ -24,12 +24,12 @@ public:
     void message(const std::string& text) override;
     bool ask(const std::string& text) override;  // prints the question, answers No
     void processPendingMessages() override;
+    bool needsEveryStep() const override { return trace_ != nullptr; }
 
 private:
     void cycleEnded(int al);
 
     Simulator* core_ = nullptr;
-    std::uint64_t maxCycles_;
     Output* trace_;
     std::uint64_t cyclesSeen_ = 0;  // cycles whose bus clock has been handled
     int aluPhaseAl_ = 0;            // AL of the ALU phase, for the phase-step mode

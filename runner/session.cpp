@@ -44,6 +44,7 @@ void ApplyRunSettings(Simulator& core, const RunSettings& run) {
     core.run.SelectRaTor(0);
     if (run.until != Until::None) core.run.SelectRaTakt(RunModeOf(run.until));
     core.run.SetTrZeitPosition(FastestSpeed);
+    core.run.CycleBound = run.maxCycles;
     // Through the register field, as typing would: its change handler sets the
     // register and the sign panel.
     for (const RegisterSetting& s : run.sets) core.fields.SetFieldText(s.reg, ByteToHex(s.value));
@@ -52,7 +53,7 @@ void ApplyRunSettings(Simulator& core, const RunSettings& run) {
 bool RunPresses(Simulator& core, const RunSettings& run) {
     if (run.until != Until::None) {
         for (std::uint64_t p = 0; p < run.presses; ++p) {
-            // The host pressed Stop at the bound in modes 1 to 3. In the phase-step
+            // In modes 1 to 3 the core stopped the run at the bound. In the phase-step
             // mode the bus phase of the cycle that reached the bound still runs.
             const bool busPhaseDue = core.run.PhaseStepMode && core.machine.SecondPhase;
             if (core.machine.AluClocks >= run.maxCycles && !busPhaseDue) break;

@@ -15,11 +15,10 @@ namespace zk::runner {
 void PrepareSession(Simulator& core, const Options& options);
 
 // Once the files are loaded: automatic gate control, the run mode, the
-// fastest speed and the register presets.
+// fastest speed, the cycle bound and the register presets.
 void ApplyRunSettings(Simulator& core, const RunSettings& run);
 
-// The presses; true when the cycle bound was reached. The core's host must
-// press Stop at the bound, as RunHost does.
+// The presses; true when the cycle bound was reached.
 bool RunPresses(Simulator& core, const RunSettings& run);
 
 // Each save asked for, also when one before it failed; the errors of those

@@ -11,11 +11,11 @@ namespace zk::runner {
 
 namespace {
 
-// Presses Stop at the cycle bound like the runner's host, but keeps quiet:
-// tests run side by side, and what they find is in their results.
+// The runner's host without a trace, but quiet: tests run side by side, and
+// what they find is in their results.
 class QuietRunHost : public RunHost {
 public:
-    explicit QuietRunHost(std::uint64_t maxCycles) : RunHost(maxCycles, nullptr) {}
+    QuietRunHost() : RunHost(nullptr) {}
     void message(const std::string&) override {}
     bool ask(const std::string&) override { return false; }
 };
@@ -23,7 +23,7 @@ public:
 }  // namespace
 
 TestResult RunTest(const std::string& microprogramImage, const SuiteTest& test) {
-    QuietRunHost host(test.run.maxCycles);
+    QuietRunHost host;
     // The core's grids hold a few thousand strings: keep it off the stack.
     auto core = std::make_unique<Simulator>(host);
     host.attach(*core);

@@ -37,6 +37,9 @@ struct LoopFixture : Fixture {
 
 TEST(UntimedRun, HeldSpaceDuringAnEndlessRunNeitherNestsNorHangsAndStopEndsIt) {
     LoopFixture m(HaltRun, -3);
+    // Polls after a few cycles instead of every few milliseconds, so the
+    // presses arrive without waiting.
+    m.core.run.PollCycles = 16;
     int presses = 0;
     m.onStep([&] {
         if (presses < 5000)

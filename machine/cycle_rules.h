@@ -1,0 +1,77 @@
+#pragma once
+// The arithmetic of one machine cycle on plain values: the sequencer's next
+// row, the ALU's value, the bus loads and what ends a run. The machine's
+// clocks and its batched run both use these, so the two cannot part ways.
+#include <array>
+#include <cstdint>
+#include <limits>
+
+#include "machine/gates.h"
+#include "machine/machine_state.h"
+
+namespace zk {
+
+using Registers = std::array<std::int32_t, RegCount>;  // each 0..255
+
+constexpr bool IsOpen(GateSet gates, int gate) { return (gates & GateBit[gate]) != 0; }
+
+struct Sequenced {
+    int microAddr;  // counted from 1; 0 when it wrapped past FF
+    bool halted;
+};
+
+// The row after row microAddr - 1, whose gates and follow-up address fa are
+// given: fa, plus OP with gate F, plus 1 with gate E while AX is negative.
+constexpr Sequenced NextMicroAddr(int microAddr, int fa, GateSet gates, const Registers& regs) {
+    int next = fa + 1;
+    // A row that names itself as its follow-up halts; row 00 never does.
+    const bool halted = next == microAddr && next > 1;
+    if (IsOpen(gates, GF)) next += regs[OP];
+    if (IsOpen(gates, GE) && regs[AX] > 127) next += 1;
+    return {next % 256, halted};
+}
+
+// AL of an ALU clock. Several open sources of one input: IP wins over BX over
+// AX, DR over 1.
+constexpr int AluValue(GateSet gates, const Registers& regs) {
+    int a = 0;
+    int b = 0;
+    if (IsOpen(gates, G1)) a = regs[AX];
+    if (IsOpen(gates, G3)) a = regs[BX];
+    if (IsOpen(gates, G5)) a = regs[IP];
+    if (IsOpen(gates, G7)) b = 1;
+    if (IsOpen(gates, G9)) b = regs[DR];
+    return (IsOpen(gates, GD) ? a - b : a + b) & 0xFF;
+}
+
+// The bus clock's loads: the even gates put AL into their registers (0 AX, 2
+// BX, 4 IP, 6 OP, 8 AR, A DR), then gate C reads the RAM at the new AR.
+constexpr void LoadFromBus(GateSet gates, Registers& regs, const std::array<std::uint8_t, 256>& ram) {
+    const int al = regs[AL];
+    if (IsOpen(gates, G0)) regs[AX] = al;
+    if (IsOpen(gates, G2)) regs[BX] = al;
+    if (IsOpen(gates, G4)) regs[IP] = al;
+    if (IsOpen(gates, G6)) regs[OP] = al;
+    if (IsOpen(gates, G8)) regs[AR] = al;
+    if (IsOpen(gates, GA)) regs[DR] = al;
+    if (IsOpen(gates, GC)) regs[DR] = ram[regs[AR] & 0xFF];
+}
+
+// What ends a run of cycles after a bus clock: the run mode's test ("1
+// Befehl": the next row is 00, the follow-up wrapped or a halt; "bis Halt": a
+// halt or the wrap; one cycle otherwise) or the bound on the cycles run.
+struct RunEnd {
+    int runMode = HaltRun;
+    std::uint64_t cycleBound = std::numeric_limits<std::uint64_t>::max();
+
+    constexpr bool After(int microAddr, bool halted, std::uint64_t cycles) const {
+        if (cycles >= cycleBound) return true;
+        switch (runMode) {
+            case InstructionRun: return microAddr <= 1 || halted;
+            case HaltRun: return microAddr == 0 || halted;
+            default: return true;
+        }
+    }
+};
+
+}  // namespace zk
