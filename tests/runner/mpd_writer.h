@@ -1,18 +1,18 @@
 #pragma once
 // Small microprogram listings for the runner tests, in the .mpd row layout:
 // label, comment, sixteen gate marks, follow-up address.
-#include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace zk::runner_test {
 
 struct MpdRow {
     std::string comment;  // Windows-1252 bytes
-    std::initializer_list<int> gates;
+    std::vector<int> gates;
     int fa;
 };
 
-inline std::string MpdListing(std::initializer_list<MpdRow> rows) {
+inline std::string MpdListing(const std::vector<MpdRow>& rows) {
     static const char* hex = "0123456789ABCDEF";
     auto byte = [](int v) { return std::string{hex[(v >> 4) & 0xF], hex[v & 0xF]}; };
     std::string text = "; Zelkotra-Programm-Speicher: \r\n;\r\n";
