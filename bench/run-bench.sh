@@ -42,5 +42,5 @@ awk -v n="$cycles" -v ns="$((end - start))" -v bare="$bare_rate" 'BEGIN {
     s = ns / 1e9
     rate = n / s / 1e6
     printf "zelkotra-run: %d cycles in %.3f s: %.1f million cycles per second\n", n, s, rate
-    printf "zelkotra-run against the bare loop: %.2f\n", rate / bare
+    printf "zelkotra-run against the bare loop: %.2f (target: at least 0.5)\n", rate / bare
 }'

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Benchmarks of the window (figures, not tests), on the offscreen platform:
-# the speed of an untimed run at -3 against zelkotra-run, the speed of an
-# untimed run at 0 with everything shown and both grids following it, the
-# start-up time to the first painted window and the resident memory after
-# start-up.
+# the speed of an untimed run at -3 against zelkotra-run and how long Space
+# and Stop wait during such a run, the speed of an untimed run at 0 with
+# everything shown and both grids following it, the start-up time to the
+# first painted window and the resident memory after start-up.
 #
 #   bench/run-window-bench.sh [BUILD_DIR [CYCLES]]   defaults: build, 20000000
 set -euo pipefail

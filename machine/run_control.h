@@ -51,7 +51,7 @@ public:
     // speeds below 0) runs in batches and lets the host process its pending
     // messages only after this many cycles or this time, whichever comes first.
     std::uint64_t PollCycles = 1u << 18;
-    std::chrono::milliseconds PollInterval{4};
+    std::chrono::milliseconds PollInterval{2};
 
     // ---- Handlers ----
     void BuTaktClick();
