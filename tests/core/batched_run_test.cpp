@@ -138,7 +138,9 @@ TEST(BatchedRun, EndsInTheStateOfTheStepByStepEngineOnRandomPrograms) {
             longest = std::max(longest, e.batched.core.machine.AluClocks);
         }
         // Some of the programs loop without end: their runs go on to the bound.
-        if (c.runMode == HaltRun) EXPECT_EQ(longest, c.bound) << c.speed << " " << c.rows;
+        if (c.runMode == HaltRun) {
+            EXPECT_EQ(longest, c.bound) << c.speed << " " << c.rows;
+        }
     }
 }
 
