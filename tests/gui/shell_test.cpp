@@ -20,6 +20,7 @@
 #include <sys/resource.h>
 
 #include "app/help_dialog.h"
+#include "app/print_list.h"
 #include "app/shell.h"
 #include "machine/cp1252.h"
 #include "machine/texts.h"
@@ -343,6 +344,17 @@ private slots:
         QCOMPARE(w.shell().Dialogs.BuiltCount(), 0);
         QVERIFY(w.findChildren<QFileDialog*>().isEmpty());
         QVERIFY(!w.shell().HasPrinter());
+    }
+
+    void thePrinterFontIsElevenPoints() {
+        // Its size is rounded to whole device pixels: at the printer's own
+        // resolution that is 11 points, at the screen's it would be 11.25.
+        TFoSim w;
+        QPrinter& printer = w.shell().Printer();
+        const QFont font(PrinterFont(Control<QWidget>(w, "GrMps")->font()), &printer);
+        const double points = QFontInfo(font).pixelSize() * 72.0 / printer.resolution();
+        QVERIFY2(qAbs(points - 11.0) < 0.05, qPrintable(QString::number(points)));
+        QVERIFY(QFontInfo(font).bold());
     }
 
     void printMpsToPdf() {
