@@ -328,16 +328,19 @@ private:
 
 }  // namespace
 
-// MONKEY_ABORT_ON=TEXT aborts at the first Qt message containing TEXT, so
-// that a debugger shows where it came from.
-void AbortOnMessage(QtMsgType, const QMessageLogContext&, const QString& message) {
+// The offscreen platform's notes on what it cannot do (raise a window, grab
+// the keyboard, propagate size hints) are dropped: they say nothing about the
+// program. MONKEY_ABORT_ON=TEXT aborts at the first Qt message containing
+// TEXT, so that a debugger shows where it came from.
+void MonkeyMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support "))) return;
     std::fprintf(stderr, "%s\n", qPrintable(message));
     if (const char* text = std::getenv("MONKEY_ABORT_ON"); text && message.contains(QString::fromUtf8(text)))
         std::abort();
 }
 
 int main(int argc, char* argv[]) {
-    if (std::getenv("MONKEY_ABORT_ON")) qInstallMessageHandler(AbortOnMessage);
+    qInstallMessageHandler(MonkeyMessages);
     const bool x11 = argc > 1 && std::strcmp(argv[1], "--x11") == 0;
     const int first = x11 ? 2 : 1;
     if (argc < first + 2) {
