@@ -3,6 +3,7 @@
 
 #include "machine/hex.h"
 #include "machine/simulator.h"
+#include "machine/texts.h"
 
 namespace zk {
 
@@ -131,11 +132,11 @@ void Simulator::TimerTimer() {
         StopTimer();
         BuTakt.enabled = true;
         if (SecondPhase) {
-            BuTakt.caption = "Bus-&Takt";
+            BuTakt.caption = text::RunModeCaptions[PhaseRun];
             host_.controlsChanged();
             EndCycle();
         } else {
-            BuTakt.caption = "Bus-&Takt (2)";
+            BuTakt.caption = text::SecondPhaseCaption;
             host_.controlsChanged();
             host_.drawOddTransfers(false);
             CloseOddGates();

@@ -1,5 +1,6 @@
 // Opening and closing gates, the gate buttons, and the conflict rules.
 #include "machine/simulator.h"
+#include "machine/text_template.h"
 #include "machine/texts.h"
 
 namespace zk {
@@ -57,14 +58,14 @@ void Simulator::SetMpsGate(int gate, int row, bool set) {
 bool Simulator::CheckGateConflict(int gate, int row) {
     const GateSet clash = GateConflicts[gate] & MpsGates[row];
     if (clash == 0) return false;
-    const char* reason = text::BecauseBus;
+    const char* message = text::GateBlockedByBus;
     if (clash & GateBit[GF])
-        reason = text::BecauseF;
+        message = text::GateBlockedByF;
     else if (gate == GB || gate == GC || gate == GF)
-        reason = text::BecauseOther;
+        message = text::GateBlockedByOther;
     else if (clash & (GateBit[GB] | GateBit[GC]))
-        reason = text::BecauseRam;
-    host_.message(std::string("Tor ") + GateDigit(gate) + text::CannotOpen + reason);
+        message = text::GateBlockedByRam;
+    host_.message(FillText(message, {std::string(1, GateDigit(gate))}));
     return true;
 }
 

@@ -3,13 +3,12 @@
 #include <string>
 
 #include "machine/simulator.h"
+#include "machine/text_template.h"
+#include "machine/texts.h"
 
 namespace zk {
 
 namespace {
-
-constexpr std::array<const char*, 4> RunModeCaptions = {"Bus-&Takt", "Alu-&Takt",
-                                                        "&Takte 1 Befehl", "&Takte bis Halt"};
 
 // Timer interval of slider positions 1..13, in ms.
 constexpr std::array<int, 13> SpeedIntervals = {10,  20,   30,   50,   100,  200, 300,
@@ -34,8 +33,8 @@ void Simulator::RaTaktClick() {
     PhaseStepMode = RunMode == PhaseRun;
     ContinueSteps = AutoGates && RunMode <= CycleRun;
     BuStopp.visible = RunMode >= InstructionRun;
-    if (RunMode >= 0 && RunMode < static_cast<int>(RunModeCaptions.size()))
-        BuTakt.caption = RunModeCaptions[RunMode];
+    if (RunMode >= 0 && RunMode < static_cast<int>(text::RunModeCaptions.size()))
+        BuTakt.caption = text::RunModeCaptions[RunMode];
     BuTakt.enabled = true;
     MicroAddr = 1;
     CycleDone = false;
@@ -61,12 +60,9 @@ void Simulator::RaTorClick() {
     TrZeitChange();
     ConflictFree = !AutoGates && Menu.konfl && ShowGates;
     if (AutoGates) {
-        RaTakt.caption = "Tore automatisch";
+        RaTakt.caption = text::AutoGatesCaption;
         RaTakt.columns = 2;
-        if (RaTakt.items.size() == 2) {
-            RaTakt.items.push_back("1 Befehl");
-            RaTakt.items.push_back("bis Halt");
-        }
+        if (RaTakt.items.size() == 2) RaTakt.items.assign(text::RunModeItems.begin(), text::RunModeItems.end());
         host_.controlsChanged();
         GrMpsSelectCell(MpsGridModel::CommentCol, 1);
         for (int g = 0; g < GateCount; ++g) {
@@ -75,7 +71,7 @@ void Simulator::RaTorClick() {
         }
         CloseAllGates();
     } else {
-        RaTakt.caption = "Tore manuell";
+        RaTakt.caption = text::ManualGatesCaption;
         RaTakt.columns = 1;
         if (RaTakt.items.size() > 2) RaTakt.items.resize(2);
         host_.controlsChanged();
@@ -94,15 +90,10 @@ void Simulator::TrZeitChange() {
         SetTrZeitPosition(1);
         return;
     }
-    switch (position) {
-        case -3: LaZeit = "&Zeit:  zu schnell"; break;
-        case -2: LaZeit = "&Zeit:  sehr schnell"; break;
-        case -1: LaZeit = "&Zeit:  schneller"; break;
-        case 0: LaZeit = "&Zeit:  schnell"; break;
-        default:
-            LaZeit = "Takt&zeit:  " + Seconds(SpeedIntervals[position - 1], DecimalSeparator) + " s";
-            break;
-    }
+    if (position <= 0)
+        LaZeit = text::UntimedSpeedCaptions[position + 3];
+    else
+        LaZeit = FillText(text::IntervalCaption, {Seconds(SpeedIntervals[position - 1], DecimalSeparator)});
     ShowRegisters = !(position <= -3 && AutoGates);
     ShowCursors = !(position <= -2 && AutoGates);
     ShowGates = !(position <= -1 && AutoGates);

@@ -8,20 +8,20 @@ namespace zk {
 Simulator::Simulator(Host& host) : host_(host) {
     RegFields[AL].readOnly = true;
     // The designed states; start-up applies the real ones through the handlers.
-    BuTakt.caption = "&Takt";
-    BuStopp.caption = "&Stop";
-    BuStopp.hint = "Takt weiterschalten";
+    BuTakt.caption = text::ClockCaption;
+    BuStopp.caption = text::StopCaption;
+    BuStopp.hint = text::StopHint;
     BuStopp.visible = false;
-    RaTor.caption = "Torsteuerung";
-    RaTor.items = {"Automatisch aus MPS", "Manuell"};
-    RaTakt.caption = "Tore automatisch";
-    RaTakt.items = {"Bus-Takt", "Alu-Takt", "1 Befehl", "bis Halt"};
+    RaTor.caption = text::GateControlCaption;
+    RaTor.items.assign(text::GateControlItems.begin(), text::GateControlItems.end());
+    RaTakt.caption = text::AutoGatesCaption;
+    RaTakt.items.assign(text::RunModeItems.begin(), text::RunModeItems.end());
     RaTakt.columns = 2;
     RaTakt.itemIndex = CycleRun;
     TrZeit.position = 1;
     LaZeit = "0";
-    RaRam.caption = "RA&M-Anzeige";
-    RaRam.items = {"Daten", "Assembler"};
+    RaRam.caption = text::RamViewCaption;
+    RaRam.items.assign(text::RamViewItems.begin(), text::RamViewItems.end());
     for (int g = 0; g < GateCount; ++g)
         GateButtons[g].leftPointing = (LeftPointingGates & GateBit[g]) != 0;
 }
