@@ -3,11 +3,11 @@
 #include <QMessageBox>
 #include <QWidget>
 
-#include "app/text_codec.h"
+#include "display/ui_text.h"
 #include "machine/texts.h"
 
 void ReportError(const std::exception& error, QWidget* parent) {
-    QMessageBox box(QMessageBox::Critical, FromCp1252(zk::text::WindowCaption), FromCp1252(error.what()),
+    QMessageBox box(QMessageBox::Critical, CoreText(zk::text::WindowCaption), CoreText(error.what()),
                     QMessageBox::Ok, parent ? parent : QApplication::activeWindow());
     box.setObjectName(QStringLiteral("ErrorReport"));
     box.exec();

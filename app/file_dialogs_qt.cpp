@@ -3,14 +3,21 @@
 #include <QFile>
 
 #include "app/text_codec.h"
+#include "display/ui_text.h"
 
 QStringList NameFilters(std::string_view filter) {
-    const QStringList parts = FromCp1252(std::string(filter)).split(QLatin1Char('|'));
+    std::vector<std::string_view> parts;
+    for (std::size_t start = 0;;) {
+        const std::size_t bar = filter.find('|', start);
+        parts.push_back(filter.substr(start, bar == std::string_view::npos ? bar : bar - start));
+        if (bar == std::string_view::npos) break;
+        start = bar + 1;
+    }
     QStringList filters;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        QString patterns = parts[i + 1];
+    for (std::size_t i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = FromCp1252(std::string(parts[i + 1]));
         patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-        filters << parts[i] + QStringLiteral(" (") + patterns + QLatin1Char(')');
+        filters << CoreText(parts[i]) + QStringLiteral(" (") + patterns + QLatin1Char(')');
     }
     return filters;
 }
@@ -77,6 +84,18 @@ void QtFileDialogs::ApplyDirectory(Which which) {
     if (!dirs_) return;
     const std::string& dir = (which == OpRam || which == SvRam) ? dirs_->ram : dirs_->mps;
     dialogs_[which]->setDirectory(QFile::decodeName(dir.c_str()));
+}
+
+void QtFileDialogs::Retranslate() {
+    for (int which = 0; which < Count; ++which) {
+        QFileDialog* dialog = dialogs_[which].get();
+        if (!dialog) continue;
+        const qsizetype chosen = dialog->nameFilters().indexOf(dialog->selectedNameFilter());
+        const bool ram = which == OpRam || which == SvRam;
+        const QStringList filters = NameFilters(ram ? zk::RamFilter : zk::MpsFilter);
+        dialog->setNameFilters(filters);
+        if (chosen >= 0 && chosen < filters.size()) dialog->selectNameFilter(filters[chosen]);
+    }
 }
 
 std::optional<std::string> QtFileDialogs::OpenMps() { return Run(OpDlgMps()); }

@@ -12,8 +12,8 @@
 #include "files/file_dialogs.h"
 #include "machine/start_settings.h"
 
-// "description|pattern|description|pattern" as Qt name filters; the dialogs
-// show the descriptions only.
+// "description|pattern|description|pattern" as Qt name filters, the
+// descriptions in the language shown; the dialogs show the descriptions only.
 QStringList NameFilters(std::string_view filter);
 
 // Each dialog is built the first time it is needed: building all four (and
@@ -26,6 +26,9 @@ public:
 
     // Where each pair of dialogs opens (start-up sets them once).
     void SetDirectories(const zk::DialogDirectories& dirs);
+    // The filters of the dialogs built so far in the language now installed;
+    // each keeps the filter chosen.
+    void Retranslate();
 
     std::optional<std::string> OpenMps() override;
     std::optional<std::string> SaveMps() override;

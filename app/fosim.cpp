@@ -11,7 +11,9 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <stdexcept>
 
+#include "app/application.h"
 #include "app/shell.h"
 #include "app/text_codec.h"
 #include "display/data_path_view.h"
@@ -20,6 +22,7 @@
 #include "display/neumann_panel.h"
 #include "display/ram_grid_view.h"
 #include "display/store_grid_view.h"
+#include "display/ui_text.h"
 #include "display/radio_group.h"
 #include "display/register_field.h"
 #include "display/shape.h"
@@ -31,7 +34,10 @@ namespace {
 constexpr int PendingEventsIntervalMs = 5;
 }  // namespace
 
-TFoSim::TFoSim(const zk::StartCommandLine& commandLine, QWidget* parent) : QMainWindow(parent) {
+TFoSim::TFoSim(const zk::StartCommandLine& commandLine, Language language, QWidget* parent)
+    : QMainWindow(parent) {
+    // The translation comes first: start-up already shows texts and messages.
+    setLanguage(language);
     InstallFontSubstitutions();
     setFont(DesignFont("System", 13, true));
     const QString sep = QLocale().decimalPoint();
@@ -48,6 +54,9 @@ TFoSim::TFoSim(const zk::StartCommandLine& commandLine, QWidget* parent) : QMain
     setTabOrder();
     // The key hook and the menu come first: start-up sets the menu's checks.
     shell_ = std::make_unique<Shell>(*this, core_);
+    connect(shell_->Menu().EnglishItem(), &QAction::triggered, this, &TFoSim::MeEnglishClick);
+    shell_->HelpLanguage = language_;
+    shell_->Menu().ShowLanguage(language_ == Language::English);
     core_.StartUp(commandLine);
     shell_->Started();
     showAll();
@@ -56,14 +65,48 @@ TFoSim::TFoSim(const zk::StartCommandLine& commandLine, QWidget* parent) : QMain
 
 TFoSim::~TFoSim() = default;
 
+void TFoSim::setLanguage(Language language) {
+    const bool building = shell_ == nullptr;
+    if (language == language_ && !building) return;
+    QCoreApplication::removeTranslator(&translator_);
+    if (language != Language::German) {
+        if (translator_.isEmpty() && !LoadTranslation(translator_, language))
+            throw std::runtime_error("The program holds no translation into " + std::string(LanguageCode(language)));
+        QCoreApplication::installTranslator(&translator_);
+    }
+    language_ = language;
+    if (building) return;  // everything is built in the new language
+    // Qt posts the change to every widget; those that show texts of their
+    // own (gate buttons, grids) take it now, the window shows the rest anew.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    showOwnTexts();
+    shell_->Retranslate();
+    shell_->HelpLanguage = language_;
+    shell_->Menu().ShowLanguage(language_ == Language::English);
+    showAll();
+}
+
+void TFoSim::MeEnglishClick(bool checked) {
+    const Language chosen = checked ? Language::English : Language::German;
+    RunReportingErrors(this, [&] { setLanguage(chosen); });
+    shell_->Menu().ShowLanguage(language_ == Language::English);
+    if (LanguageChosen && language_ == chosen) LanguageChosen(chosen);
+}
+
+void TFoSim::showOwnTexts() {
+    texts_.Retranslate();
+    ImNeum->setPixmap(QPixmap::fromImage(NeumannPicture()));
+    MoNeum->setPlainText(NeumannText());
+}
+
 void TFoSim::message(const std::string& text) {
-    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), FromCp1252(text),
-                    QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), CoreText(text), QMessageBox::Ok,
+                    this);
     box.exec();
 }
 
 bool TFoSim::ask(const std::string& text) {
-    QMessageBox box(QMessageBox::NoIcon, FromCp1252(zk::text::WindowCaption), FromCp1252(text),
+    QMessageBox box(QMessageBox::NoIcon, CoreText(zk::text::WindowCaption), CoreText(text),
                     QMessageBox::Yes | QMessageBox::No, this);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
@@ -87,7 +130,7 @@ void TFoSim::timerChanged() {
         timer_.stop();
 }
 
-void TFoSim::captionChanged() { setWindowTitle(FromCp1252(core_.Caption)); }
+void TFoSim::captionChanged() { setWindowTitle(CoreText(core_.Caption)); }
 
 void TFoSim::gateButtonChanged(int gate) { Tor[gate]->showState(core_.GateButtons[gate]); }
 
@@ -95,14 +138,14 @@ void TFoSim::aluSignChanged() { ShPlus->setVisible(core_.ShPlusVisible); }
 
 void TFoSim::controlsChanged() {
     const auto showButton = [](QPushButton* b, const zk::ButtonState& s) {
-        const QString caption = FromCp1252(s.caption);
+        const QString caption = CoreText(s.caption);
         if (b->text() != caption) {
             b->setText(caption);
             b->setAccessibleName(QString(caption).remove('&'));
         }
         b->setEnabled(s.enabled);
         b->setVisible(s.visible);
-        b->setToolTip(FromCp1252(s.hint));
+        b->setToolTip(CoreText(s.hint));
     };
     if (shell_) shell_->ControlsChanged();
     showButton(BuTakt, core_.BuTakt);
@@ -114,7 +157,7 @@ void TFoSim::controlsChanged() {
         const QSignalBlocker block(TrZeit);
         TrZeit->setValue(core_.TrZeit.position);
     }
-    const QString zeit = FromCp1252(core_.LaZeit);
+    const QString zeit = CoreText(core_.LaZeit);
     if (LaZeit->text() != zeit) {
         LaZeit->setText(zeit);
         LaZeit->adjustSize();

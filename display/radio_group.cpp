@@ -2,31 +2,32 @@
 
 #include <QSignalBlocker>
 
-#include "app/text_codec.h"
+#include "display/ui_text.h"
 
 RadioGroup::RadioGroup(QWidget* parent) : QGroupBox(parent) {}
 
 void RadioGroup::showState(const zk::RadioGroupState& state) {
-    const QString caption = FromCp1252(state.caption);
+    const QString caption = CoreText(state.caption);
     if (title() != caption) {
         setTitle(caption);
         setAccessibleName(QString(caption).remove('&'));
     }
-    if (items_ != state.items || columns_ != state.columns) {
-        items_ = state.items;
+    QStringList items;
+    for (const std::string& item : state.items) items << CoreText(item);
+    if (items_ != items || columns_ != state.columns) {
+        items_ = items;
         columns_ = std::max(1, state.columns);
-        while (buttons_.size() > static_cast<qsizetype>(items_.size())) delete buttons_.takeLast();
-        for (std::size_t i = 0; i < items_.size(); ++i) {
-            if (static_cast<qsizetype>(i) == buttons_.size()) {
+        while (buttons_.size() > items_.size()) delete buttons_.takeLast();
+        for (qsizetype i = 0; i < items_.size(); ++i) {
+            if (i == buttons_.size()) {
                 auto* b = new QRadioButton(this);
                 const int index = static_cast<int>(i);
                 connect(b, &QRadioButton::clicked, this, [this, index] { emit itemClicked(index); });
                 b->show();
                 buttons_.append(b);
             }
-            const QString text = FromCp1252(items_[i]);
-            buttons_[i]->setText(text);
-            buttons_[i]->setAccessibleName(QString(text).remove('&'));
+            buttons_[i]->setText(items_[i]);
+            buttons_[i]->setAccessibleName(QString(items_[i]).remove('&'));
         }
         arrange();
     }

@@ -26,6 +26,6 @@ private:
     void arrange();
 
     QList<QRadioButton*> buttons_;
-    std::vector<std::string> items_;
+    QStringList items_;  // as shown
     int columns_ = 1;
 };

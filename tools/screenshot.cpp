@@ -1,10 +1,11 @@
 // Renders the main window to a PNG: a microprogram and a RAM program loaded,
 // and the transfers of one ALU clock shown on the data path.
 //
-//   zelkotra-screenshot [--automatic] OUT.png [FILE.mpd [FILE.ras]]
+//   zelkotra-screenshot [--automatic] [--lang de|en] OUT.png [FILE.mpd [FILE.ras]]
 //
 // With --automatic the microprogram's row 00 is shown instead: automatic gate
-// control, "Bus-Takt", one press (its ALU phase).
+// control, "Bus-Takt", one press (its ALU phase). --lang chooses the
+// window's language (German by default).
 #include <QApplication>
 #include <QPixmap>
 #include <cstdio>
@@ -12,20 +13,34 @@
 #include <exception>
 
 #include "app/fosim.h"
+#include "app/language.h"
 #include "machine/hex.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    const bool automatic = argc > 1 && std::strcmp(argv[1], "--automatic") == 0;
-    if (automatic) {
+    bool automatic = false;
+    Language language = Language::German;
+    bool usable = true;
+    while (argc > 1 && std::strncmp(argv[1], "--", 2) == 0) {
+        if (std::strcmp(argv[1], "--automatic") == 0) {
+            automatic = true;
+        } else if (std::strcmp(argv[1], "--lang") == 0 && argc > 2 && LanguageFromCode(argv[2])) {
+            language = *LanguageFromCode(argv[2]);
+            --argc;
+            ++argv;
+        } else {
+            usable = false;
+            break;
+        }
         --argc;
         ++argv;
     }
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: zelkotra-screenshot [--automatic] OUT.png [FILE.mpd [FILE.ras]]\n");
+    if (!usable || argc < 2) {
+        std::fprintf(stderr,
+                     "usage: zelkotra-screenshot [--automatic] [--lang de|en] OUT.png [FILE.mpd [FILE.ras]]\n");
         return 2;
     }
-    TFoSim window;
+    TFoSim window({}, language);
     zk::Simulator& core = window.core();
     try {
         if (argc > 2) core.LoadMpsFile(argv[2]);

@@ -284,7 +284,7 @@ private slots:
         Box box;
         AnswerDialog("old.mpd", nullptr, BoxThen(Qt::Key_N, &box));
         Key(w, "EdAX", Qt::Key_F6);
-        QCOMPARE(box.text, path + Utf8(zk::text::OverwriteQuestion));
+        QCOMPARE(box.text, path + QString::fromUtf8(" \u00fcberschreiben ?"));
         QVERIFY(box.noIcon);
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
