@@ -22,6 +22,15 @@ QStringList NameFilters(std::string_view filter) {
     return filters;
 }
 
+qsizetype SelectedFilterIndex(const QFileDialog& dialog) {
+    // Hiding the filters' details also hides them in the filter reported.
+    const QString selected = dialog.selectedNameFilter();
+    const QStringList filters = dialog.nameFilters();
+    for (qsizetype i = 0; i < filters.size(); ++i)
+        if (filters[i] == selected || filters[i].startsWith(selected + QStringLiteral(" ("))) return i;
+    return -1;
+}
+
 namespace {
 
 // The standard dialog with the platform's defaults, except that it neither
@@ -90,7 +99,7 @@ void QtFileDialogs::Retranslate() {
     for (int which = 0; which < Count; ++which) {
         QFileDialog* dialog = dialogs_[which].get();
         if (!dialog) continue;
-        const qsizetype chosen = dialog->nameFilters().indexOf(dialog->selectedNameFilter());
+        const qsizetype chosen = SelectedFilterIndex(*dialog);
         const bool ram = which == OpRam || which == SvRam;
         const QStringList filters = NameFilters(ram ? zk::RamFilter : zk::MpsFilter);
         dialog->setNameFilters(filters);

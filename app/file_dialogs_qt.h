@@ -16,6 +16,9 @@
 // descriptions in the language shown; the dialogs show the descriptions only.
 QStringList NameFilters(std::string_view filter);
 
+// The number of the filter chosen in the dialog (from 0), or -1.
+qsizetype SelectedFilterIndex(const QFileDialog& dialog);
+
 // Each dialog is built the first time it is needed: building all four (and
 // with them the file system model) would slow the window's start-up. Once
 // built, a dialog keeps the filter and folder last chosen in it.

@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>&amp;Bus-8-Bit</source>
-        <translation>&amp;Bus 8-bit</translation>
+        <translation>&amp;Bus-8-Bit</translation>
     </message>
     <message>
         <source>&amp;Hints</source>
