@@ -4,6 +4,7 @@
 
 #include "app/text_codec.h"
 #include "display/ui_text.h"
+#include "files/picture_format.h"
 
 QStringList NameFilters(std::string_view filter) {
     std::vector<std::string_view> parts;
@@ -60,27 +61,52 @@ int QtFileDialogs::BuiltCount() const {
     return n;
 }
 
+namespace {
+
+enum class Files { Mps, Ram, Picture };
+struct Kind {
+    const char* name;
+    QFileDialog::AcceptMode mode;
+    Files files;
+    std::string_view filter;
+};
+// By QtFileDialogs::Which.
+constexpr Kind Kinds[] = {{"OpDlgMps", QFileDialog::AcceptOpen, Files::Mps, zk::MpsFilter},
+                          {"SvDlgMps", QFileDialog::AcceptSave, Files::Mps, zk::MpsFilter},
+                          {"OpDlgRam", QFileDialog::AcceptOpen, Files::Ram, zk::RamFilter},
+                          {"SvDlgRam", QFileDialog::AcceptSave, Files::Ram, zk::RamFilter},
+                          {"SvDlgBild", QFileDialog::AcceptSave, Files::Picture, zk::PictureFilter}};
+
+}  // namespace
+
 QFileDialog& QtFileDialogs::Dialog(Which which) {
-    struct Kind {
-        const char* name;
-        QFileDialog::AcceptMode mode;
-        bool ram;
-    };
-    static constexpr Kind kinds[Count] = {{"OpDlgMps", QFileDialog::AcceptOpen, false},
-                                          {"SvDlgMps", QFileDialog::AcceptSave, false},
-                                          {"OpDlgRam", QFileDialog::AcceptOpen, true},
-                                          {"SvDlgRam", QFileDialog::AcceptSave, true}};
+    static_assert(std::size(Kinds) == Count);
     auto& slot = dialogs_[which];
     if (slot) return *slot;
-    const Kind& kind = kinds[which];
+    const Kind& kind = Kinds[which];
     slot = std::make_unique<QFileDialog>(parent_);
-    SetUp(*slot, kind.name, kind.mode, kind.ram ? zk::RamFilter : zk::MpsFilter);
-    if (kind.ram)
-        PresetRam(*slot, zk::RamDialogPresetFor(true));  // "RAS" at start
-    else
-        slot->setDefaultSuffix(Suffix(zk::MpsDefaultExt));
+    QFileDialog& dialog = *slot;
+    SetUp(dialog, kind.name, kind.mode, kind.filter);
+    switch (kind.files) {
+        case Files::Mps:
+            dialog.setDefaultSuffix(Suffix(zk::MpsDefaultExt));
+            break;
+        case Files::Ram:
+            PresetRam(dialog, zk::RamDialogPresetFor(true));  // "RAS" at start
+            break;
+        case Files::Picture: {
+            dialog.setDefaultSuffix(Suffix(zk::PictureDefaultExt));
+            // A bare name gets the extension of the format chosen in the
+            // filter (the dialog reports the filter as it shows it).
+            QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& f) {
+                dialog.setDefaultSuffix(f.contains(QStringLiteral("*.svg")) ? QStringLiteral("svg")
+                                                                           : QStringLiteral("png"));
+            });
+            break;
+        }
+    }
     ApplyDirectory(which);
-    return *slot;
+    return dialog;
 }
 
 void QtFileDialogs::SetDirectories(const zk::DialogDirectories& dirs) {
@@ -91,6 +117,7 @@ void QtFileDialogs::SetDirectories(const zk::DialogDirectories& dirs) {
 
 void QtFileDialogs::ApplyDirectory(Which which) {
     if (!dirs_) return;
+    // Pictures go beside the microprogram they show.
     const std::string& dir = (which == OpRam || which == SvRam) ? dirs_->ram : dirs_->mps;
     dialogs_[which]->setDirectory(QFile::decodeName(dir.c_str()));
 }
@@ -100,8 +127,7 @@ void QtFileDialogs::Retranslate() {
         QFileDialog* dialog = dialogs_[which].get();
         if (!dialog) continue;
         const qsizetype chosen = SelectedFilterIndex(*dialog);
-        const bool ram = which == OpRam || which == SvRam;
-        const QStringList filters = NameFilters(ram ? zk::RamFilter : zk::MpsFilter);
+        const QStringList filters = NameFilters(Kinds[which].filter);
         dialog->setNameFilters(filters);
         if (chosen >= 0 && chosen < filters.size()) dialog->selectNameFilter(filters[chosen]);
     }
@@ -109,6 +135,7 @@ void QtFileDialogs::Retranslate() {
 
 std::optional<std::string> QtFileDialogs::OpenMps() { return Run(OpDlgMps()); }
 std::optional<std::string> QtFileDialogs::SaveMps() { return Run(SvDlgMps()); }
+std::optional<std::string> QtFileDialogs::SavePicture() { return Run(SvDlgBild()); }
 
 std::optional<std::string> QtFileDialogs::OpenRam(const zk::RamDialogPreset& preset) {
     PresetRam(OpDlgRam(), preset);

@@ -29,8 +29,8 @@
 #include "machine/texts.h"
 
 namespace {
-// During a run without timer, pending events are processed at most this often:
-// more often costs run time and shows nothing more.
+// During a run without timer that shows no gates, pending events are processed
+// at most this often: more often costs run time and shows nothing more.
 constexpr int PendingEventsIntervalMs = 5;
 }  // namespace
 
@@ -114,10 +114,15 @@ bool TFoSim::ask(const std::string& text) {
 }
 
 void TFoSim::processPendingMessages() {
-    // The clock is read every sixteenth step only: reading it at every
-    // step of a run at the fastest speed costs more than the step.
-    if ((++pendingCalls_ & 0xF) != 0) return;
-    if (sinceEvents_.elapsed() < PendingEventsIntervalMs) return;
+    // Where the gates and transfers are shown, every step is painted and
+    // every input taken at once. Where they are not (the fastest speeds under
+    // automatic control), pending events are processed only every few
+    // milliseconds, and the clock is read every sixteenth step only: reading
+    // it at every step costs more than the step.
+    if (!core_.ShowGates) {
+        if ((++pendingCalls_ & 0xF) != 0) return;
+        if (sinceEvents_.elapsed() < PendingEventsIntervalMs) return;
+    }
     QCoreApplication::processEvents();
     sinceEvents_.restart();
 }
@@ -137,13 +142,16 @@ void TFoSim::gateButtonChanged(int gate) { Tor[gate]->showState(core_.GateButton
 void TFoSim::aluSignChanged() { ShPlus->setVisible(core_.ShPlusVisible); }
 
 void TFoSim::controlsChanged() {
-    const auto showButton = [](QPushButton* b, const zk::ButtonState& s) {
+    const auto showButton = [this](QPushButton* b, const zk::ButtonState& s) {
         const QString caption = CoreText(s.caption);
         if (b->text() != caption) {
             b->setText(caption);
             b->setAccessibleName(QString(caption).remove('&'));
         }
         b->setEnabled(s.enabled);
+        // A button that goes while it has the focus hands it to the clock
+        // button, not to whatever control follows it.
+        if (!s.visible && b->hasFocus() && b != BuTakt) BuTakt->setFocus(Qt::OtherFocusReason);
         b->setVisible(s.visible);
         b->setToolTip(CoreText(s.hint));
     };

@@ -78,6 +78,10 @@ void TFoSim::buildRegions() {
     MoNeum->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MoNeum->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MoNeum->setBackgroundRole(QPalette::Window);
+    // Like the picture it replaces, the text takes no focus: a click on it
+    // hides it, and a hidden control's focus would pass on to the store grid,
+    // whose entering selects automatic gate control.
+    MoNeum->setFocusPolicy(Qt::NoFocus);
     MoNeum->hide();
     connect(MoNeum, &ClickableMemo::clicked, this, &TFoSim::MoNeumClick);
     showOwnTexts();
@@ -126,7 +130,9 @@ void TFoSim::buildRegisters() {
                             {zk::IP, "EdIP", EdIP, "&IP", "LaIP", 100, 73},
                             {zk::BX, "EdBX", EdBX, "&BX", "LaBX", 96, 125},
                             {zk::AX, "EdAX", EdAX, "&AX", "LaAX", 96, 177},
-                            {zk::DR, "EdDR", EdDR, "&DR", "LaDR", 424, 144},
+                            // Alt+D belongs to the menu "&Datei": DR keeps its
+                            // underline but takes no access key.
+                            {zk::DR, "EdDR", EdDR, "<u>D</u>R", "LaDR", 424, 144},
                             {zk::AR, "EdAR", EdAR, "A&R", "LaAR", 424, 245}};
     // Register fields are named by their hints.
     const char* hints[zk::RegCount] = {"Akkumulator",    "Hilfsregister",  "Befehlsz\xC3\xA4hler",
@@ -183,7 +189,10 @@ void TFoSim::buildGates() {
         auto* b = new GateButton(g, pair[0], pair[1], PaMain);
         b->setObjectName(QString("Tor_%1").arg(digit));
         b->setGeometry(Rect(dp::panel::Tor(g)));
-        b->setFocusPolicy(Qt::TabFocus);
+        // A click takes the focus, as on the platform's buttons: a register
+        // field left so ends its edit, and the store grid no longer takes
+        // the keys.
+        b->setFocusPolicy(Qt::StrongFocus);
         // Tor_F has no click handler: gate F opens only by the microprogram.
         if (g != zk::GF) connect(b, &QPushButton::clicked, this, [this, g] { core_.TorClick(g); });
         Tor[g] = b;

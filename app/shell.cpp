@@ -9,6 +9,8 @@
 #include "app/help_dialog.h"
 #include "app/info_box.h"
 #include "app/print_list.h"
+#include "display/widget_picture.h"
+#include "files/picture_format.h"
 #include "machine/simulator.h"
 
 namespace {
@@ -66,6 +68,7 @@ void Shell::RunCommand(zk::MenuCommand command) {
         case MenuCommand::PrnMps: Print(core_.GetMpsList(), core_.MpsFileName); break;
         case MenuCommand::ClrRam: core_.MeClrRamClick(); break;
         case MenuCommand::ClrMps: core_.MeClrMpsClick(); break;
+        case MenuCommand::SavePicture: SavePicture(); break;
         case MenuCommand::Ende: window_.close(); break;
         case MenuCommand::Bus8: core_.MeBus_8Click(); break;
         case MenuCommand::Hints: core_.MeHintsClick(); break;
@@ -76,6 +79,16 @@ void Shell::RunCommand(zk::MenuCommand command) {
         case MenuCommand::Info: ShowInfo(&window_); break;
         case MenuCommand::Hilf: ShowHelp(&window_, HelpFileFor(HelpLanguage)); break;
     }
+}
+
+void Shell::SavePicture() {
+    // The data-path panel with its controls, as the screen shows it now.
+    auto* panel = window_.findChild<QWidget*>(QStringLiteral("PaMain"));
+    if (!panel) return;
+    const QString title = window_.windowTitle();
+    zk::SavePictureCommand(core_, Dialogs, [&](const std::string& path, zk::PictureFormat format) {
+        SaveWidgetPicture(*panel, path, format, title);
+    });
 }
 
 void Shell::Print(const std::vector<std::string>& list, const std::string& title) {

@@ -1,5 +1,6 @@
 #include "display/radio_group.h"
 
+#include <QApplication>
 #include <QSignalBlocker>
 
 #include "display/ui_text.h"
@@ -12,32 +13,55 @@ void RadioGroup::showState(const zk::RadioGroupState& state) {
         setTitle(caption);
         setAccessibleName(QString(caption).remove('&'));
     }
+    // The items as shown: a new language changes them too.
     QStringList items;
     for (const std::string& item : state.items) items << CoreText(item);
-    if (items_ != items || columns_ != state.columns) {
+    const bool itemsChange = items_ != items || columns_ != state.columns;
+    if (itemsChange) {
         items_ = items;
         columns_ = std::max(1, state.columns);
-        while (buttons_.size() > items_.size()) delete buttons_.takeLast();
-        for (qsizetype i = 0; i < items_.size(); ++i) {
-            if (i == buttons_.size()) {
-                auto* b = new QRadioButton(this);
-                const int index = static_cast<int>(i);
-                connect(b, &QRadioButton::clicked, this, [this, index] { emit itemClicked(index); });
-                b->show();
-                buttons_.append(b);
-            }
-            buttons_[i]->setText(items_[i]);
-            buttons_[i]->setAccessibleName(QString(items_[i]).remove('&'));
+        shown_ = static_cast<int>(items_.size());
+        while (buttons_.size() < shown_) {
+            auto* b = new QRadioButton(this);
+            const int index = static_cast<int>(buttons_.size());
+            connect(b, &QRadioButton::clicked, this, [this, index] {
+                if (index < shown_) emit itemClicked(index);
+            });
+            buttons_.append(b);
+            sources_.emplace_back();
         }
-        arrange();
+        for (int i = 0; i < shown_; ++i) sources_[i] = state.items[i];
+        // The hidden items too, so that every text is in the language shown.
+        for (int i = 0; i < static_cast<int>(buttons_.size()); ++i) {
+            const QString text = CoreText(sources_[i]);
+            buttons_[i]->setText(text);
+            buttons_[i]->setAccessibleName(QString(text).remove('&'));
+        }
     }
-    for (int i = 0; i < count(); ++i) {
+    for (int i = 0; i < static_cast<int>(buttons_.size()); ++i) {
         const QSignalBlocker block(buttons_[i]);
         // Unchecking needs the exclusivity off for a moment.
         buttons_[i]->setAutoExclusive(false);
-        buttons_[i]->setChecked(i == state.itemIndex);
+        buttons_[i]->setChecked(i == state.itemIndex && i < shown_);
         buttons_[i]->setAutoExclusive(true);
     }
+    if (!itemsChange) return;
+    // Items that go are hidden and kept for when they come back, never
+    // deleted: the event that removes them (a gate key) may still be on its
+    // way to the one that has the focus. The focus moves to the item now
+    // selected first, so that it stays in the group instead of wandering on
+    // to the next control.
+    QWidget* focus = QApplication::focusWidget();
+    for (int i = shown_; i < static_cast<int>(buttons_.size()); ++i) {
+        if (buttons_[i] == focus && shown_ > 0) {
+            QRadioButton* to = item(state.itemIndex) ? item(state.itemIndex) : buttons_[shown_ - 1];
+            to->setVisible(true);
+            to->setFocus(Qt::OtherFocusReason);
+        }
+        buttons_[i]->hide();
+    }
+    for (int i = 0; i < shown_; ++i) buttons_[i]->setVisible(true);
+    arrange();
 }
 
 void RadioGroup::resizeEvent(QResizeEvent* event) {
@@ -46,12 +70,12 @@ void RadioGroup::resizeEvent(QResizeEvent* event) {
 }
 
 void RadioGroup::arrange() {
-    if (buttons_.isEmpty()) return;
+    if (shown_ == 0) return;
     const int top = fontMetrics().height();
     const int margin = 6;
-    const int perColumn = (count() + columns_ - 1) / columns_;
+    const int perColumn = (shown_ + columns_ - 1) / columns_;
     const int w = (width() - 2 * margin) / columns_;
     const int h = std::max(1, (height() - top - 2) / perColumn);
-    for (int i = 0; i < count(); ++i)
+    for (int i = 0; i < shown_; ++i)
         buttons_[i]->setGeometry(margin + (i / perColumn) * w, top + (i % perColumn) * h, w, h);
 }

@@ -13,8 +13,9 @@ public:
     explicit RadioGroup(QWidget* parent);
     // Caption, items, columns and selection as the core holds them.
     void showState(const zk::RadioGroupState& state);
-    QRadioButton* item(int i) const { return buttons_.value(i); }
-    int count() const { return static_cast<int>(buttons_.size()); }
+    // The items offered now; null past them.
+    QRadioButton* item(int i) const { return i >= 0 && i < shown_ ? buttons_[i] : nullptr; }
+    int count() const { return shown_; }
 
 signals:
     void itemClicked(int index);
@@ -25,7 +26,9 @@ protected:
 private:
     void arrange();
 
-    QList<QRadioButton*> buttons_;
-    QStringList items_;  // as shown
+    QList<QRadioButton*> buttons_;  // the items offered, then hidden ones kept for later
+    std::vector<std::string> sources_;  // each button's text as the core gave it
+    int shown_ = 0;
+    QStringList items_;  // the items offered, as shown
     int columns_ = 1;
 };

@@ -5,10 +5,11 @@ set -euo pipefail
 
 packages=(
   cmake g++ make ninja-build pkg-config ccache
-  qt6-base-dev qt6-base-dev-tools qt6-l10n-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-l10n-tools libgl-dev
   libgtest-dev libgmock-dev
   xvfb xauth xdotool
   fonts-liberation
+  dpkg-dev
 )
 # The fuzz targets (fuzz/README.md) need clang and its sanitizer runtimes;
 # the build and the tests do not, so they come only on request.

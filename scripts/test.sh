@@ -24,3 +24,7 @@ cmake --build build-sanitize-gui -j"$(nproc)" --target zelkotra-monkey
 export ASAN_OPTIONS=detect_leaks=0
 build-sanitize-gui/zelkotra-monkey 61 15000 bench/loop.mpd
 build-sanitize-gui/zelkotra-monkey 22 10000 examples/isa.mpd examples/sum.ras
+
+# The Debian package of the normal build: its contents and dependencies, and
+# the installed programs.
+ZELKOTRA_BUILD_DIR=build ./scripts/check-package.sh

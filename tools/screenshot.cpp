@@ -1,11 +1,13 @@
-// Renders the main window to a PNG: a microprogram and a RAM program loaded,
-// and the transfers of one ALU clock shown on the data path.
+// Renders the main window to a picture: a microprogram and a RAM program
+// loaded, and the transfers of one ALU clock shown on the data path.
 //
-//   zelkotra-screenshot [--automatic] [--lang de|en] OUT.png [FILE.mpd [FILE.ras]]
+//   zelkotra-screenshot [--automatic] [--data-path] [--lang de|en] OUT [FILE.mpd [FILE.ras]]
 //
-// With --automatic the microprogram's row 00 is shown instead: automatic gate
-// control, "Bus-Takt", one press (its ALU phase). --lang chooses the
-// window's language (German by default).
+// OUT is an SVG picture when its name ends in ".svg", PNG otherwise. With
+// --automatic the microprogram's row 00 is shown instead: automatic gate
+// control, "Bus-Takt", one press (its ALU phase). With --data-path only the
+// data-path panel is drawn, as "Bild speichern..." saves it. --lang chooses
+// the window's language (German by default).
 #include <QApplication>
 #include <QPixmap>
 #include <cstdio>
@@ -14,30 +16,33 @@
 
 #include "app/fosim.h"
 #include "app/language.h"
+#include "display/widget_picture.h"
 #include "machine/hex.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     bool automatic = false;
+    bool dataPath = false;
     Language language = Language::German;
-    bool usable = true;
     while (argc > 1 && std::strncmp(argv[1], "--", 2) == 0) {
         if (std::strcmp(argv[1], "--automatic") == 0) {
             automatic = true;
+        } else if (std::strcmp(argv[1], "--data-path") == 0) {
+            dataPath = true;
         } else if (std::strcmp(argv[1], "--lang") == 0 && argc > 2 && LanguageFromCode(argv[2])) {
             language = *LanguageFromCode(argv[2]);
             --argc;
             ++argv;
         } else {
-            usable = false;
+            argc = 0;  // unknown option: usage
             break;
         }
         --argc;
         ++argv;
     }
-    if (!usable || argc < 2) {
-        std::fprintf(stderr,
-                     "usage: zelkotra-screenshot [--automatic] [--lang de|en] OUT.png [FILE.mpd [FILE.ras]]\n");
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: zelkotra-screenshot [--automatic] [--data-path] [--lang de|en] "
+                             "OUT.png|OUT.svg [FILE.mpd [FILE.ras]]\n");
         return 2;
     }
     TFoSim window({}, language);
@@ -67,8 +72,11 @@ int main(int argc, char* argv[]) {
         core.AluClock();
     }
     QApplication::processEvents();
-    if (!window.grab().save(argv[1])) {
-        std::fprintf(stderr, "zelkotra-screenshot: cannot write %s\n", argv[1]);
+    QWidget* shown = dataPath ? window.PaMain : static_cast<QWidget*>(&window);
+    try {
+        SaveWidgetPicture(*shown, argv[1], zk::PictureFormatFor(argv[1]), window.windowTitle());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "zelkotra-screenshot: %s\n", e.what());
         return 1;
     }
     return 0;

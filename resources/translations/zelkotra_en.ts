@@ -40,6 +40,10 @@
         <translation>ClearMPS</translation>
     </message>
     <message>
+        <source>&amp;Bild speichern...</source>
+        <translation>Save &amp;picture...</translation>
+    </message>
+    <message>
         <source>&amp;Ende</source>
         <translation>E&amp;xit</translation>
     </message>
@@ -308,6 +312,14 @@ Rewritten in C++ with Qt, free for schools and universities.</translation>
     <message>
         <source>RAM im Brelt-Format-256 (*-erm)</source>
         <translation>RAM in Brelt format, 256 bytes (*-erm)</translation>
+    </message>
+    <message>
+        <source>PNG-Bild (*.png)</source>
+        <translation>PNG picture (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG-Grafik (*.svg)</source>
+        <translation>SVG graphic (*.svg)</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 
 #include "file_test_dir.h"
 #include "files/file_dialogs.h"
+#include "files/picture_format.h"
 #include "fixture.h"
 
 namespace zk::test {
@@ -55,6 +56,7 @@ struct ScriptedDialogs : FileDialogs {
         presets.push_back(p);
         return next("SvDlgRam");
     }
+    std::optional<std::string> SavePicture() override { return next("SvDlgBild"); }
 };
 
 using Names = std::vector<std::string>;
@@ -162,6 +164,47 @@ TEST_F(FileMenu, ChangedRamAsksBeforeLoading) {
     core.MeLoadRamClick(dialogs);  // saved: no question now
     EXPECT_EQ(core.Ram[0x10], 0x42);
     EXPECT_EQ(host.questions.size(), 1u);
+}
+
+TEST(PictureFormat, SvgByTheExtensionInAnyCasePngOtherwise) {
+    const std::pair<const char*, PictureFormat> cases[] = {
+        {"a.svg", PictureFormat::Svg},  {"dir.png/b.SVG", PictureFormat::Svg}, {"c.Svg", PictureFormat::Svg},
+        {"a.png", PictureFormat::Png},  {"dir.svg/b", PictureFormat::Png},     {"c.svgz", PictureFormat::Png},
+        {"c.bild", PictureFormat::Png}, {"svg", PictureFormat::Png},
+    };
+    for (const auto& [path, format] : cases) EXPECT_EQ(PictureFormatFor(path), format) << path;
+}
+
+// What the picture command hands to the window's writer.
+struct WrittenPictures {
+    std::vector<std::pair<std::string, PictureFormat>> calls;
+    PictureWriter writer() {
+        return [this](const std::string& path, PictureFormat format) { calls.emplace_back(path, format); };
+    }
+};
+
+TEST_F(FileMenu, PictureGoesToTheChosenFileInTheFormatOfItsExtension) {
+    WrittenPictures written;
+    dialogs.choices = {dir.file("path.svg"), std::nullopt};
+    SavePictureCommand(core, dialogs, written.writer());
+    SavePictureCommand(core, dialogs, written.writer());  // cancelled: nothing written
+    ASSERT_EQ(written.calls.size(), 1u);
+    EXPECT_EQ(written.calls[0].first, dir.file("path.svg"));
+    EXPECT_EQ(written.calls[0].second, PictureFormat::Svg);
+    EXPECT_EQ(dialogs.shown, (Names{"SvDlgBild", "SvDlgBild"}));
+    EXPECT_TRUE(host.questions.empty());
+}
+
+TEST_F(FileMenu, PictureOverAnExistingFileAsksFirst) {
+    WrittenPictures written;
+    host.answers = {false, true};
+    dialogs.choices = {stored, stored};
+    SavePictureCommand(core, dialogs, written.writer());
+    EXPECT_TRUE(written.calls.empty());
+    SavePictureCommand(core, dialogs, written.writer());
+    ASSERT_EQ(written.calls.size(), 1u);
+    EXPECT_EQ(written.calls[0].second, PictureFormat::Png);
+    EXPECT_EQ(host.questions.size(), 2u);
 }
 
 }  // namespace

@@ -107,10 +107,10 @@ QStringList TextsOfEveryState(TFoSim& w) {
     core.LoadMpsFile(ZELKOTRA_SOURCE_DIR "/examples/isa.mpd");
     core.LoadRamFile(ZELKOTRA_SOURCE_DIR "/examples/sum.ras");
     out << QStringLiteral("caption: ") + w.windowTitle();
-    // The four file dialogs, built.
+    // The file dialogs, built.
     Shell& shell = w.shell();
     for (QFileDialog* d : {&shell.Dialogs.OpDlgMps(), &shell.Dialogs.SvDlgMps(), &shell.Dialogs.OpDlgRam(),
-                           &shell.Dialogs.SvDlgRam()})
+                           &shell.Dialogs.SvDlgRam(), &shell.Dialogs.SvDlgBild()})
         TextsOfWidget(d, out);
     return out;
 }
@@ -245,6 +245,7 @@ private slots:
         QCOMPARE(Control<QTableView>(w, "GrMps")->model()->headerData(0, Qt::Horizontal).toString(),
                  QString("Instruction"));
         QCOMPARE(MenuItem(w, "MeEnde")->text(), QString("E&xit"));
+        QCOMPARE(MenuItem(w, "MeSaveBild")->text(), QString("Save &picture..."));
     }
 
     // A file dialog built in German shows English filters after the switch

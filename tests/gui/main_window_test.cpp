@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QFrame>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QScrollBar>
@@ -213,6 +214,28 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), Control<QWidget>(w, "EdAR"));
         QTest::keyClick(&w, Qt::Key_B, Qt::AltModifier);
         QCOMPARE(QApplication::focusWidget(), Control<QWidget>(w, "EdBX"));
+    }
+
+    void altDAlwaysOpensTheFileMenu() {
+        // The underlined D of DR is no second target of Alt+D: the toolkit
+        // would take turns between the two.
+        TFoSim w;
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        auto* dr = Control<QLabel>(w, "LaDR");
+        QCOMPARE(dr->buddy(), Control<QWidget>(w, "EdDR"));
+        for (int i = 0; i < 4; ++i) {
+            Control<QWidget>(w, "EdAX")->setFocus();
+            QTest::keyClick(&w, Qt::Key_D, Qt::AltModifier);
+            QTRY_VERIFY(QApplication::activePopupWidget());
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            QCOMPARE(menu->title(), QString("&Datei"));
+            menu->close();
+            QTRY_VERIFY(!QApplication::activePopupWidget());
+            QVERIFY(!Control<QWidget>(w, "EdDR")->hasFocus());
+        }
     }
 
     void tabOrderReachesEveryControl() {

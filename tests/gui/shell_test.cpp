@@ -1,6 +1,6 @@
 // The application shell in the real main window: the menu bar, load and save
 // through the menu with the dialogs answered by typing, the questions, a
-// failed save, printing to PDF, the keyboard hook, the hint switch, the help
+// failed save, pictures of the data path, printing to PDF, the keyboard hook, the hint switch, the help
 // and info commands, and start-up with a command line.
 #include <QAbstractItemView>
 #include <QAction>
@@ -12,7 +12,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPainter>
 #include <QPrinter>
+#include <QSvgRenderer>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QToolTip>
@@ -21,6 +23,7 @@
 
 #include "app/help_dialog.h"
 #include "app/shell.h"
+#include "display/widget_picture.h"
 #include "machine/cp1252.h"
 #include "machine/texts.h"
 #include "modal.h"
@@ -30,6 +33,9 @@
 namespace {
 
 QString Utf8(const char* cp1252) { return QString::fromStdString(zk::Cp1252ToUtf8(cp1252)); }
+
+// The question before a file is overwritten, as the German window asks it.
+QString OverwriteQuestion(const QString& path) { return path + QString::fromUtf8(" \u00fcberschreiben ?"); }
 
 QAction* MenuAction(TFoSim& w, const char* name) {
     auto* a = w.findChild<QAction*>(name);
@@ -120,6 +126,15 @@ void Key(TFoSim& w, const char* control, Qt::Key key, Qt::KeyboardModifiers mods
     QTest::keyClick(c, key, mods);
 }
 
+// AX + 1 into AX: gates 1, 7 and 0 open, the ALU clock's transfers shown.
+void ShowAluClock(TFoSim& w) {
+    zk::Simulator& core = w.core();
+    core.SetFieldText(zk::AX, "81");
+    for (int g : {zk::G1, zk::G7, zk::G0}) core.TorClick(g);
+    core.AluClock();
+    QApplication::processEvents();
+}
+
 void FillStore(zk::Simulator& core) {
     core.SetMpsGate(5, 0, true);
     core.SetMpsGate(8, 0, true);
@@ -161,6 +176,7 @@ private slots:
             {"MeSaveRam", "&SaveRAM", "F5"},  {"MeSaveMps", "S&aveMPS", "F6"},
             {"MePrnRam", "Print RAM", "F7"},  {"MePrnMps", "Print MPS", "F8"},
             {"MeClrRam", "ClearRAM", "F9"},   {"MeClrMps", "ClearMPS", "F10"},
+            {"MeSaveBild", "&Bild speichern...", ""},
             {"MeEnde", "&Ende", ""},          {"MeInfo", "Info", ""},
             {"MeHilf", "&Hilfe", "F1"},
         };
@@ -284,7 +300,7 @@ private slots:
         Box box;
         AnswerDialog("old.mpd", nullptr, BoxThen(Qt::Key_N, &box));
         Key(w, "EdAX", Qt::Key_F6);
-        QCOMPARE(box.text, path + QString::fromUtf8(" \u00fcberschreiben ?"));
+        QCOMPARE(box.text, OverwriteQuestion(path));
         QVERIFY(box.noIcon);
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -330,6 +346,87 @@ private slots:
         // The program goes on.
         QVERIFY(w.isVisible());
         QCOMPARE(w.core().GrMps.Comment[1], std::string("LDA nn"));
+    }
+
+    void pictureOfTheDataPathAsTheScreenShowsIt() {
+        TFoSim w;
+        ShowActive(w);
+        ShowAluClock(w);
+        QWidget& panel = *w.PaMain;
+        QImage png;
+        QVERIFY(png.loadFromData(WidgetPicture(panel, zk::PictureFormat::Png, w.windowTitle()), "PNG"));
+        QCOMPARE(png.size(), panel.size());
+        QCOMPARE(png.convertToFormat(QImage::Format_RGB32), panel.grab().toImage().convertToFormat(QImage::Format_RGB32));
+
+        const QByteArray svg = WidgetPicture(panel, zk::PictureFormat::Svg, w.windowTitle());
+        // The ribbons are lines, in the colours of one and zero bits, and the
+        // register fields are texts, not pixels.
+        QVERIFY(svg.contains("<polyline"));
+        QVERIFY(svg.contains("stroke=\"#ffff00\""));
+        QVERIFY(svg.contains("stroke=\"#ff0000\""));
+        QVERIFY(svg.contains(">81</text>"));
+        QVERIFY(svg.contains("<title>Mikroprozessor Simulation</title>"));
+        // Drawn, it looks as the screen does, save for the smoothing of texts
+        // and slanted lines: compared in blocks of 4 x 4 pixels.
+        QSvgRenderer renderer(svg);
+        QVERIFY(renderer.isValid());
+        QCOMPARE(renderer.defaultSize(), panel.size());
+        QImage drawn(panel.size(), QImage::Format_RGB32);
+        drawn.fill(Qt::white);
+        QPainter painter(&drawn);
+        renderer.render(&painter);
+        painter.end();
+        const QImage screen = panel.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const auto blocks = [](const QImage& i) {
+            return i.scaled(i.size() / 4, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        };
+        const QImage a = blocks(drawn), b = blocks(screen);
+        int differ = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+                differ += std::max({std::abs(p.red() - q.red()), std::abs(p.green() - q.green()),
+                                    std::abs(p.blue() - q.blue())}) > 48;
+            }
+        QVERIFY2(differ < a.width() * a.height() / 50, qPrintable(QString::number(differ)));
+    }
+
+    void savePictureFromTheMenu() {
+        QTemporaryDir dir;
+        TFoSim w({{}, dir.path().toStdString()});
+        ShowActive(w);
+        ShowAluClock(w);
+        const struct {
+            const char* typed;
+            const char* saved;
+            const char* starts;
+        } cases[] = {
+            {"a", "a.png", "\x89PNG"}, {"b.SVG", "b.SVG", "<?xml"}, {"c.bild", "c.bild", "\x89PNG"},
+        };
+        for (const auto& c : cases) {
+            AnswerDialog(c.typed);
+            MenuAction(w, "MeSaveBild")->trigger();
+            QFile f(dir.filePath(c.saved));
+            QVERIFY2(f.open(QIODevice::ReadOnly), c.saved);
+            QVERIFY2(f.readAll().startsWith(c.starts), c.saved);
+        }
+        // Over an existing file only after Yes.
+        const QString path = OldFile(dir);
+        Box box;
+        AnswerDialog("old.mpd", nullptr, BoxThen(Qt::Key_N, &box));
+        MenuAction(w, "MeSaveBild")->trigger();
+        QCOMPARE(box.text, OverwriteQuestion(path));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("keep"));
+        // A save that cannot be made is reported and leaves no file.
+        Box error;
+        AnswerDialog(dir.filePath("missing/d.png"), nullptr, BoxThen(Qt::Key_Return, &error));
+        MenuAction(w, "MeSaveBild")->trigger();
+        QTRY_VERIFY(!error.text.isEmpty());
+        QCOMPARE(error.text, "Cannot create file " + dir.filePath("missing/d.png"));
+        QVERIFY(!QFile::exists(dir.filePath("missing")));
+        QVERIFY(w.isVisible());
     }
 
     void startUpBuildsNeitherDialogsNorPrinter() {

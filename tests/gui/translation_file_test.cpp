@@ -14,6 +14,7 @@
 #include "app/language.h"
 #include "files/file_dialogs.h"
 #include "files/help_file.h"
+#include "files/picture_format.h"
 #include "german_words.h"
 #include "machine/cp1252.h"
 #include "machine/menu_bar.h"
@@ -80,7 +81,7 @@ QStringList CoreTexts() {
         texts << Utf8(entry.caption);
         for (const zk::MenuItemEntry& item : entry.items) texts << Utf8(item.caption);
     }
-    for (std::string_view filter : {zk::MpsFilter, zk::RamFilter}) {
+    for (std::string_view filter : {zk::MpsFilter, zk::RamFilter, zk::PictureFilter}) {
         const QStringList parts = Utf8(filter).split('|');
         for (qsizetype i = 0; i < parts.size(); i += 2) texts << parts[i];
     }

@@ -124,6 +124,41 @@ private slots:
         QVERIFY(Control<QPushButton>(w, "BuTakt")->isEnabled());
     }
 
+    void everyStepOfAnUntimedRunIsPainted() {
+        // A loop of four rows, eight steps: each paint of the data path
+        // records the step it shows. Painted every few steps only, the
+        // pictures would all fall on the same step of the loop.
+        TFoSim w;
+        w.show();
+        SetRow(w, 0x00, {1, 7, 0}, "01");
+        SetRow(w, 0x01, {1, 8}, "02");
+        SetRow(w, 0x02, {0xC}, "03");
+        SetRow(w, 0x03, {3, 9, 2}, "00");
+        ClickItem(w, "RaTor", 0);
+        ClickItem(w, "RaTakt", 3);
+        MoveSpeed(w, 0);
+        QWidget* bx = Control<QWidget>(w, "Bx");
+        struct Painted : QObject {
+            const zk::Simulator& core;
+            QPushButton* stopp;
+            QSet<int> steps;
+            int paints = 0;
+            Painted(const zk::Simulator& c, QPushButton* s) : core(c), stopp(s) {}
+            bool eventFilter(QObject*, QEvent* e) override {
+                if (e->type() == QEvent::Paint && !core.BuTakt.enabled) {
+                    steps << core.MicroAddr * 2 + (core.BusPhaseNext ? 1 : 0);
+                    if (++paints == 80) stopp->click();
+                }
+                return false;
+            }
+        } painted(w.core(), Control<QPushButton>(w, "BuStopp"));
+        bx->installEventFilter(&painted);
+        QTest::mouseClick(Control<QPushButton>(w, "BuTakt"), Qt::LeftButton);  // returns after Stop
+        bx->removeEventFilter(&painted);
+        QCOMPARE(painted.paints, 80);
+        QCOMPARE(painted.steps.size(), 8);
+    }
+
     void closingTheWindowEndsAnEndlessRun() {
         TFoSim w;
         w.show();
