@@ -1,5 +1,7 @@
 #include "machine/text_template.h"
 
+#include <algorithm>
+
 namespace zk {
 
 namespace {
@@ -51,6 +53,16 @@ std::string FillText(std::string_view templ, const std::vector<std::string>& pie
 }
 
 std::optional<std::vector<std::string>> MatchText(std::string_view templ, std::string_view text) {
+    // Most texts are no template's filling: the words before the first and
+    // after the last placeholder tell them apart without cutting the template.
+    std::size_t first = templ.size(), last = 0;
+    for (std::size_t i = 0; i < templ.size(); ++i) {
+        if (PlaceholderAt(templ, i) == 0) continue;
+        first = std::min(first, i);
+        last = i + 2;
+    }
+    if (first == templ.size()) return templ == text ? std::optional(std::vector<std::string>{}) : std::nullopt;
+    if (!text.starts_with(templ.substr(0, first)) || !text.ends_with(templ.substr(last))) return std::nullopt;
     const Cut cut = CutTemplate(templ);
     if (!text.starts_with(cut.words[0])) return std::nullopt;
     std::vector<std::optional<std::string>> found;
