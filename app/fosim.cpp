@@ -37,7 +37,7 @@ constexpr int PendingEventsIntervalMs = 5;
 TFoSim::TFoSim(const zk::StartCommandLine& commandLine, Language language, QWidget* parent)
     : QMainWindow(parent) {
     // The translation comes first: start-up already shows texts and messages.
-    setLanguage(language);
+    installTranslation(language);
     InstallFontSubstitutions();
     setFont(DesignFont("System", 13, true));
     const QString sep = QLocale().decimalPoint();
@@ -65,9 +65,7 @@ TFoSim::TFoSim(const zk::StartCommandLine& commandLine, Language language, QWidg
 
 TFoSim::~TFoSim() = default;
 
-void TFoSim::setLanguage(Language language) {
-    const bool building = shell_ == nullptr;
-    if (language == language_ && !building) return;
+void TFoSim::installTranslation(Language language) {
     QCoreApplication::removeTranslator(&translator_);
     if (language != Language::German) {
         if (translator_.isEmpty() && !LoadTranslation(translator_, language))
@@ -75,7 +73,11 @@ void TFoSim::setLanguage(Language language) {
         QCoreApplication::installTranslator(&translator_);
     }
     language_ = language;
-    if (building) return;  // everything is built in the new language
+}
+
+void TFoSim::setLanguage(Language language) {
+    if (language == language_) return;
+    installTranslation(language);
     // Qt posts the change to every widget; those that show texts of their
     // own (gate buttons, grids) take it now, the window shows the rest anew.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);

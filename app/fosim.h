@@ -41,7 +41,9 @@ public:
                     QWidget* parent = nullptr);
     ~TFoSim() override;
 
-    // Every text of the window, open or shown later, in that language.
+    // Every text of the window, open or shown later, in that language. The
+    // translation is installed in the application, so message boxes and
+    // dialogs follow it too: one window at a time.
     void setLanguage(Language language);
     Language language() const { return language_; }
     // The language chosen in the menu ("English" checked or not), to be
@@ -118,6 +120,7 @@ private:
     void buildSelectors();
     void setTabOrder();
     void showAll();
+    void installTranslation(Language language);
     void showOwnTexts();
     CellGridView* gridView(zk::GridId grid) const;
     zk::display::GridSizes measureGrids();

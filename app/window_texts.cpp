@@ -4,8 +4,8 @@
 
 #include "display/ui_text.h"
 
-void WindowTexts::Set(QWidget* widget, Role role, const char* german, const QString& piece) {
-    entries_.push_back({widget, role, german, piece});
+void WindowTexts::Set(QWidget* widget, Role role, const char* german) {
+    entries_.push_back({widget, role, german});
     Show(entries_.back());
 }
 
@@ -15,7 +15,7 @@ void WindowTexts::Retranslate() const {
 
 void WindowTexts::Show(const Entry& entry) {
     if (!entry.widget) return;
-    const QString text = FillPieces(WindowText(entry.german), {entry.piece});
+    const QString text = WindowText(entry.german);
     switch (entry.role) {
         case Role::LabelCaption:
             if (auto* label = qobject_cast<QLabel*>(entry.widget.data())) {

@@ -3,7 +3,6 @@
 // its German source, so that it is shown in the language chosen and shown
 // anew when the language changes.
 #include <QPointer>
-#include <QString>
 #include <QWidget>
 #include <vector>
 
@@ -11,8 +10,8 @@ class WindowTexts {
 public:
     enum class Role { LabelCaption, Hint, AccessibleName };
 
-    // Shows the text now and keeps it. "%1" in german stands for piece.
-    void Set(QWidget* widget, Role role, const char* german, const QString& piece = {});
+    // Shows the text now and keeps it.
+    void Set(QWidget* widget, Role role, const char* german);
     // Shows every text kept in the language now installed.
     void Retranslate() const;
 
@@ -21,7 +20,6 @@ private:
         QPointer<QWidget> widget;
         Role role;
         const char* german;
-        QString piece;
     };
     static void Show(const Entry& entry);
 
