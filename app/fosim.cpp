@@ -121,7 +121,7 @@ void TFoSim::processPendingMessages() {
     // automatic control), pending events are processed only every few
     // milliseconds, and the clock is read every sixteenth step only: reading
     // it at every step costs more than the step.
-    if (!core_.ShowGates) {
+    if (!core_.machine.ShowGates) {
         if ((++pendingCalls_ & 0xF) != 0) return;
         if (sinceEvents_.elapsed() < PendingEventsIntervalMs) return;
     }

@@ -27,7 +27,7 @@ void DataPathView::BxPaint() {
 
 void DataPathView::DrawGatePath(int gate, bool active) {
     if (image_.isNull()) return;
-    const int value = dp::GatePathValue(gate, core_.Regs);
+    const int value = dp::GatePathValue(gate, core_.machine.Regs);
     auto strokes = dp::GatePathStrokes(gate, active, value, core_.BusLines, !core_.Menu.pfeil, points_);
     QPainter p(&image_);
     paintStrokes(p, strokes);
@@ -52,7 +52,7 @@ void DataPathView::paintStrokes(QPainter& p, const std::vector<dp::Stroke>& stro
 
 void DataPathView::drawTransfers(int firstGate, bool active) {
     for (int g = firstGate; g < zk::GateCount; g += 2)
-        if (core_.GateOpen[g]) DrawGatePath(g, active);
+        if (core_.machine.GateOpen[g]) DrawGatePath(g, active);
 }
 
 void DataPathView::DrawEvenTransfers(bool active) { drawTransfers(0, active); }

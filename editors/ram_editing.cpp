@@ -36,9 +36,8 @@ void Simulator::GrRamSetEditText(int col, int row, const std::string& typed) {
     std::string replacement;
     const bool rewritten = CheckHexCellInput(typed, replacement);
     if (rewritten) text = replacement;
-    // Stored directly, not through WriteRam, so the partial entry stays.
-    Ram[RamCellAddress(col, row) & 0xFF] = static_cast<std::uint8_t>(HexToByte(text) & 0xFF);
-    RamModified = true;
+    // Stored without WriteRam's display, so the partial entry stays.
+    machine.EnterRam(RamCellAddress(col, row), HexToByte(text));
     GrRam.SetCell(col, row, text);
     if (rewritten) {
         // The next keystroke starts a new value.

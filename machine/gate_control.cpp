@@ -1,4 +1,4 @@
-// Opening and closing gates, the gate buttons, and the conflict rules.
+// The gate buttons, working gates by hand, and the conflict rules.
 #include "machine/simulator.h"
 #include "machine/text_template.h"
 #include "machine/texts.h"
@@ -16,23 +16,14 @@ void Simulator::ShowGateState(int gate, bool open) {
     }
 }
 
-void Simulator::SetGate(int gate, bool open) {
-    if (open)
-        OpenGates |= GateBit[gate];
-    else
-        OpenGates &= GateBitOff[gate];
-    if (GateOpen[gate] == open) return;
-    if (ShowGates) ShowGateState(gate, open);
-    GateOpen[gate] = open;
-    if (ConflictFree) {
-        // Gate F is never enabled by hand; open gates keep their enabled button.
-        for (int k = 0; k < GF; ++k) {
-            if (GateOpen[k]) continue;
-            bool enable = (GateConflicts[k] & OpenGates) == 0;
-            if (GateButtons[k].enabled != enable) {
-                GateButtons[k].enabled = enable;
-                host_.gateButtonChanged(k);
-            }
+void Simulator::EnableConflictFreeGates() {
+    // Gate F is never enabled by hand; open gates keep their enabled button.
+    for (int k = 0; k < GF; ++k) {
+        if (machine.GateOpen[k]) continue;
+        const bool enable = (machine.GateConflicts[k] & machine.OpenGates) == 0;
+        if (GateButtons[k].enabled != enable) {
+            GateButtons[k].enabled = enable;
+            host_.gateButtonChanged(k);
         }
     }
 }
@@ -40,23 +31,14 @@ void Simulator::SetGate(int gate, bool open) {
 void Simulator::TorClick(int tag) {
     SelectRaTor(1);
     if (tag < 0 || tag >= GF) return;
-    if (GateOpen[tag])
-        SetGate(tag, false);
-    else if ((GateConflicts[tag] & OpenGates) == 0)
-        SetGate(tag, true);
-}
-
-void Simulator::SetMpsGate(int gate, int row, bool set) {
-    if (set)
-        MpsGates[row] |= GateBit[gate];
-    else
-        MpsGates[row] &= GateBitOff[gate];
-    ShowGateMark(gate, row, set);
-    MpsModified = true;
+    if (machine.GateOpen[tag])
+        machine.SetGate(tag, false);
+    else if ((machine.GateConflicts[tag] & machine.OpenGates) == 0)
+        machine.SetGate(tag, true);
 }
 
 bool Simulator::CheckGateConflict(int gate, int row) {
-    const GateSet clash = GateConflicts[gate] & MpsGates[row];
+    const GateSet clash = machine.GateConflicts[gate] & machine.Mps[row].Gates;
     if (clash == 0) return false;
     const char* message = text::GateBlockedByBus;
     if (clash & GateBit[GF])
@@ -71,18 +53,8 @@ bool Simulator::CheckGateConflict(int gate, int row) {
 
 void Simulator::MeKonflClick() {
     Menu.konfl = !Menu.konfl;
-    ConflictFree = !AutoGates && Menu.konfl;
+    machine.ConflictFree = !machine.AutoGates && Menu.konfl;
     host_.controlsChanged();
-}
-
-void Simulator::CloseOddGates() {
-    for (int g = G1; g < GateCount; g += 2)
-        if (GateOpen[g]) SetGate(g, false);
-}
-
-void Simulator::CloseAllGates() {
-    for (int g = 0; g < GateCount; ++g)
-        if (GateOpen[g]) SetGate(g, false);
 }
 
 }  // namespace zk

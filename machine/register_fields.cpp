@@ -49,18 +49,18 @@ void Simulator::EdRegChange(int reg) {
         f.selLength = 0;
         host_.fieldSelectionRequested(reg);
     }
-    Regs[reg] = HexToByte(RegFields[reg].text) & 0xFF;
+    machine.Regs[reg] = HexToByte(RegFields[reg].text) & 0xFF;
 }
 
 void Simulator::EdAXChange() {
     EdRegChange(AX);
-    PaSignF.assign(1, SignFlag() ? '1' : '0');
+    PaSignF.assign(1, machine.SignFlag() ? '1' : '0');
     host_.signPanelChanged();
 }
 
 void Simulator::EdARChange() {
     EdRegChange(AR);
-    if (ShowCursors) MoveRamCursor(HexToByte(RegFields[AR].text) & 0xFF);
+    if (machine.ShowCursors) MoveRamCursor(HexToByte(RegFields[AR].text) & 0xFF);
 }
 
 void Simulator::MoveRamCursor(int address) {
@@ -70,7 +70,7 @@ void Simulator::MoveRamCursor(int address) {
 }
 
 void Simulator::RefreshRegisterFields() {
-    for (int reg = AX; reg <= AL; ++reg) SetFieldText(reg, ByteToHex(Regs[reg]));
+    for (int reg = AX; reg <= AL; ++reg) SetFieldText(reg, ByteToHex(machine.Regs[reg]));
 }
 
 }  // namespace zk

@@ -31,23 +31,23 @@ std::string Seconds(int ms, char decimalSeparator) {
 void Simulator::RaTaktClick() {
     RunMode = RaTakt.itemIndex;
     PhaseStepMode = RunMode == PhaseRun;
-    ContinueSteps = AutoGates && RunMode <= CycleRun;
+    ContinueSteps = machine.AutoGates && RunMode <= CycleRun;
     BuStopp.visible = RunMode >= InstructionRun;
     if (RunMode >= 0 && RunMode < static_cast<int>(text::RunModeCaptions.size()))
         BuTakt.caption = text::RunModeCaptions[RunMode];
     BuTakt.enabled = true;
-    MicroAddr = 1;
-    CycleDone = false;
-    SecondPhase = false;
-    BusPhaseNext = true;
+    machine.MicroAddr = 1;
+    machine.CycleDone = false;
+    machine.SecondPhase = false;
+    machine.BusPhaseNext = true;
     host_.controlsChanged();
 }
 
 void Simulator::RaTorClick() {
-    AutoGates = RaTor.itemIndex == 0;
+    machine.AutoGates = RaTor.itemIndex == 0;
     // The RAM grid turns its permanent editor on again when it is entered; the
     // store grid never does.
-    if (AutoGates && GrMps.Editor.alwaysShown) {
+    if (machine.AutoGates && GrMps.Editor.alwaysShown) {
         GrMps.Editor.alwaysShown = false;
         host_.editorChanged(GridId::Mps);
     }
@@ -55,11 +55,11 @@ void Simulator::RaTorClick() {
         GrRam.Editor.alwaysShown = false;
         host_.editorChanged(GridId::Ram);
     }
-    GateButtons[GF].enabled = AutoGates;
+    GateButtons[GF].enabled = machine.AutoGates;
     host_.gateButtonChanged(GF);
     TrZeitChange();
-    ConflictFree = !AutoGates && Menu.konfl && ShowGates;
-    if (AutoGates) {
+    machine.ConflictFree = !machine.AutoGates && Menu.konfl && machine.ShowGates;
+    if (machine.AutoGates) {
         RaTakt.caption = text::AutoGatesCaption;
         RaTakt.columns = 2;
         if (RaTakt.items.size() == 2) RaTakt.items.assign(text::RunModeItems.begin(), text::RunModeItems.end());
@@ -69,7 +69,7 @@ void Simulator::RaTorClick() {
             GateButtons[g].enabled = true;
             host_.gateButtonChanged(g);
         }
-        CloseAllGates();
+        machine.CloseAllGates();
     } else {
         RaTakt.caption = text::ManualGatesCaption;
         RaTakt.columns = 1;
@@ -85,7 +85,7 @@ void Simulator::RaTorClick() {
 
 void Simulator::TrZeitChange() {
     const int position = TrZeit.position;
-    if (Timer.enabled && AutoGates && position < 1) {
+    if (Timer.enabled && machine.AutoGates && position < 1) {
         // A timed automatic run cannot be switched to the untimed speeds.
         SetTrZeitPosition(1);
         return;
@@ -94,9 +94,9 @@ void Simulator::TrZeitChange() {
         LaZeit = text::UntimedSpeedCaptions[position + 3];
     else
         LaZeit = FillText(text::IntervalCaption, {Seconds(SpeedIntervals[position - 1], DecimalSeparator)});
-    ShowRegisters = !(position <= -3 && AutoGates);
-    ShowCursors = !(position <= -2 && AutoGates);
-    ShowGates = !(position <= -1 && AutoGates);
+    machine.ShowRegisters = !(position <= -3 && machine.AutoGates);
+    machine.ShowCursors = !(position <= -2 && machine.AutoGates);
+    machine.ShowGates = !(position <= -1 && machine.AutoGates);
     UseTimer = position > 0;
     if (UseTimer) {
         Timer.interval = SpeedIntervals[position - 1];
@@ -106,7 +106,7 @@ void Simulator::TrZeitChange() {
 }
 
 void Simulator::MeClrRegClick() {
-    Regs.fill(0);
+    machine.Regs.fill(0);
     EndCycle();
     RaTorClick();
 }

@@ -6,6 +6,7 @@
 namespace zk {
 
 Simulator::Simulator(Host& host) : host_(host) {
+    machine.Attach(*this);
     RegFields[AL].readOnly = true;
     // The designed states; start-up applies the real ones through the handlers.
     BuTakt.caption = text::ClockCaption;
@@ -28,16 +29,16 @@ Simulator::Simulator(Host& host) : host_(host) {
 
 void Simulator::FormCreate() {
     HintsShown = true;
-    AutoGates = false;
+    machine.AutoGates = false;
     RaRam.itemIndex = 0;
     ClearRam();
     ClearMps();
-    ShowGates = ShowCursors = ShowRegisters = true;
+    machine.ShowGates = machine.ShowCursors = machine.ShowRegisters = true;
     for (int g = 0; g < GateCount; ++g) {
-        GateConflicts[g] = ConflictTable[g];
+        machine.GateConflicts[g] = ConflictTable[g];
         // Opening and closing once gives every button its closed glyph and hint.
-        SetGate(g, true);
-        SetGate(g, false);
+        machine.SetGate(g, true);
+        machine.SetGate(g, false);
     }
     BusLines = 8;
 }
@@ -77,11 +78,49 @@ bool Simulator::CheckHexCellInput(const std::string& text, std::string& replacem
     return true;
 }
 
-void Simulator::WriteRam(int address, int value) {
-    address &= 0xFF;
-    Ram[address] = static_cast<std::uint8_t>(value & 0xFF);
+// ---- The machine's notifications ----
+
+void Simulator::ramWritten(int address) {
     RamModified = true;
-    ShowRamByte(address, Ram[address]);
+    ShowRamByte(address, machine.Ram[address]);
 }
+
+void Simulator::ramEntered(int /*address*/) { RamModified = true; }
+
+void Simulator::ramCleared() {
+    ShowRamView();
+    RamModified = false;
+}
+
+void Simulator::storeGateWritten(int row, int gate) {
+    ShowGateMark(gate, row, machine.MpsGate(gate, row));
+    MpsModified = true;
+}
+
+void Simulator::storeCommentWritten(int row) { MpsCellWritten(MpsGridModel::CommentCol, row + 1); }
+
+void Simulator::storeFaWritten(int row) { MpsCellWritten(MpsGridModel::FaCol, row + 1); }
+
+void Simulator::storeCleared() {
+    ShowClearedStore();
+    MpsModified = false;
+}
+
+void Simulator::gateChanged(int gate, bool open) {
+    if (machine.ShowGates) ShowGateState(gate, open);
+    if (machine.ConflictFree) EnableConflictFreeGates();
+}
+
+void Simulator::currentRowMoved(int microAddr) { SetMpsCurrentRow(microAddr); }
+
+void Simulator::ramAddressed(int address) { MoveRamCursor(address); }
+
+void Simulator::drawEvenTransfers(bool active) { host_.drawEvenTransfers(active); }
+
+void Simulator::drawOddTransfers(bool active) { host_.drawOddTransfers(active); }
+
+void Simulator::aluComputed() { SetFieldText(AL, ByteToHex(machine.Regs[AL])); }
+
+void Simulator::registersLoaded() { RefreshRegisterFields(); }
 
 }  // namespace zk

@@ -13,7 +13,8 @@
 #include "machine/controls.h"
 #include "machine/host.h"
 #include "machine/key_message.h"
-#include "machine/machine_state.h"
+#include "machine/machine.h"
+#include "machine/machine_observer.h"
 #include "machine/start_settings.h"
 
 namespace zk {
@@ -21,13 +22,32 @@ namespace zk {
 class FileDialogs;  // files/file_dialogs.h
 class ByteSource;   // files/byte_source.h
 
-class Simulator : public MachineState {
+class Simulator : private MachineObserver {
 public:
     explicit Simulator(Host& host);
     Simulator(const Simulator&) = delete;
     Simulator& operator=(const Simulator&) = delete;
 
     Host& host() { return host_; }
+
+    // The simulated machine; the core follows it as its observer.
+    Machine machine;
+
+    // ---- Flags of the controls, the editors and the files ----
+    bool MpsModified = false;
+    bool RamModified = false;
+    bool UseTimer = false;
+    int RunMode = CycleRun;
+    bool PhaseStepMode = false;
+    bool ContinueSteps = false;
+    bool StopRequested = false;
+    int BusLines = 8;
+    bool RamAsmView = false;
+    bool CtrlDown = false;
+    bool MpsGridFocused = false;
+    bool GateMarkErased = false;
+    std::string MpsFileName;
+    std::string RamFileName;
 
     // ---- Control states (shown by the window, read by tests) ----
     std::array<GateButtonState, GateCount> GateButtons;
@@ -75,25 +95,13 @@ public:
     // more than two characters: a third one is refused as bad input.
     bool CheckHexCellInput(const std::string& text, std::string& replacement);
 
-    // ---- RAM access ----
-    int ReadRam(int address) const { return Ram[address & 0xFF]; }
-    void WriteRam(int address, int value);
-
     // ---- Gates ----
     void ShowGateState(int gate, bool open);
-    void SetGate(int gate, bool open);
     void TorClick(int tag);
-    bool MpsGate(int gate, int row) const { return (MpsGates[row] & GateBit[gate]) != 0; }
-    void SetMpsGate(int gate, int row, bool set);
     bool CheckGateConflict(int gate, int row);
     void MeKonflClick();
-    void CloseOddGates();
-    void CloseAllGates();
 
     // ---- Clock engine and run modes ----
-    void StepSequencer();
-    void AluClock();
-    void BusClock();
     void EndCycle();
     void BuTaktClick();
     void BuStoppClick() { StopRequested = true; }
@@ -143,10 +151,6 @@ public:
     void MeTorKzClick();
     std::string MpsCellText(int col, int row) const;  // text held by a cell
     CellDrawing GrMpsDrawCell(int col, int row) const;  // what the painter draws
-    // Writes the comment or follow-up address text of store row 00..FF into its
-    // cell (the file readers use them too); no check, MpsModified unchanged.
-    void SetMpsComment(int row, const std::string& text);
-    void SetMpsFa(int row, const std::string& text);
     // The core has written the text of a cell: the host is told, and when it is
     // the current cell its editor shows the new text fully selected.
     void MpsCellWritten(int col, int row);
@@ -212,6 +216,28 @@ public:
     void MeSaveRamClick(FileDialogs& dialogs);
 
 private:
+    // The machine's notifications.
+    void ramWritten(int address) override;
+    void ramEntered(int address) override;
+    void ramCleared() override;
+    void storeGateWritten(int row, int gate) override;
+    void storeCommentWritten(int row) override;
+    void storeFaWritten(int row) override;
+    void storeCleared() override;
+    void gateChanged(int gate, bool open) override;
+    void currentRowMoved(int microAddr) override;
+    void ramAddressed(int address) override;
+    void drawEvenTransfers(bool active) override;
+    void drawOddTransfers(bool active) override;
+    void aluComputed() override;
+    void registersLoaded() override;
+
+    // After the store was cleared: labels, marks, current cell and editor anew.
+    void ShowClearedStore();
+    // Conflict-free control: the buttons of closed gates that clash with an
+    // open one are disabled, the others enabled.
+    void EnableConflictFreeGates();
+
     // The loop of a run without timer; presses that arrive between its steps
     // are folded into it (see BuTaktClick).
     void RunWithoutTimer();

@@ -37,25 +37,29 @@ void PrepareSession(Simulator& core, const Options& options) {
         else
             core.LoadRamFile(f.path);
     }
+    ApplyRunSettings(core, options.run);
+}
+
+void ApplyRunSettings(Simulator& core, const RunSettings& run) {
     core.SelectRaTor(0);
-    if (options.until != Until::None) core.SelectRaTakt(RunModeOf(options.until));
+    if (run.until != Until::None) core.SelectRaTakt(RunModeOf(run.until));
     core.SetTrZeitPosition(FastestSpeed);
     // Through the register field, as typing would: its change handler sets the
     // register and the sign panel.
-    for (const RegisterSetting& s : options.sets) core.SetFieldText(s.reg, ByteToHex(s.value));
+    for (const RegisterSetting& s : run.sets) core.SetFieldText(s.reg, ByteToHex(s.value));
 }
 
-bool RunPresses(Simulator& core, const Options& options) {
-    if (options.until != Until::None) {
-        for (std::uint64_t p = 0; p < options.presses; ++p) {
+bool RunPresses(Simulator& core, const RunSettings& run) {
+    if (run.until != Until::None) {
+        for (std::uint64_t p = 0; p < run.presses; ++p) {
             // The host pressed Stop at the bound in modes 1 to 3. In the phase-step
             // mode the bus phase of the cycle that reached the bound still runs.
-            const bool busPhaseDue = core.PhaseStepMode && core.SecondPhase;
-            if (core.AluClocks >= options.maxCycles && !busPhaseDue) break;
+            const bool busPhaseDue = core.PhaseStepMode && core.machine.SecondPhase;
+            if (core.machine.AluClocks >= run.maxCycles && !busPhaseDue) break;
             Press(core);
         }
     }
-    return core.AluClocks >= options.maxCycles;
+    return core.machine.AluClocks >= run.maxCycles;
 }
 
 std::vector<FileError> SaveResults(Simulator& core, const Options& options) {

@@ -69,7 +69,7 @@ int main(int argc, char* argv[]) {
         core.TorClick(zk::G1);
         core.TorClick(zk::G7);
         core.TorClick(zk::G0);
-        core.AluClock();
+        core.machine.AluClock();
     }
     QApplication::processEvents();
     QWidget* shown = dataPath ? window.PaMain : static_cast<QWidget*>(&window);

@@ -50,11 +50,11 @@ int main(int argc, char* argv[]) {
         if (clock.nsecsElapsed() >= static_cast<qint64>(seconds * 1e9)) window.BuStopp->click();
     });
     stopper.start();
-    const unsigned long long before = core.AluClocks;
+    const unsigned long long before = core.machine.AluClocks;
     clock.start();
     window.BuTakt->click();  // returns when the run has ended
     const double took = clock.nsecsElapsed() / 1e9;
-    const unsigned long long cycles = core.AluClocks - before;
+    const unsigned long long cycles = core.machine.AluClocks - before;
     std::printf("window at speed 0, both grids shown: %llu cycles in %.3f s: %.0f cycles per second\n",
                 cycles, took, cycles / took);
     return 0;

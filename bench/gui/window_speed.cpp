@@ -50,14 +50,14 @@ int main(int argc, char* argv[]) {
         if (sinceEvents.isValid()) longestWaitNs = std::max(longestWaitNs, sinceEvents.nsecsElapsed());
         sinceEvents.restart();
         ++eventRounds;
-        if (core.AluClocks >= cycles) window.BuStopp->click();
+        if (core.machine.AluClocks >= cycles) window.BuStopp->click();
     });
     stopper.start();
     QElapsedTimer clock;
     clock.start();
     window.BuTakt->click();  // returns when the run has ended
     const double windowSeconds = clock.nsecsElapsed() / 1e9;
-    const unsigned long long windowCycles = core.AluClocks;
+    const unsigned long long windowCycles = core.machine.AluClocks;
     stopper.stop();
 
     QProcess run;

@@ -70,7 +70,7 @@ struct FileMenu : ::testing::Test {
 
     FileMenu() {
         core.StartUp();
-        core.SetMpsGate(G5, 3, true);
+        core.machine.SetMpsGate(G5, 3, true);
         stored = dir.file("stored.mps");
         core.SaveMpsBin(stored);
         core.ClearMps();
@@ -82,23 +82,23 @@ TEST_F(FileMenu, UnchangedStoreLoadsWithoutAQuestion) {
     core.MeLoadMpsClick(dialogs);
     EXPECT_TRUE(host.questions.empty());
     EXPECT_EQ(dialogs.shown, Names{"OpDlgMps"});
-    EXPECT_EQ(core.MpsGates[3], GateBit[G5]);
+    EXPECT_EQ(core.machine.Mps[3].Gates, GateBit[G5]);
     EXPECT_EQ(core.Caption, "Mikroprozessor Simulation - stored.mps - ");
 }
 
 TEST_F(FileMenu, NoToTheSaveQuestionGoesOnToTheOpenDialog) {
-    core.SetMpsGate(G1, 0, true);
+    core.machine.SetMpsGate(G1, 0, true);
     host.answers = {false};
     dialogs.choices = {std::nullopt};  // and cancelling it changes nothing
     core.MeLoadMpsClick(dialogs);
     EXPECT_EQ(host.questions, Names{"Mps speichern ?"});
     EXPECT_EQ(dialogs.shown, Names{"OpDlgMps"});
-    EXPECT_EQ(core.MpsGates[0], GateBit[G1]);
+    EXPECT_EQ(core.machine.Mps[0].Gates, GateBit[G1]);
     EXPECT_TRUE(core.MpsModified);
 }
 
 TEST_F(FileMenu, YesToTheSaveQuestionSavesInsteadOfLoading) {
-    core.SetMpsGate(G1, 0, true);
+    core.machine.SetMpsGate(G1, 0, true);
     host.answers = {true};
     dialogs.choices = {dir.file("neu.mpd")};
     core.MeLoadMpsClick(dialogs);
@@ -109,19 +109,19 @@ TEST_F(FileMenu, YesToTheSaveQuestionSavesInsteadOfLoading) {
 }
 
 TEST_F(FileMenu, YesThenCancelChangesNothing) {
-    core.SetMpsGate(G1, 0, true);
+    core.machine.SetMpsGate(G1, 0, true);
     host.answers = {true};
     dialogs.choices = {std::nullopt};
     core.MeLoadMpsClick(dialogs);
     EXPECT_EQ(dir.entries().size(), 1u);  // only the stored file
     EXPECT_TRUE(core.MpsModified);
-    EXPECT_EQ(core.MpsGates[3], 0);
+    EXPECT_EQ(core.machine.Mps[3].Gates, 0);
     EXPECT_EQ(core.Caption, "Mikroprozessor Simulation");
 }
 
 TEST_F(FileMenu, NoToOverwriteWritesNothing) {
     const std::string before = ReadBytes(stored);
-    core.SetMpsGate(G7, 9, true);
+    core.machine.SetMpsGate(G7, 9, true);
     host.answers = {false};
     dialogs.choices = {stored};
     core.MeSaveMpsClick(dialogs);
@@ -150,7 +150,7 @@ TEST_F(FileMenu, RamDialogsArePresetFromTheViewShown) {
 }
 
 TEST_F(FileMenu, ChangedRamAsksBeforeLoading) {
-    core.WriteRam(0x10, 0x42);
+    core.machine.WriteRam(0x10, 0x42);
     host.answers = {true};
     dialogs.choices = {dir.file("r.erm")};
     core.MeLoadRamClick(dialogs);
@@ -162,7 +162,7 @@ TEST_F(FileMenu, ChangedRamAsksBeforeLoading) {
     dialogs.choices = {dir.file("r.erm")};
     core.ClearRam();
     core.MeLoadRamClick(dialogs);  // saved: no question now
-    EXPECT_EQ(core.Ram[0x10], 0x42);
+    EXPECT_EQ(core.machine.Ram[0x10], 0x42);
     EXPECT_EQ(host.questions.size(), 1u);
 }
 

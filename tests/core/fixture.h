@@ -54,13 +54,13 @@ struct Fixture {
     // Store row: gates, follow-up address text, comment.
     void setRow(int row, std::initializer_list<int> gates, const std::string& fa = "",
                 const std::string& comment = "") {
-        for (int g = 0; g < GateCount; ++g) core.SetMpsGate(g, row, false);
-        for (int g : gates) core.SetMpsGate(g, row, true);
-        if (!fa.empty()) core.GrMps.SetFa(row, fa);
-        core.GrMps.Comment[row] = comment;
+        for (int g = 0; g < GateCount; ++g) core.machine.SetMpsGate(g, row, false);
+        for (int g : gates) core.machine.SetMpsGate(g, row, true);
+        if (!fa.empty()) core.machine.Mps[row].SetFa(fa);
+        core.machine.Mps[row].Comment = comment;
     }
     void openGates(std::initializer_list<int> gates) {
-        for (int g : gates) core.SetGate(g, true);
+        for (int g : gates) core.machine.SetGate(g, true);
     }
     void setReg(int reg, int value) { core.SetFieldText(reg, ByteToHex(value)); }
     void selectAutomatic() { core.SelectRaTor(0); }

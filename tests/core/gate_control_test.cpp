@@ -8,19 +8,19 @@ namespace zk::test {
 
 TEST(StartUp, EveryGateClosedWithTheClosedGlyphAndHint) {
     Fixture m;
-    EXPECT_EQ(m.core.OpenGates, 0);
+    EXPECT_EQ(m.core.machine.OpenGates, 0);
     for (int g = 0; g < GateCount; ++g) {
-        EXPECT_FALSE(m.core.GateOpen[g]) << g;
+        EXPECT_FALSE(m.core.machine.GateOpen[g]) << g;
         EXPECT_FALSE(m.core.GateButtons[g].open) << g;
         EXPECT_EQ(m.core.GateButtons[g].hint, text::GateOpenHint) << g;
         EXPECT_EQ(m.core.GateButtons[g].leftPointing, g == G9 || g == GC || g == GE) << g;
-        EXPECT_EQ(m.core.GateConflicts[g], ConflictTable[g]) << g;
+        EXPECT_EQ(m.core.machine.GateConflicts[g], ConflictTable[g]) << g;
     }
     EXPECT_EQ(m.core.GateButtons[0].hint, "Tor \xF6" "ffnen");
-    for (int r = 0; r < RegCount; ++r) EXPECT_EQ(m.core.Regs[r], 0);
-    for (int a = 0; a < 256; ++a) EXPECT_EQ(m.core.Ram[a], 0);
+    for (int r = 0; r < RegCount; ++r) EXPECT_EQ(m.core.machine.Regs[r], 0);
+    for (int a = 0; a < 256; ++a) EXPECT_EQ(m.core.machine.Ram[a], 0);
     // Manual control: Tor_F disabled, the others enabled.
-    EXPECT_FALSE(m.core.AutoGates);
+    EXPECT_FALSE(m.core.machine.AutoGates);
     EXPECT_FALSE(m.core.GateButtons[GF].enabled);
     EXPECT_TRUE(m.core.GateButtons[G0].enabled);
 }
@@ -35,9 +35,9 @@ TEST(ConflictTable, IsSymmetricAndNoGateConflictsWithItself) {
 
 TEST(GateControl, ConflictFreeDisablesConflictingButtonsAndReenablesThem) {
     Fixture m;
-    ASSERT_TRUE(m.core.ConflictFree);
+    ASSERT_TRUE(m.core.machine.ConflictFree);
     m.core.TorClick(G1);
-    EXPECT_TRUE(m.core.GateOpen[G1]);
+    EXPECT_TRUE(m.core.machine.GateOpen[G1]);
     EXPECT_EQ(m.core.GateButtons[G1].hint, text::GateCloseHint);
     for (int g = 0; g < GF; ++g) {
         const bool disabled = g == G3 || g == G5 || g == GB || g == GC;
@@ -52,11 +52,11 @@ TEST(GateControl, WithoutConflictFreeNoButtonIsDisabledButConflictsAreStillRefus
     Fixture m;
     m.core.MeKonflClick();
     EXPECT_FALSE(m.core.Menu.konfl);
-    EXPECT_FALSE(m.core.ConflictFree);
+    EXPECT_FALSE(m.core.machine.ConflictFree);
     m.core.TorClick(G1);
     EXPECT_TRUE(m.core.GateButtons[G3].enabled);
     m.core.TorClick(G3);  // the button is enabled, the click is still refused
-    EXPECT_FALSE(m.core.GateOpen[G3]);
+    EXPECT_FALSE(m.core.machine.GateOpen[G3]);
     EXPECT_TRUE(m.host.messages.empty());
 }
 
@@ -74,8 +74,8 @@ TEST(GateControl, RefusedClickIsSilent) {
     Fixture m;
     m.core.TorClick(G1);
     m.core.TorClick(G3);
-    EXPECT_FALSE(m.core.GateOpen[G3]);
-    EXPECT_EQ(m.core.OpenGates, GateBit[G1]);
+    EXPECT_FALSE(m.core.machine.GateOpen[G3]);
+    EXPECT_EQ(m.core.machine.OpenGates, GateBit[G1]);
     EXPECT_TRUE(m.host.messages.empty());
 }
 
@@ -84,19 +84,19 @@ TEST(GateControl, ClickUnderAutomaticControlSwitchesToManualThenToggles) {
     m.selectAutomatic();
     m.selectRunMode(HaltRun);
     m.core.TorClick(G3);
-    EXPECT_FALSE(m.core.AutoGates);
+    EXPECT_FALSE(m.core.machine.AutoGates);
     EXPECT_EQ(m.core.RaTor.itemIndex, 1);
-    EXPECT_TRUE(m.core.GateOpen[G3]);
+    EXPECT_TRUE(m.core.machine.GateOpen[G3]);
     EXPECT_EQ(m.core.RaTakt.itemIndex, CycleRun);  // "bis Halt" is gone
-    EXPECT_EQ(m.core.MicroAddr, 1);
+    EXPECT_EQ(m.core.machine.MicroAddr, 1);
 }
 
 TEST(GateControl, GateFClickOnlySelectsManualControl) {
     Fixture m;
     m.selectAutomatic();
     m.core.TorClick(GF);
-    EXPECT_FALSE(m.core.AutoGates);
-    EXPECT_EQ(m.core.OpenGates, 0);
+    EXPECT_FALSE(m.core.machine.AutoGates);
+    EXPECT_EQ(m.core.machine.OpenGates, 0);
 }
 
 TEST(GateControl, GateDShowsTheMinusSign) {
@@ -116,12 +116,12 @@ TEST(GateControl, SetGateWithTheSameStateChangesNoPicture) {
     Simulator core(host);
     core.StartUp();
     host.buttonChanges = 0;
-    core.SetGate(G2, false);
+    core.machine.SetGate(G2, false);
     EXPECT_EQ(host.buttonChanges, 0);
-    core.SetGate(G2, true);
+    core.machine.SetGate(G2, true);
     EXPECT_GT(host.buttonChanges, 0);
     const int after = host.buttonChanges;
-    core.SetGate(G2, true);
+    core.machine.SetGate(G2, true);
     EXPECT_EQ(host.buttonChanges, after);
 }
 
@@ -129,9 +129,9 @@ TEST(GateControl, WithoutShowGatesThePicturesStayButTheStateChanges) {
     Fixture m;
     m.selectAutomatic();
     m.setSpeed(-1);  // no gate pictures under automatic control
-    ASSERT_FALSE(m.core.ShowGates);
-    m.core.SetGate(G0, true);
-    EXPECT_TRUE(m.core.GateOpen[G0]);
+    ASSERT_FALSE(m.core.machine.ShowGates);
+    m.core.machine.SetGate(G0, true);
+    EXPECT_TRUE(m.core.machine.GateOpen[G0]);
     EXPECT_FALSE(m.core.GateButtons[G0].open);
 }
 
@@ -167,20 +167,20 @@ TEST(CheckGateConflict, MessagesByRule) {
 TEST(SetMpsGate, MarksTheStoreModifiedEvenWithoutChange) {
     Fixture m;
     ASSERT_FALSE(m.core.MpsModified);
-    m.core.SetMpsGate(G4, 0x10, false);
+    m.core.machine.SetMpsGate(G4, 0x10, false);
     EXPECT_TRUE(m.core.MpsModified);
-    m.core.SetMpsGate(G4, 0x10, true);
-    EXPECT_TRUE(m.core.MpsGate(G4, 0x10));
-    EXPECT_EQ(m.core.MpsGates[0x10], GateBit[G4]);
-    m.core.SetMpsGate(G4, 0x10, false);
-    EXPECT_FALSE(m.core.MpsGate(G4, 0x10));
+    m.core.machine.SetMpsGate(G4, 0x10, true);
+    EXPECT_TRUE(m.core.machine.MpsGate(G4, 0x10));
+    EXPECT_EQ(m.core.machine.Mps[0x10].Gates, GateBit[G4]);
+    m.core.machine.SetMpsGate(G4, 0x10, false);
+    EXPECT_FALSE(m.core.machine.MpsGate(G4, 0x10));
 }
 
 TEST(WriteRam, StoresTheLowByteAndMarksTheRamModified) {
     Fixture m;
     ASSERT_FALSE(m.core.RamModified);
-    m.core.WriteRam(0x10, 300);
-    EXPECT_EQ(m.core.ReadRam(0x10), 0x2C);
+    m.core.machine.WriteRam(0x10, 300);
+    EXPECT_EQ(m.core.machine.ReadRam(0x10), 0x2C);
     EXPECT_TRUE(m.core.RamModified);
 }
 

@@ -31,7 +31,7 @@ TEST(RegisterFields, Typing) {
         m.core.EdRegTyped(BX, c.start);
         Type(m, BX, c.keys);
         EXPECT_EQ(m.core.RegFields[BX].text, c.text) << c.keys;
-        EXPECT_EQ(m.core.Regs[BX], c.value) << c.keys;
+        EXPECT_EQ(m.core.machine.Regs[BX], c.value) << c.keys;
         EXPECT_EQ(static_cast<int>(m.host.messages.size()), c.messages) << c.keys;
     }
 }
@@ -42,7 +42,7 @@ TEST(RegisterFields, BadCharacterInFrontOfADigitGoesWithIt) {
     m.core.EdRegTyped(BX, "G2");  // typed in front of the 2
     EXPECT_EQ(m.host.messages.size(), 2u);
     EXPECT_EQ(m.core.RegFields[BX].text, "");
-    EXPECT_EQ(m.core.Regs[BX], 0);
+    EXPECT_EQ(m.core.machine.Regs[BX], 0);
 }
 
 TEST(RegisterFields, SecondDigitPutsTheCaretBehindTheText) {
@@ -62,21 +62,21 @@ TEST(RegisterFields, EnteringSelectsAllLeavingNormalises) {
     EXPECT_EQ(m.core.RegFields[DR].selStart, 0);
     EXPECT_EQ(m.core.RegFields[DR].selLength, 2);
     m.core.EdRegTyped(DR, "5");
-    EXPECT_EQ(m.core.Regs[DR], 5);
+    EXPECT_EQ(m.core.machine.Regs[DR], 5);
     m.core.EdRegExit(DR);
     EXPECT_EQ(m.core.RegFields[DR].text, "05");
-    EXPECT_EQ(m.core.Regs[DR], 5);
+    EXPECT_EQ(m.core.machine.Regs[DR], 5);
     m.core.EdRegTyped(DR, "");
     m.core.EdRegExit(DR);
     EXPECT_EQ(m.core.RegFields[DR].text, "00");
-    EXPECT_EQ(m.core.Regs[DR], 0);
+    EXPECT_EQ(m.core.machine.Regs[DR], 0);
 }
 
 TEST(RegisterFields, AluFieldIsReadOnly) {
     Fixture m;
     m.core.EdRegTyped(AL, "12");
     EXPECT_EQ(m.core.RegFields[AL].text, "00");
-    EXPECT_EQ(m.core.Regs[AL], 0);
+    EXPECT_EQ(m.core.machine.Regs[AL], 0);
     m.core.EdRegEnter(AL);
     EXPECT_EQ(m.core.RegFields[AL].selLength, 2);
     m.core.EdRegExit(AL);
@@ -87,7 +87,7 @@ TEST(RegisterFields, SignPanelFollowsAx) {
     Fixture m;
     m.core.EdRegTyped(AX, "80");
     EXPECT_EQ(m.core.PaSignF, "1");
-    EXPECT_TRUE(m.core.SignFlag());
+    EXPECT_TRUE(m.core.machine.SignFlag());
     m.core.EdRegTyped(AX, "7F");
     EXPECT_EQ(m.core.PaSignF, "0");
 }
@@ -98,19 +98,19 @@ TEST(RegisterFields, ArMovesTheRamCursorWhileCursorsAreShown) {
     EXPECT_EQ(m.core.GrRam.Current, (GridCursor{2, 16}));  // column 10, row 0F
     m.selectAutomatic();
     m.setSpeed(-2);  // cursors off
-    ASSERT_FALSE(m.core.ShowCursors);
+    ASSERT_FALSE(m.core.machine.ShowCursors);
     m.core.EdRegTyped(AR, "20");
-    EXPECT_EQ(m.core.Regs[AR], 0x20);
+    EXPECT_EQ(m.core.machine.Regs[AR], 0x20);
     EXPECT_EQ(m.core.GrRam.Current, (GridCursor{2, 16}));
 }
 
 TEST(RegisterFields, RefreshWritesEveryFieldAndKeepsTheRegisters) {
     Fixture m;
-    m.core.Regs = {0x81, 0x02, 0x03, 0x04, 0x35, 0x06, 0x07};
+    m.core.machine.Regs = {0x81, 0x02, 0x03, 0x04, 0x35, 0x06, 0x07};
     m.core.RefreshRegisterFields();
     const char* texts[] = {"81", "02", "03", "04", "35", "06", "07"};
     for (int r = 0; r < RegCount; ++r) EXPECT_EQ(m.core.RegFields[r].text, texts[r]) << r;
-    EXPECT_EQ(m.core.Regs, (std::array<std::int32_t, 7>{0x81, 0x02, 0x03, 0x04, 0x35, 0x06, 0x07}));
+    EXPECT_EQ(m.core.machine.Regs, (std::array<std::int32_t, 7>{0x81, 0x02, 0x03, 0x04, 0x35, 0x06, 0x07}));
     EXPECT_EQ(m.core.PaSignF, "1");
     EXPECT_EQ(m.core.GrRam.Current, (GridCursor{4, 6}));  // address 35
 }

@@ -19,8 +19,8 @@ TEST(StartUp, ManualControlCycleModeSpeedEight) {
     EXPECT_EQ(m.core.Timer.interval, 500);
     EXPECT_FALSE(m.core.Timer.enabled);
     EXPECT_EQ(m.core.LaZeit, "Takt&zeit:  0.5 s");
-    EXPECT_EQ(m.core.MicroAddr, 1);
-    EXPECT_TRUE(m.core.ConflictFree);
+    EXPECT_EQ(m.core.machine.MicroAddr, 1);
+    EXPECT_TRUE(m.core.machine.ConflictFree);
     const SettingsMenu& menu = m.core.Menu;
     EXPECT_TRUE(menu.bus8 && menu.hints && menu.konfl && menu.pfeil && menu.torKz);
 }
@@ -56,14 +56,14 @@ TEST(Speed, TableOfPositions) {
         m.setSpeed(4);  // a known interval that no case below keeps by accident
         m.setSpeed(c.position);
         EXPECT_EQ(m.core.LaZeit, c.caption) << c.position;
-        EXPECT_EQ(m.core.ShowGates, c.gates) << c.position;
-        EXPECT_EQ(m.core.ShowCursors, c.cursors) << c.position;
-        EXPECT_EQ(m.core.ShowRegisters, c.registers) << c.position;
+        EXPECT_EQ(m.core.machine.ShowGates, c.gates) << c.position;
+        EXPECT_EQ(m.core.machine.ShowCursors, c.cursors) << c.position;
+        EXPECT_EQ(m.core.machine.ShowRegisters, c.registers) << c.position;
         EXPECT_EQ(m.core.UseTimer, c.interval != 0) << c.position;
         EXPECT_EQ(m.core.Timer.interval, c.interval ? c.interval : 50) << c.position;
         // Under manual control every display flag is on at every position.
         m.selectManual();
-        EXPECT_TRUE(m.core.ShowGates && m.core.ShowCursors && m.core.ShowRegisters) << c.position;
+        EXPECT_TRUE(m.core.machine.ShowGates && m.core.machine.ShowCursors && m.core.machine.ShowRegisters) << c.position;
     }
 }
 
@@ -108,7 +108,7 @@ TEST(RunMode, CaptionsStopButtonAndOfferedItems) {
         EXPECT_EQ(m.core.BuStopp.visible, c.stop);
         EXPECT_EQ(m.core.PhaseStepMode, c.mode == PhaseRun);
         EXPECT_EQ(m.core.ContinueSteps, c.mode <= CycleRun);
-        EXPECT_EQ(m.core.MicroAddr, 1);
+        EXPECT_EQ(m.core.machine.MicroAddr, 1);
     }
 }
 
@@ -138,16 +138,16 @@ TEST(GateControlSwitch, AutomaticClosesGatesEnablesButtonsAndSelectsRow00) {
     m.core.GrMps.Editor.alwaysShown = true;
     m.core.GrRam.Editor.alwaysShown = true;
     m.selectAutomatic();
-    EXPECT_TRUE(m.core.AutoGates);
-    EXPECT_FALSE(m.core.ConflictFree);
-    EXPECT_EQ(m.core.OpenGates, 0);
+    EXPECT_TRUE(m.core.machine.AutoGates);
+    EXPECT_FALSE(m.core.machine.ConflictFree);
+    EXPECT_EQ(m.core.machine.OpenGates, 0);
     for (int g = 0; g < GateCount; ++g) EXPECT_TRUE(m.core.GateButtons[g].enabled) << g;
     EXPECT_EQ(m.core.GrMps.Current, (GridCursor{1, 1}));
     EXPECT_FALSE(m.core.GrMps.Editor.alwaysShown);
     EXPECT_FALSE(m.core.GrRam.Editor.alwaysShown);
     m.selectManual();
     EXPECT_FALSE(m.core.GateButtons[GF].enabled);
-    EXPECT_TRUE(m.core.ConflictFree);
+    EXPECT_TRUE(m.core.machine.ConflictFree);
 }
 
 TEST(GateControlSwitch, ConflictFreeNeedsTheMenuCheck) {
@@ -155,13 +155,13 @@ TEST(GateControlSwitch, ConflictFreeNeedsTheMenuCheck) {
     m.core.MeKonflClick();
     m.selectAutomatic();
     m.selectManual();
-    EXPECT_FALSE(m.core.ConflictFree);
+    EXPECT_FALSE(m.core.machine.ConflictFree);
     m.core.MeKonflClick();
-    EXPECT_TRUE(m.core.ConflictFree);
+    EXPECT_TRUE(m.core.machine.ConflictFree);
     m.selectAutomatic();
     m.core.MeKonflClick();
     m.core.MeKonflClick();
-    EXPECT_FALSE(m.core.ConflictFree);  // never under automatic control
+    EXPECT_FALSE(m.core.machine.ConflictFree);  // never under automatic control
 }
 
 TEST(ClearRegisters, ZeroesAllSevenAndRestartsAtRow00) {
@@ -170,15 +170,15 @@ TEST(ClearRegisters, ZeroesAllSevenAndRestartsAtRow00) {
     m.selectRunMode(CycleRun);
     for (int r = AX; r <= DR; ++r) m.setReg(r, 0x80 + r);
     m.press();
-    ASSERT_NE(m.core.MicroAddr, 1);
+    ASSERT_NE(m.core.machine.MicroAddr, 1);
     m.core.MeClrRegClick();
     for (int r = 0; r < RegCount; ++r) {
-        EXPECT_EQ(m.core.Regs[r], 0) << r;
+        EXPECT_EQ(m.core.machine.Regs[r], 0) << r;
         EXPECT_EQ(m.core.RegFields[r].text, "00") << r;
     }
     EXPECT_EQ(m.core.PaSignF, "0");
-    EXPECT_EQ(m.core.MicroAddr, 1);
-    EXPECT_TRUE(m.core.AutoGates);
+    EXPECT_EQ(m.core.machine.MicroAddr, 1);
+    EXPECT_TRUE(m.core.machine.AutoGates);
     EXPECT_EQ(m.core.RaTakt.itemIndex, CycleRun);
 }
 

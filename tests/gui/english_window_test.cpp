@@ -279,7 +279,7 @@ private slots:
         QTemporaryDir dir;
         TFoSim w({}, Language::English);
         zk::Simulator& core = w.core();
-        core.SetMpsGate(zk::GF, 4, true);
+        core.machine.SetMpsGate(zk::GF, 4, true);
         QCOMPARE(NextBoxText([&] { core.CheckGateConflict(zk::G5, 4); }),
                  QString("Gate 5 cannot be opened,\nbecause gate F is open."));
         const QString path = dir.filePath("old.mpd");

@@ -26,7 +26,7 @@ private slots:
     void coreIsStartedUp() {
         TFoSim w;
         QCOMPARE(w.core().TrZeit.position, 8);
-        QVERIFY(!w.core().AutoGates);
+        QVERIFY(!w.core().machine.AutoGates);
         // The controls show the start state.
         QCOMPARE(Control<QPushButton>(w, "BuTakt")->text(), QString("Alu-&Takt"));
         QVERIFY(!Control<QPushButton>(w, "BuStopp")->isVisibleTo(&w));
@@ -50,7 +50,7 @@ private slots:
         core.TorClick(zk::G0);
         core.BuTaktClick();
         QTRY_VERIFY_WITH_TIMEOUT(core.BuTakt.enabled, 5000);
-        QCOMPARE(core.Regs[zk::AX], 0x42);
+        QCOMPARE(core.machine.Regs[zk::AX], 0x42);
         QCOMPARE(FieldText(w, "EdAX"), QString("42"));
     }
 
@@ -182,7 +182,7 @@ private slots:
         QCOMPARE(bx->text(), QString("A"));
         QTest::keyClicks(bx, "b");
         QCOMPARE(bx->text(), QString("AB"));
-        QCOMPARE(w.core().Regs[zk::BX], 0xAB);
+        QCOMPARE(w.core().machine.Regs[zk::BX], 0xAB);
         // A third character does not fit.
         QTest::keyClicks(bx, "c");
         QCOMPARE(bx->text(), QString("AB"));

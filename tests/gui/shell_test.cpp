@@ -131,22 +131,22 @@ void ShowAluClock(TFoSim& w) {
     zk::Simulator& core = w.core();
     core.SetFieldText(zk::AX, "81");
     for (int g : {zk::G1, zk::G7, zk::G0}) core.TorClick(g);
-    core.AluClock();
+    core.machine.AluClock();
     QApplication::processEvents();
 }
 
 void FillStore(zk::Simulator& core) {
-    core.SetMpsGate(5, 0, true);
-    core.SetMpsGate(8, 0, true);
-    core.SetMpsComment(0, "AR:=IP");
-    core.SetMpsFa(0, "01");
-    core.SetMpsGate(zk::GC, 1, true);
-    core.SetMpsComment(1, "LDA nn");
-    core.SetMpsFa(1, "07");
+    core.machine.SetMpsGate(5, 0, true);
+    core.machine.SetMpsGate(8, 0, true);
+    core.machine.SetMpsComment(0, "AR:=IP");
+    core.machine.SetMpsFa(0, "01");
+    core.machine.SetMpsGate(zk::GC, 1, true);
+    core.machine.SetMpsComment(1, "LDA nn");
+    core.machine.SetMpsFa(1, "07");
 }
 
 void FillRam(zk::Simulator& core) {
-    for (int a = 0; a < 256; a += 7) core.WriteRam(a, (a * 5 + 1) & 0xFF);
+    for (int a = 0; a < 256; a += 7) core.machine.WriteRam(a, (a * 5 + 1) & 0xFF);
 }
 
 // A file "old.mpd" in the folder holding "keep"; its path.
@@ -193,7 +193,7 @@ private slots:
         // Each setting inverts its own mark and the state it stands for.
         MenuAction(w, "MeKonfl")->trigger();
         QVERIFY(!MenuAction(w, "MeKonfl")->isChecked());
-        QVERIFY(!w.core().ConflictFree);
+        QVERIFY(!w.core().machine.ConflictFree);
         MenuAction(w, "MeTorKz")->trigger();
         QVERIFY(!w.core().Menu.torKz);
         QVERIFY(!MenuAction(w, "MeTorKz")->isChecked());
@@ -214,8 +214,8 @@ private slots:
         zk::Simulator& core = w.core();
         FillStore(core);
         FillRam(core);
-        const auto gates = core.MpsGates;
-        const auto ram = core.Ram;
+        const auto rows = core.machine.Mps;
+        const auto ram = core.machine.Ram;
 
         const struct {
             const char* typed;
@@ -242,15 +242,15 @@ private slots:
             Key(w, "EdAX", c.mps ? Qt::Key_F4 : Qt::Key_F3);
             QCOMPARE(title, QString(c.mps ? "OpDlgMps" : "OpDlgRam"));
             if (c.mps) {
-                QCOMPARE(core.MpsGates, gates);
-                QCOMPARE(QString::fromStdString(core.GrMps.Comment[1]), QString("LDA nn"));
+                for (int r = 0; r < 256; ++r) QCOMPARE(core.machine.Mps[r].Gates, rows[r].Gates);
+                QCOMPARE(QString::fromStdString(core.machine.Mps[1].Comment), QString("LDA nn"));
                 QVERIFY(!core.MpsModified);
             } else {
                 for (int a = 0; a < 256; ++a)
-                    QVERIFY2(int(core.Ram[a]) == (a < c.ramBytes ? int(ram[a]) : 0),
-                             qPrintable(QString("%1: byte %2 is %3").arg(c.saved).arg(a).arg(core.Ram[a])));
+                    QVERIFY2(int(core.machine.Ram[a]) == (a < c.ramBytes ? int(ram[a]) : 0),
+                             qPrintable(QString("%1: byte %2 is %3").arg(c.saved).arg(a).arg(core.machine.Ram[a])));
                 QVERIFY(!core.RamModified);
-                for (int a = 0; a < 256; ++a) core.WriteRam(a, ram[a]);
+                for (int a = 0; a < 256; ++a) core.machine.WriteRam(a, ram[a]);
             }
         }
         QCOMPARE(w.windowTitle(), QString("Mikroprozessor Simulation - prog.mps - img.erm"));
@@ -284,7 +284,7 @@ private slots:
         QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
 
         // Escape answers No; the RAM asks its own question.
-        core.WriteRam(0, 1);
+        core.machine.WriteRam(0, 1);
         AnswerBox(Qt::Key_Escape, &box, EscapeThen(&title));
         Key(w, "EdAX", Qt::Key_F3);
         QCOMPARE(box.text, QString("Ram speichern ?"));
@@ -345,7 +345,7 @@ private slots:
         QCOMPARE(w.core().MpsFileName, std::string());
         // The program goes on.
         QVERIFY(w.isVisible());
-        QCOMPARE(w.core().GrMps.Comment[1], std::string("LDA nn"));
+        QCOMPARE(w.core().machine.Mps[1].Comment, std::string("LDA nn"));
     }
 
     void pictureOfTheDataPathAsTheScreenShowsIt() {
@@ -442,7 +442,7 @@ private slots:
         QTemporaryDir dir;
         TFoSim w;
         ShowActive(w);
-        for (int r = 0; r < 256; ++r) w.core().SetMpsComment(r, "Zeile");
+        for (int r = 0; r < 256; ++r) w.core().machine.SetMpsComment(r, "Zeile");
         const QString out = dir.filePath("mps.pdf");
         guitest::PrintToPdf(w.shell().Printer(), out);
         guitest::WhenModal([](QWidget* m) { static_cast<QDialog*>(m)->accept(); });
@@ -466,39 +466,39 @@ private slots:
 
         // Space in a register field: one press of the clock, the text stays.
         Key(w, "EdAX", Qt::Key_Space);
-        QCOMPARE(core.AluClocks, 1u);
+        QCOMPARE(core.machine.AluClocks, 1u);
         QCOMPARE(FieldText(w, "EdAX"), QString("00"));
 
         // Control+3 opens gate 3, again closes it; the field keeps its text.
         Key(w, "EdBX", Qt::Key_3, Qt::ControlModifier);
-        QVERIFY(core.GateOpen[3]);
+        QVERIFY(core.machine.GateOpen[3]);
         QVERIFY(TorButton(w, 3)->toolTip().contains(QString::fromUtf8("schließen")));
         Key(w, "EdBX", Qt::Key_3, Qt::ControlModifier);
-        QVERIFY(!core.GateOpen[3]);
+        QVERIFY(!core.machine.GateOpen[3]);
         QCOMPARE(FieldText(w, "EdBX"), QString("00"));
 
         Key(w, "EdBX", Qt::Key_3, Qt::ControlModifier | Qt::AltModifier);
-        QVERIFY(!core.GateOpen[3]);
+        QVERIFY(!core.machine.GateOpen[3]);
         Key(w, "EdBX", Qt::Key_5, Qt::ControlModifier | Qt::KeypadModifier);
-        QVERIFY(!core.GateOpen[5]);
+        QVERIFY(!core.machine.GateOpen[5]);
 
         // Control+Insert only in the store grid.
-        core.SetMpsComment(0, "FIRST");
+        core.machine.SetMpsComment(0, "FIRST");
         core.GrMpsSelectCell(1, 1);
         Key(w, "EdAX", Qt::Key_Insert, Qt::ControlModifier);
-        QCOMPARE(core.GrMps.Comment[0], std::string("FIRST"));
+        QCOMPARE(core.machine.Mps[0].Comment, std::string("FIRST"));
         auto* grid = Control<QWidget>(w, "GrMps");
         grid->setFocus();
         if (!core.MpsGridFocused) core.GrMpsEnter();  // the store grid notes its focus
-        const auto clocks = core.AluClocks;
+        const auto clocks = core.machine.AluClocks;
         QTest::keyClick(grid, Qt::Key_Insert, Qt::ControlModifier);
-        QCOMPARE(core.GrMps.Comment[1], std::string("FIRST"));
+        QCOMPARE(core.machine.Mps[1].Comment, std::string("FIRST"));
         QTest::keyClick(grid, Qt::Key_Delete, Qt::ControlModifier);
-        QCOMPARE(core.GrMps.Comment[0], std::string("FIRST"));
+        QCOMPARE(core.machine.Mps[0].Comment, std::string("FIRST"));
 
         // Space in the store grid is the grid's blank, not the clock.
         QTest::keyClick(grid, Qt::Key_Space);
-        QCOMPARE(core.AluClocks, clocks);
+        QCOMPARE(core.machine.AluClocks, clocks);
     }
 
     void hintsCanBeSwitchedOff() {
@@ -569,7 +569,7 @@ private slots:
         // Two microprograms named alike in two folders, told apart by row 00.
         for (const QString& folder : {here, there}) {
             TFoSim maker;
-            maker.core().SetMpsComment(0, QFileInfo(folder).fileName().toStdString());
+            maker.core().machine.SetMpsComment(0, QFileInfo(folder).fileName().toStdString());
             maker.core().SaveMpsFile((folder + "/prog.mpd").toStdString());
             maker.core().SaveMpsFile((folder + "/notes.txt").toStdString());
         }
@@ -601,12 +601,12 @@ private slots:
             for (const char* item : {"MeBus_8", "MeHints", "MeKonfl", "MePfeil", "MeTorKz"})
                 QVERIFY2(MenuAction(w, item)->isChecked() == (QString(item) != c.unchecked),
                          qPrintable(what + " " + item));
-            QVERIFY2(w.core().GrMps.Comment[0] == c.row0, qPrintable(what));
+            QVERIFY2(w.core().machine.Mps[0].Comment == c.row0, qPrintable(what));
             QVERIFY2(w.core().RaTor.itemIndex == 1, qPrintable(what));
         }
         // /t: gates are marked with X.
         TFoSim x({{"/t"}, cwd});
-        x.core().SetMpsGate(3, 0, true);
+        x.core().machine.SetMpsGate(3, 0, true);
         QCOMPARE(x.core().GrMps.Mark[0][3], 'X');
         // The RAM dialog opens in the folder of the RAM file named.
         TFoSim maker;
