@@ -50,6 +50,11 @@ QPrinter& Shell::Printer() {
 
 void Shell::ControlsChanged() { menu_->ShowChecks(core_.Menu); }
 
+void Shell::Retranslate() {
+    menu_->Retranslate();
+    Dialogs.Retranslate();
+}
+
 void Shell::Run(zk::MenuCommand command) {
     RunReportingErrors(&window_, [&] { RunCommand(command); });
 }
@@ -74,7 +79,7 @@ void Shell::RunCommand(zk::MenuCommand command) {
         case MenuCommand::TorKz: core_.MeTorKzClick(); break;
         case MenuCommand::ClrReg: core_.run.MeClrRegClick(); break;
         case MenuCommand::Info: ShowInfo(&window_); break;
-        case MenuCommand::Hilf: ShowHelp(&window_); break;
+        case MenuCommand::Hilf: ShowHelp(&window_, HelpFileFor(HelpLanguage)); break;
     }
 }
 

@@ -52,6 +52,14 @@ CellGridView::CellGridView(zk::Simulator& core, zk::GridId grid, QWidget* parent
                           [this](QWidget*, QWidget* now) { focusMoved(now); });
 }
 
+void CellGridView::changeEvent(QEvent* event) {
+    QTableView::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    showTexts();
+    horizontalHeader()->viewport()->update();
+    if (corner_) corner_->update();
+}
+
 CellGridView::~CellGridView() {
     // Deleting the view's children moves the focus: by then this view is
     // half destroyed and must not be told.

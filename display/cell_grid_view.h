@@ -79,6 +79,10 @@ protected:
     // Grid cell of a point of the viewport; {-1, -1} outside the body cells.
     zk::GridCursor cellAt(const QPoint& viewportPos) const;
 
+    // The view's name and hint in the language shown.
+    virtual void showTexts() = 0;
+
+    void changeEvent(QEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -6,6 +6,7 @@
 #include "display/cell_colours.h"
 #include "display/cell_grid_view.h"
 #include "display/draw_cell_text.h"
+#include "display/ui_text.h"
 
 GridHeaderView::GridHeaderView(Qt::Orientation orientation, CellGridView& grid)
     : QHeaderView(orientation, &grid), grid_(grid) {
@@ -31,7 +32,9 @@ void PaintFixedCell(QPainter& painter, const QRect& rect, const CellGridView& gr
     painter.save();
     painter.setFont(grid.font());
     painter.setPen(colours.text);
-    DrawCellText(painter, cell, d.centred, FromCp1252(d.text), colours.background);
+    // The header row names the columns; the label column holds addresses.
+    const QString text = row == 0 ? CoreText(d.text) : FromCp1252(d.text);
+    DrawCellText(painter, cell, d.centred, text, colours.background);
     // The grid lines right of and below the cell.
     const QColor lineColour = grid.palette().color(QPalette::Active, QPalette::Dark);
     painter.fillRect(QRect(cell.left() + cell.width(), rect.top(), line, rect.height()), lineColour);

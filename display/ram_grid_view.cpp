@@ -1,14 +1,19 @@
 #include "display/ram_grid_view.h"
 
+#include "display/ui_text.h"
 #include "machine/simulator.h"
 
 using Ram = zk::RamGridModel;
 
 RamGridView::RamGridView(zk::Simulator& core, QWidget* parent)
     : CellGridView(core, zk::GridId::Ram, parent) {
-    setAccessibleName(QStringLiteral("RAM"));
-    setToolTip(QStringLiteral("RAM-Werte"));
+    showTexts();
     initialise();
+}
+
+void RamGridView::showTexts() {
+    setAccessibleName(WindowText("RAM"));
+    setToolTip(WindowText("RAM-Werte"));
 }
 
 int RamGridView::gridColCount() const { return core().GrRam.ColCount; }

@@ -18,6 +18,7 @@ public:
     std::string cellText(int col, int row) const override;
 
 protected:
+    void showTexts() override;
     const zk::CellEditor& coreEditor() const override;
     zk::GridCursor coreCurrent() const override;
     void selectCell(int col, int row) override;

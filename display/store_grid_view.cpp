@@ -2,15 +2,20 @@
 
 #include <QMouseEvent>
 
+#include "display/ui_text.h"
 #include "machine/simulator.h"
 
 using Mps = zk::MpsGridModel;
 
 StoreGridView::StoreGridView(zk::Simulator& core, QWidget* parent)
     : CellGridView(core, zk::GridId::Mps, parent) {
-    setAccessibleName(QStringLiteral("Mikroprogrammspeicher"));
-    setToolTip(QStringLiteral("Mikro-Programm-Speicher"));
+    showTexts();
     initialise();
+}
+
+void StoreGridView::showTexts() {
+    setAccessibleName(WindowText("Mikroprogrammspeicher"));
+    setToolTip(WindowText("Mikro-Programm-Speicher"));
 }
 
 int StoreGridView::gridColCount() const { return Mps::ColCount; }

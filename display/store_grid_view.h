@@ -20,6 +20,7 @@ public:
     bool editorDoubleClicked() override;
 
 protected:
+    void showTexts() override;
     const zk::CellEditor& coreEditor() const override;
     zk::GridCursor coreCurrent() const override;
     void selectCell(int col, int row) override;

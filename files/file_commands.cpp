@@ -5,6 +5,7 @@
 
 #include "files/file_extensions.h"
 #include "machine/simulator.h"
+#include "machine/text_template.h"
 #include "machine/texts.h"
 
 namespace zk {
@@ -53,14 +54,14 @@ void Simulator::RecordFile(std::string& fileName, bool& modified, const std::str
 }
 
 void Simulator::UpdateTitle() {
-    Caption = std::string(text::WindowCaption) + " - " + MpsFileName + " - " + RamFileName;
+    Caption = FillText(text::CaptionWithFiles, {MpsFileName, RamFileName});
     host_.captionChanged();
 }
 
 bool Simulator::ConfirmOverwrite(const std::string& path) {
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return true;
-    return host_.ask(FileNameText(path) + text::OverwriteQuestion);
+    return host_.ask(FillText(text::OverwriteQuestion, {FileNameText(path)}));
 }
 
 }  // namespace zk

@@ -1,5 +1,6 @@
 // The clock engine: the clock button, the run loop and the end of a cycle.
 #include "machine/run_control.h"
+#include "machine/texts.h"
 
 namespace zk {
 
@@ -75,11 +76,11 @@ void RunControl::TimerTimer() {
         StopTimer();
         BuTakt.enabled = true;
         if (machine_.SecondPhase) {
-            BuTakt.caption = "Bus-&Takt";
+            BuTakt.caption = text::RunModeCaptions[PhaseRun];
             host_.controlsChanged();
             EndCycle();
         } else {
-            BuTakt.caption = "Bus-&Takt (2)";
+            BuTakt.caption = text::SecondPhaseCaption;
             host_.controlsChanged();
             host_.drawOddTransfers(false);
             machine_.CloseOddGates();

@@ -223,7 +223,7 @@ private slots:
         TFoSim w;
         w.show();
         for (int automatic : {0, 1}) {
-            w.core().SelectRaTor(automatic ? 0 : 1);
+            w.core().run.SelectRaTor(automatic ? 0 : 1);
             for (const char* name : {"RaTor", "RaTakt", "RaRam"}) {
                 auto* group = Control<RadioGroup>(w, name);
                 QStyleOptionGroupBox option;

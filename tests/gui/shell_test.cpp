@@ -35,6 +35,9 @@ namespace {
 
 QString Utf8(const char* cp1252) { return QString::fromStdString(zk::Cp1252ToUtf8(cp1252)); }
 
+// The question before a file is overwritten, as the German window asks it.
+QString OverwriteQuestion(const QString& path) { return path + QString::fromUtf8(" \u00fcberschreiben ?"); }
+
 QAction* MenuAction(TFoSim& w, const char* name) {
     auto* a = w.findChild<QAction*>(name);
     if (!a) qFatal("no menu item %s", name);
@@ -302,7 +305,7 @@ private slots:
         Box box;
         AnswerDialog("old.mpd", nullptr, BoxThen(Qt::Key_N, &box));
         Key(w, "EdAX", Qt::Key_F6);
-        QCOMPARE(box.text, path + Utf8(zk::text::OverwriteQuestion));
+        QCOMPARE(box.text, OverwriteQuestion(path));
         QVERIFY(box.noIcon);
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -417,7 +420,7 @@ private slots:
         Box box;
         AnswerDialog("old.mpd", nullptr, BoxThen(Qt::Key_N, &box));
         MenuAction(w, "MeSaveBild")->trigger();
-        QCOMPARE(box.text, path + Utf8(zk::text::OverwriteQuestion));
+        QCOMPARE(box.text, OverwriteQuestion(path));
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("keep"));
