@@ -19,11 +19,14 @@ void Simulator::BuTaktClick() {
     host_.controlsChanged();
     StopRequested = false;
     machine.Halted = false;
+    ClearBreakText();
     // Restart check. The bus-phase press of the phase-step mode completes the
     // cycle whose follow-up its ALU phase computed, so it never restarts:
-    // otherwise row 00 would run twice after the run mode was applied.
+    // otherwise row 00 would run twice after the run mode was applied. After
+    // a stop before a marked row the press runs that row.
     const bool busPhasePress = PhaseStepMode && machine.SecondPhase;
-    if (!(ContinueSteps && machine.CycleDone) && !busPhasePress) machine.MicroAddr = 1;
+    if (!(ContinueSteps && machine.CycleDone) && !busPhasePress && !resumeAtRow_) machine.MicroAddr = 1;
+    resumeAtRow_ = false;
     if (PhaseStepMode) {
         if (machine.SecondPhase)
             machine.BusClock();
@@ -96,12 +99,29 @@ void Simulator::TimerTimer() {
                 case HaltRun: StopRequested = machine.MicroAddr == 0 || machine.Halted; break;
                 default: StopRequested = true; break;
             }
+            // A run that would go on stops before a marked row or where a
+            // marked instruction is fetched.
+            if (!StopRequested && Breaks.any())
+                if (const BreakStop stop = BreakBefore(Breaks, machine)) StopAtBreak(stop);
         } else {
             machine.AluClock();
         }
         machine.BusPhaseNext = !machine.BusPhaseNext;
     }
     host_.processPendingMessages();
+}
+
+void Simulator::StopAtBreak(const BreakStop& stop) {
+    StopRequested = true;
+    resumeAtRow_ = stop.kind == BreakStop::Kind::Row;
+    LaHalt = BreakText(stop);
+    host_.controlsChanged();
+}
+
+void Simulator::ClearBreakText() {
+    if (LaHalt.empty()) return;
+    LaHalt.clear();
+    host_.controlsChanged();
 }
 
 void Simulator::StartTimer() {

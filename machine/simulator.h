@@ -10,6 +10,7 @@
 
 #include "editors/ram_grid.h"
 #include "editors/store_grid.h"
+#include "machine/breakpoints.h"
 #include "machine/controls.h"
 #include "machine/host.h"
 #include "machine/key_message.h"
@@ -118,6 +119,18 @@ public:
     void SetTrZeitPosition(int position);
     void StartTimer();
     void StopTimer();
+
+    // ---- Breakpoints ----
+    Breakpoints Breaks;
+    // Why the last run stopped at a breakpoint, shown until the next press.
+    std::string LaHalt;
+    void ToggleRowBreak(int row);
+    void ToggleAddressBreak(int address);
+    void MeClrBreaksClick();  // "&Haltepunkte löschen"
+    // A click on a label cell: the store row's address, the RAM line's address
+    // in the assembler view (the data view's labels are no addresses).
+    void GrMpsLabelClick(int gridRow);
+    void GrRamLabelClick(int gridRow);
 
     // ---- Data-path drawing settings ----
     void MeBus_8Click();  // "&Bus-8-Bit": eight lines or one per bus
@@ -231,6 +244,12 @@ private:
     void drawOddTransfers(bool active) override;
     void aluComputed() override;
     void registersLoaded() override;
+
+    // A run that stops at a breakpoint; the next press continues at a marked
+    // row instead of starting at row 00.
+    void StopAtBreak(const BreakStop& stop);
+    void ClearBreakText();
+    bool resumeAtRow_ = false;
 
     // After the store was cleared: labels, marks, current cell and editor anew.
     void ShowClearedStore();

@@ -16,6 +16,9 @@ inline constexpr const char* WindowCaption = "Mikroprozessor Simulation";
 inline constexpr const char* OverwriteQuestion = " \xFC" "berschreiben ?";  // after the path
 inline constexpr const char* SaveMpsQuestion = "Mps speichern ?";
 inline constexpr const char* SaveRamQuestion = "Ram speichern ?";
+// Why a run stopped at a breakpoint; the row or address follows in hex.
+inline constexpr const char* BreakAtRow = "Haltepunkt: Zeile ";
+inline constexpr const char* BreakAtAddress = "Haltepunkt: Adresse ";
 // The info box: the program's line, then two credit lines.
 inline constexpr const char* InfoText =
     "Mikroprozessor Simulation mit Torsteuerung.\n"
