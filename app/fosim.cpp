@@ -127,6 +127,8 @@ void TFoSim::controlsChanged() {
         LaZeit->setText(zeit);
         LaZeit->adjustSize();
     }
+    LaHalt->setText(FromCp1252(core_.LaHalt));
+    LaHalt->setVisible(!core_.LaHalt.empty());
 }
 
 void TFoSim::registerFieldChanged(int reg) { Ed[reg]->showText(); }
