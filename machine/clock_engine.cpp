@@ -114,12 +114,14 @@ void Simulator::TimerTimer() {
 void Simulator::StopAtBreak(const BreakStop& stop) {
     StopRequested = true;
     resumeAtRow_ = stop.kind == BreakStop::Kind::Row;
+    LastBreak = stop;
     LaHalt = BreakText(stop);
     host_.controlsChanged();
 }
 
 void Simulator::ClearBreakText() {
-    if (LaHalt.empty()) return;
+    if (!LastBreak) return;
+    LastBreak = {};
     LaHalt.clear();
     host_.controlsChanged();
 }

@@ -122,7 +122,9 @@ public:
 
     // ---- Breakpoints ----
     Breakpoints Breaks;
-    // Why the last run stopped at a breakpoint, shown until the next press.
+    // Why the last run stopped at a breakpoint, as a value and as the text
+    // shown until the next press.
+    BreakStop LastBreak;
     std::string LaHalt;
     void ToggleRowBreak(int row);
     void ToggleAddressBreak(int address);
