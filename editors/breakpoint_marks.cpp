@@ -6,13 +6,13 @@ namespace zk {
 
 void Simulator::ToggleRowBreak(int row) {
     if (row < 0 || row > 255) return;
-    Breaks.rows.flip(row);
+    run.Breaks.rows.flip(row);
     host_.cellChanged(GridId::Mps, 0, row + 1);
 }
 
 void Simulator::ToggleAddressBreak(int address) {
     if (address < 0 || address > 255) return;
-    Breaks.addresses.flip(address);
+    run.Breaks.addresses.flip(address);
     if (GrRam.AsmLayout())
         host_.cellChanged(GridId::Ram, 0, address / 2 + 1);
     else
@@ -20,8 +20,8 @@ void Simulator::ToggleAddressBreak(int address) {
 }
 
 void Simulator::MeClrBreaksClick() {
-    const bool rows = Breaks.rows.any(), addresses = Breaks.addresses.any();
-    Breaks = {};
+    const bool rows = run.Breaks.rows.any(), addresses = run.Breaks.addresses.any();
+    run.Breaks = {};
     if (rows) host_.gridChanged(GridId::Mps);
     if (addresses) host_.gridChanged(GridId::Ram);
 }

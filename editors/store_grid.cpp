@@ -86,7 +86,7 @@ CellDrawing Simulator::GrMpsDrawCell(int col, int row) const {
         // A follow-up address being typed ("", "a") is drawn as two digits.
         d.text = NormalizeHex(d.text);
     } else if (col == 0 && row >= 1) {
-        d.marked = Breaks.rows[row - 1];
+        d.marked = run.Breaks.rows[row - 1];
     }
     return d;
 }
@@ -97,7 +97,7 @@ void Simulator::MeClrMpsClick() {
     if (!MpsGridFocused) GrMpsEnter();
     ClearMps();
     GrMpsExit();
-    SelectRaTor(1);
+    run.SelectRaTor(1);
 }
 
 void Simulator::MeTorKzClick() {

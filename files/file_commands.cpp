@@ -16,8 +16,8 @@ void Simulator::LoadMpsFile(const std::string& path) {
     else
         LoadMpsTxt(path);
     // The marks belong to the rows of the program that was there.
-    if (Breaks.rows.any()) {
-        Breaks.rows.reset();
+    if (run.Breaks.rows.any()) {
+        run.Breaks.rows.reset();
         host_.gridChanged(GridId::Mps);
     }
     RecordFile(MpsFileName, MpsModified, path);
@@ -30,8 +30,8 @@ void Simulator::LoadRamFile(const std::string& path) {
         case 3: LoadRamBin(path); break;
         default: LoadRamTxt(path, 0); break;  // .rad, any other extension or none
     }
-    if (Breaks.addresses.any()) {
-        Breaks.addresses.reset();
+    if (run.Breaks.addresses.any()) {
+        run.Breaks.addresses.reset();
         host_.gridChanged(GridId::Ram);
     }
     RecordFile(RamFileName, RamModified, path);

@@ -1,42 +1,42 @@
 // The clock engine: the clock button, the run loop and the end of a cycle.
-#include "machine/simulator.h"
+#include "machine/run_control.h"
 
 namespace zk {
 
-void Simulator::EndCycle() {
+void RunControl::EndCycle() {
     host_.repaintDataPath();
-    if (machine.ShowCursors && machine.AutoGates) SetMpsCurrentRow(machine.MicroAddr);
-    machine.Regs[AL] = 0;
-    RefreshRegisterFields();
-    machine.CloseAllGates();
+    if (machine_.ShowCursors && machine_.AutoGates) observer_.currentRowMoved(machine_.MicroAddr);
+    machine_.Regs[AL] = 0;
+    fields_.RefreshRegisterFields();
+    machine_.CloseAllGates();
     BuTakt.enabled = true;
     host_.controlsChanged();
-    machine.CycleDone = ContinueSteps;
+    machine_.CycleDone = ContinueSteps;
 }
 
-void Simulator::BuTaktClick() {
+void RunControl::BuTaktClick() {
     BuTakt.enabled = false;
     host_.controlsChanged();
     StopRequested = false;
-    machine.Halted = false;
+    machine_.Halted = false;
     ClearBreakText();
     // Restart check. The bus-phase press of the phase-step mode completes the
     // cycle whose follow-up its ALU phase computed, so it never restarts:
     // otherwise row 00 would run twice after the run mode was applied. After
     // a stop before a marked row the press runs that row.
-    const bool busPhasePress = PhaseStepMode && machine.SecondPhase;
-    if (!(ContinueSteps && machine.CycleDone) && !busPhasePress && !resumeAtRow_) machine.MicroAddr = 1;
+    const bool busPhasePress = PhaseStepMode && machine_.SecondPhase;
+    if (!(ContinueSteps && machine_.CycleDone) && !busPhasePress && !resumeAtRow_) machine_.MicroAddr = 1;
     resumeAtRow_ = false;
     if (PhaseStepMode) {
-        if (machine.SecondPhase)
-            machine.BusClock();
+        if (machine_.SecondPhase)
+            machine_.BusClock();
         else
-            machine.AluClock();
+            machine_.AluClock();
         StartTimer();
         return;
     }
-    machine.AluClock();
-    machine.BusPhaseNext = true;
+    machine_.AluClock();
+    machine_.BusPhaseNext = true;
     if (UseTimer) {
         StartTimer();
         return;
@@ -53,7 +53,7 @@ void Simulator::BuTaktClick() {
     RunWithoutTimer();
 }
 
-void Simulator::RunWithoutTimer() {
+void RunControl::RunWithoutTimer() {
     untimedLoop_ = true;
     do {
         do {
@@ -73,11 +73,11 @@ void Simulator::RunWithoutTimer() {
     pressFolded_ = false;
 }
 
-void Simulator::TimerTimer() {
+void RunControl::TimerTimer() {
     if (PhaseStepMode) {
         StopTimer();
         BuTakt.enabled = true;
-        if (machine.SecondPhase) {
+        if (machine_.SecondPhase) {
             BuTakt.caption = "Bus-&Takt";
             host_.controlsChanged();
             EndCycle();
@@ -85,33 +85,38 @@ void Simulator::TimerTimer() {
             BuTakt.caption = "Bus-&Takt (2)";
             host_.controlsChanged();
             host_.drawOddTransfers(false);
-            machine.CloseOddGates();
+            machine_.CloseOddGates();
         }
-        machine.SecondPhase = !machine.SecondPhase;
+        machine_.SecondPhase = !machine_.SecondPhase;
     } else if (StopRequested) {
         StopTimer();
         EndCycle();
     } else {
-        if (machine.BusPhaseNext) {
-            machine.BusClock();
+        if (machine_.BusPhaseNext) {
+            machine_.BusClock();
             switch (RunMode) {
-                case InstructionRun: StopRequested = machine.MicroAddr <= 1 || machine.Halted; break;
-                case HaltRun: StopRequested = machine.MicroAddr == 0 || machine.Halted; break;
+                case InstructionRun: StopRequested = machine_.MicroAddr <= 1 || machine_.Halted; break;
+                case HaltRun: StopRequested = machine_.MicroAddr == 0 || machine_.Halted; break;
                 default: StopRequested = true; break;
             }
             // A run that would go on stops before a marked row or where a
             // marked instruction is fetched.
             if (!StopRequested && Breaks.any())
-                if (const BreakStop stop = BreakBefore(Breaks, machine)) StopAtBreak(stop);
+                if (const BreakStop stop = BreakBefore(Breaks, machine_)) StopAtBreak(stop);
         } else {
-            machine.AluClock();
+            machine_.AluClock();
         }
-        machine.BusPhaseNext = !machine.BusPhaseNext;
+        machine_.BusPhaseNext = !machine_.BusPhaseNext;
     }
     host_.processPendingMessages();
 }
 
-void Simulator::StopAtBreak(const BreakStop& stop) {
+void RunControl::TorClick(int tag) {
+    SelectRaTor(1);
+    gates_.WorkGate(tag);
+}
+
+void RunControl::StopAtBreak(const BreakStop& stop) {
     StopRequested = true;
     resumeAtRow_ = stop.kind == BreakStop::Kind::Row;
     LastBreak = stop;
@@ -119,20 +124,20 @@ void Simulator::StopAtBreak(const BreakStop& stop) {
     host_.controlsChanged();
 }
 
-void Simulator::ClearBreakText() {
+void RunControl::ClearBreakText() {
     if (!LastBreak) return;
     LastBreak = {};
     LaHalt.clear();
     host_.controlsChanged();
 }
 
-void Simulator::StartTimer() {
+void RunControl::StartTimer() {
     if (Timer.enabled) return;
     Timer.enabled = true;
     host_.timerChanged();
 }
 
-void Simulator::StopTimer() {
+void RunControl::StopTimer() {
     if (!Timer.enabled) return;
     Timer.enabled = false;
     host_.timerChanged();

@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
     // The saves do not depend on the output, and a failed save does not hide
     // the final state: it is printed first, the errors after it.
     const std::vector<zk::FileError> saveErrors = SaveResults(*core, options);
-    const zk::BreakStop stop = core->LastBreak;
+    const zk::BreakStop stop = core->run.LastBreak;
     out.Write(options.json ? FinalJson(core->machine, limit, stop) : FinalSummary(core->machine, limit, stop));
     out.Finish();
 

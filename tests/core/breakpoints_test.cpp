@@ -79,15 +79,15 @@ TEST_P(Breaks, RunsStopAndContinue) {
         SCOPED_TRACE(testing::Message() << c.name << ", speed " << speed << ", press " << ++press);
         m.press();
         const Machine& mm = m.core.machine;
-        EXPECT_EQ(m.core.LaHalt, want.text);
+        EXPECT_EQ(m.core.run.LaHalt, want.text);
         EXPECT_EQ(mm.Regs[AX], want.ax);
         EXPECT_EQ(mm.Regs[IP], want.ip);
         EXPECT_EQ(mm.Regs[DR], want.dr);
         EXPECT_EQ(mm.Halted, want.halted);
         EXPECT_EQ(NextRow(mm), want.nextRow);
         // Ended as Stop ends a run: timer off, clock button back, gates closed.
-        EXPECT_FALSE(m.core.Timer.enabled);
-        EXPECT_TRUE(m.core.BuTakt.enabled);
+        EXPECT_FALSE(m.core.run.Timer.enabled);
+        EXPECT_TRUE(m.core.run.BuTakt.enabled);
         for (int g = 0; g < GateCount; ++g) EXPECT_FALSE(mm.GateOpen[g]) << g;
         // The store grid shows the row that comes next, where cursors are shown.
         if (mm.ShowCursors && !want.halted && c.runMode != CycleRun)
@@ -107,25 +107,25 @@ INSTANTIATE_TEST_SUITE_P(Speeds, Breaks,
 TEST(BreakMarks, ClickedLabelsToggleAndAreDrawnInBothRamViews) {
     SumFixture m(HaltRun, 5);
     m.core.GrMpsLabelClick(0x1B);  // grid row 1B is store row 1A
-    EXPECT_TRUE(m.core.Breaks.rows[0x1A]);
+    EXPECT_TRUE(m.core.run.Breaks.rows[0x1A]);
     EXPECT_TRUE(m.core.GrMpsDrawCell(0, 0x1B).marked);
     EXPECT_FALSE(m.core.GrMpsDrawCell(1, 0x1B).marked);
     EXPECT_FALSE(m.core.GrMpsDrawCell(0, 0x1A).marked);
     m.core.GrMpsLabelClick(0x1B);
-    EXPECT_FALSE(m.core.Breaks.rows.any());
+    EXPECT_FALSE(m.core.run.Breaks.rows.any());
 
     // Assembler view: line 7 holds the instruction at 0C.
     m.core.SelectRaRam(1);
     ASSERT_TRUE(m.core.GrRam.AsmLayout());
     m.core.GrRamLabelClick(7);
-    EXPECT_TRUE(m.core.Breaks.addresses[0x0C]);
+    EXPECT_TRUE(m.core.run.Breaks.addresses[0x0C]);
     EXPECT_TRUE(m.core.GrRamDrawCell(0, 7).marked);
     EXPECT_FALSE(m.core.GrRamDrawCell(1, 7).marked);
     // Data view: its labels are no addresses; the byte at 0C shows the mark.
     m.core.SelectRaRam(0);
     ASSERT_FALSE(m.core.GrRam.AsmLayout());
     m.core.GrRamLabelClick(7);
-    EXPECT_TRUE(m.core.Breaks.addresses[0x0C]);
+    EXPECT_TRUE(m.core.run.Breaks.addresses[0x0C]);
     EXPECT_TRUE(m.core.GrRamDrawCell(1, 0x0D).marked);
     EXPECT_FALSE(m.core.GrRamDrawCell(0, 0x0D).marked);
     EXPECT_FALSE(m.core.GrRamDrawCell(2, 0x0D).marked);
@@ -136,40 +136,40 @@ TEST(BreakMarks, MenuAndLoadingClearThem) {
     m.core.ToggleRowBreak(0x22);
     m.core.ToggleAddressBreak(0x04);
     m.core.MeClrBreaksClick();
-    EXPECT_FALSE(m.core.Breaks.any());
+    EXPECT_FALSE(m.core.run.Breaks.any());
 
     m.core.ToggleRowBreak(0x22);
     m.core.ToggleAddressBreak(0x04);
     m.core.LoadRamFile(ZELKOTRA_EXAMPLES "/sum.ras");  // a RAM file: the addresses go
-    EXPECT_TRUE(m.core.Breaks.rows[0x22]);
-    EXPECT_FALSE(m.core.Breaks.addresses.any());
+    EXPECT_TRUE(m.core.run.Breaks.rows[0x22]);
+    EXPECT_FALSE(m.core.run.Breaks.addresses.any());
     m.core.ToggleAddressBreak(0x04);
     m.core.LoadMpsFile(ZELKOTRA_EXAMPLES "/isa.mpd");  // a microprogram: the rows go
-    EXPECT_FALSE(m.core.Breaks.rows.any());
-    EXPECT_TRUE(m.core.Breaks.addresses[0x04]);
+    EXPECT_FALSE(m.core.run.Breaks.rows.any());
+    EXPECT_TRUE(m.core.run.Breaks.addresses[0x04]);
 }
 
 TEST(BreakMarks, TheReasonStaysUntilTheNextPress) {
     SumFixture m(HaltRun, -3);
     m.core.ToggleAddressBreak(0x04);
     m.press();
-    EXPECT_EQ(m.core.LaHalt, "Haltepunkt: Adresse 04");
+    EXPECT_EQ(m.core.run.LaHalt, "Haltepunkt: Adresse 04");
     m.core.SelectRaRam(1);  // anything but a press
-    EXPECT_EQ(m.core.LaHalt, "Haltepunkt: Adresse 04");
-    m.core.BuTaktClick();
-    EXPECT_EQ(m.core.LaHalt, "");
+    EXPECT_EQ(m.core.run.LaHalt, "Haltepunkt: Adresse 04");
+    m.core.run.BuTaktClick();
+    EXPECT_EQ(m.core.run.LaHalt, "");
 }
 
 TEST(BreakMarks, StopDuringARunIsNoBreakpoint) {
     SumFixture m(HaltRun, 5);
     m.core.ToggleRowBreak(0x22);
-    m.core.BuTaktClick();
-    m.core.TimerTimer();
-    m.core.BuStoppClick();
+    m.core.run.BuTaktClick();
+    m.core.run.TimerTimer();
+    m.core.run.BuStoppClick();
     m.runTimer();
-    EXPECT_EQ(m.core.LaHalt, "");
+    EXPECT_EQ(m.core.run.LaHalt, "");
     // The next press starts again at row 00, as after any Stop.
-    m.core.BuTaktClick();
+    m.core.run.BuTaktClick();
     EXPECT_EQ(NextRow(m.core.machine), 0x01);  // row 00 ran, not row 01
 }
 

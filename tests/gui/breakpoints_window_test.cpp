@@ -34,7 +34,7 @@ QColor LabelColour(CellGridView* v, int gridRow) {
 }
 
 void RunUntilIdle(TFoSim& w) {
-    QTRY_VERIFY_WITH_TIMEOUT(w.core().BuTakt.enabled && !w.core().Timer.enabled, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.core().run.BuTakt.enabled && !w.core().run.Timer.enabled, 10000);
 }
 
 }  // namespace
@@ -53,12 +53,12 @@ private slots:
 
         // Store row 03 and, in the assembler view, the instruction at 04.
         ClickLabel(w.GrMps, 0x03 + 1);
-        QVERIFY(core.Breaks.rows[0x03]);
+        QVERIFY(core.run.Breaks.rows[0x03]);
         QCOMPARE(LabelColour(w.GrMps, 0x03 + 1), QColor(0xFF, 0x00, 0x00));
         QVERIFY(LabelColour(w.GrMps, 0x02 + 1) != QColor(0xFF, 0x00, 0x00));
         ClickItem(w, "RaRam", 1);
         ClickLabel(w.GrRam, 0x04 / 2 + 1);
-        QVERIFY(core.Breaks.addresses[0x04]);
+        QVERIFY(core.run.Breaks.addresses[0x04]);
         QCOMPARE(LabelColour(w.GrRam, 0x04 / 2 + 1), QColor(0xFF, 0x00, 0x00));
 
         // "bis Halt", timed: before row 03 of the first fetch.
@@ -75,7 +75,7 @@ private slots:
         // Row 03 marked no more: the next press runs it and goes on to the
         // fetch of the instruction at 04.
         ClickLabel(w.GrMps, 0x03 + 1);
-        QVERIFY(!core.Breaks.rows[0x03]);
+        QVERIFY(!core.run.Breaks.rows[0x03]);
         QTest::mouseClick(Control<QPushButton>(w, "BuTakt"), Qt::LeftButton);
         RunUntilIdle(w);
         QCOMPARE(label->text(), QString("Haltepunkt: Adresse 04"));
@@ -88,7 +88,7 @@ private slots:
         QVERIFY(clear);
         QCOMPARE(clear->text(), QString::fromUtf8("&Haltepunkte löschen"));
         clear->trigger();
-        QVERIFY(!core.Breaks.any());
+        QVERIFY(!core.run.Breaks.any());
         QVERIFY(LabelColour(w.GrRam, 0x04 / 2 + 1) != QColor(0xFF, 0x00, 0x00));
         QTest::mouseClick(Control<QPushButton>(w, "BuTakt"), Qt::LeftButton);
         QVERIFY(!label->isVisible());
@@ -110,7 +110,7 @@ private slots:
         QCOMPARE(c, QColor(0xFF, 0x00, 0x00));
         // A click on a label of the data view (a row of low digits) sets nothing.
         ClickLabel(ram, 0x0C + 1);
-        QCOMPARE(core.Breaks.addresses.count(), std::size_t(1));
+        QCOMPARE(core.run.Breaks.addresses.count(), std::size_t(1));
     }
 };
 
