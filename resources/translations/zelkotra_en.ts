@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>Abla&amp;uf</source>
-        <translation>&amp;Run</translation>
+        <translation>R&amp;un</translation>
     </message>
     <message>
         <source>&amp;Haltepunkte löschen</source>
