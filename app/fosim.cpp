@@ -11,7 +11,9 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <stdexcept>
 
+#include "app/application.h"
 #include "app/shell.h"
 #include "app/text_codec.h"
 #include "display/data_path_view.h"
@@ -20,12 +22,16 @@
 #include "display/neumann_panel.h"
 #include "display/ram_grid_view.h"
 #include "display/store_grid_view.h"
+#include "display/ui_text.h"
 #include "display/radio_group.h"
 #include "display/register_field.h"
 #include "display/shape.h"
 #include "machine/texts.h"
 
-TFoSim::TFoSim(const zk::StartCommandLine& commandLine, QWidget* parent) : QMainWindow(parent) {
+TFoSim::TFoSim(const zk::StartCommandLine& commandLine, Language language, QWidget* parent)
+    : QMainWindow(parent) {
+    // The translation comes first: start-up already shows texts and messages.
+    installTranslation(language);
     InstallFontSubstitutions();
     setFont(DesignFont("System", 13, true));
     const QString sep = QLocale().decimalPoint();
@@ -42,6 +48,9 @@ TFoSim::TFoSim(const zk::StartCommandLine& commandLine, QWidget* parent) : QMain
     setTabOrder();
     // The key hook and the menu come first: start-up sets the menu's checks.
     shell_ = std::make_unique<Shell>(*this, core_);
+    connect(shell_->Menu().EnglishItem(), &QAction::triggered, this, &TFoSim::MeEnglishClick);
+    shell_->HelpLanguage = language_;
+    shell_->Menu().ShowLanguage(language_ == Language::English);
     core_.StartUp(commandLine);
     shell_->Started();
     showAll();
@@ -49,14 +58,52 @@ TFoSim::TFoSim(const zk::StartCommandLine& commandLine, QWidget* parent) : QMain
 
 TFoSim::~TFoSim() = default;
 
+void TFoSim::installTranslation(Language language) {
+    QCoreApplication::removeTranslator(&translator_);
+    if (language != Language::German) {
+        if (translator_.isEmpty() && !LoadTranslation(translator_, language))
+            throw std::runtime_error("The program holds no translation into " + std::string(LanguageCode(language)));
+        QCoreApplication::installTranslator(&translator_);
+    }
+    language_ = language;
+}
+
+void TFoSim::setLanguage(Language language) {
+    if (language == language_) return;
+    installTranslation(language);
+    // Qt posts the change to every widget; those that show texts of their
+    // own (gate buttons, grids) take it now, the window shows the rest anew.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    showOwnTexts();
+    shell_->Retranslate();
+    shell_->HelpLanguage = language_;
+    shell_->Menu().ShowLanguage(language_ == Language::English);
+    showAll();
+}
+
+void TFoSim::MeEnglishClick(bool checked) {
+    const Language chosen = checked ? Language::English : Language::German;
+    RunReportingErrors(this, [&] { setLanguage(chosen); });
+    shell_->Menu().ShowLanguage(language_ == Language::English);
+    if (LanguageChosen && language_ == chosen) LanguageChosen(chosen);
+}
+
+void TFoSim::showOwnTexts() {
+    texts_.Retranslate();
+    ImNeum->setPixmap(QPixmap::fromImage(NeumannPicture()));
+    MoNeum->setPlainText(NeumannText());
+}
+
 void TFoSim::message(const std::string& text) {
-    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), FromCp1252(text),
-                    QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::NoIcon, CoreText(zk::text::WindowCaption), CoreText(text), QMessageBox::Ok,
+                    this);
     box.exec();
 }
 
+void TFoSim::errorReport(const std::string& text) { ReportError(FromCp1252(text), this); }
+
 bool TFoSim::ask(const std::string& text) {
-    QMessageBox box(QMessageBox::NoIcon, FromCp1252(zk::text::WindowCaption), FromCp1252(text),
+    QMessageBox box(QMessageBox::NoIcon, CoreText(zk::text::WindowCaption), CoreText(text),
                     QMessageBox::Yes | QMessageBox::No, this);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
@@ -78,7 +125,7 @@ void TFoSim::timerChanged() {
         timer_.stop();
 }
 
-void TFoSim::captionChanged() { setWindowTitle(FromCp1252(core_.Caption)); }
+void TFoSim::captionChanged() { setWindowTitle(CoreText(core_.Caption)); }
 
 void TFoSim::gateButtonChanged(int gate) { Tor[gate]->showState(core_.gates.GateButtons[gate]); }
 
@@ -86,7 +133,7 @@ void TFoSim::aluSignChanged() { ShPlus->setVisible(core_.gates.ShPlusVisible); }
 
 void TFoSim::controlsChanged() {
     const auto showButton = [this](QPushButton* b, const zk::ButtonState& s) {
-        const QString caption = FromCp1252(s.caption);
+        const QString caption = CoreText(s.caption);
         if (b->text() != caption) {
             b->setText(caption);
             b->setAccessibleName(QString(caption).remove('&'));
@@ -96,7 +143,7 @@ void TFoSim::controlsChanged() {
         // button, not to whatever control follows it.
         if (!s.visible && b->hasFocus() && b != BuTakt) BuTakt->setFocus(Qt::OtherFocusReason);
         b->setVisible(s.visible);
-        b->setToolTip(FromCp1252(s.hint));
+        b->setToolTip(CoreText(s.hint));
     };
     if (shell_) shell_->ControlsChanged();
     showButton(BuTakt, core_.run.BuTakt);
@@ -108,11 +155,13 @@ void TFoSim::controlsChanged() {
         const QSignalBlocker block(TrZeit);
         TrZeit->setValue(core_.run.TrZeit.position);
     }
-    const QString zeit = FromCp1252(core_.run.LaZeit);
+    const QString zeit = CoreText(core_.run.LaZeit);
     if (LaZeit->text() != zeit) {
         LaZeit->setText(zeit);
         LaZeit->adjustSize();
     }
+    LaHalt->setText(CoreText(core_.run.LaHalt));
+    LaHalt->setVisible(!core_.run.LaHalt.empty());
 }
 
 void TFoSim::registerFieldChanged(int reg) { Ed[reg]->showText(); }

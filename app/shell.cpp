@@ -42,11 +42,18 @@ void Shell::Started() {
 Shell::~Shell() { qApp->removeEventFilter(hook_); }
 
 QPrinter& Shell::Printer() {
-    if (!printer_) printer_ = std::make_unique<QPrinter>();
+    // At the printer's own resolution: at the screen's, the 11-point font
+    // would be rounded to whole screen pixels (15, that is 11.25 points).
+    if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     return *printer_;
 }
 
 void Shell::ControlsChanged() { menu_->ShowChecks(core_.Menu); }
+
+void Shell::Retranslate() {
+    menu_->Retranslate();
+    Dialogs.Retranslate();
+}
 
 void Shell::Run(zk::MenuCommand command) {
     RunReportingErrors(&window_, [&] { RunCommand(command); });
@@ -71,8 +78,9 @@ void Shell::RunCommand(zk::MenuCommand command) {
         case MenuCommand::Pfeil: core_.MePfeilClick(); break;
         case MenuCommand::TorKz: core_.MeTorKzClick(); break;
         case MenuCommand::ClrReg: core_.run.MeClrRegClick(); break;
+        case MenuCommand::ClrBreaks: core_.MeClrBreaksClick(); break;
         case MenuCommand::Info: ShowInfo(&window_); break;
-        case MenuCommand::Hilf: ShowHelp(&window_); break;
+        case MenuCommand::Hilf: ShowHelp(&window_, HelpFileFor(HelpLanguage)); break;
     }
 }
 

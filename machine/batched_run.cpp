@@ -32,7 +32,7 @@ void RunControl::RunBatch() {
         const std::uint64_t chunk = std::min(left, quiet ? QuietChunk : ShownChunk);
         if (quiet) {
             if (!machine_.BusPhaseNext) RunStep();  // the ALU clock that is due
-            StopRequested = machine_.RunQuietCycles(end, chunk);
+            Judge(machine_.RunQuietCycles(end, chunk));
         } else {
             for (std::uint64_t step = 0; step < 2 * chunk && !StopRequested; ++step) RunStep();
         }

@@ -1,5 +1,6 @@
 // The clock engine: the clock button, the run loop and the end of a cycle.
 #include "machine/run_control.h"
+#include "machine/texts.h"
 
 namespace zk {
 
@@ -19,11 +20,14 @@ void RunControl::BuTaktClick() {
     host_.controlsChanged();
     StopRequested = false;
     machine_.Halted = false;
+    ClearBreakText();
     // Restart check. The bus-phase press of the phase-step mode completes the
     // cycle whose follow-up its ALU phase computed, so it never restarts:
-    // otherwise row 00 would run twice after the run mode was applied.
+    // otherwise row 00 would run twice after the run mode was applied. After
+    // a stop before a marked row the press runs that row.
     const bool busPhasePress = PhaseStepMode && machine_.SecondPhase;
-    if (!(ContinueSteps && machine_.CycleDone) && !busPhasePress) machine_.MicroAddr = 1;
+    if (!(ContinueSteps && machine_.CycleDone) && !busPhasePress && !resumeAtRow_) machine_.MicroAddr = 1;
+    resumeAtRow_ = false;
     if (PhaseStepMode) {
         if (machine_.SecondPhase)
             machine_.BusClock();
@@ -78,11 +82,11 @@ void RunControl::TimerTimer() {
         StopTimer();
         BuTakt.enabled = true;
         if (machine_.SecondPhase) {
-            BuTakt.caption = "Bus-&Takt";
+            BuTakt.caption = text::RunModeCaptions[PhaseRun];
             host_.controlsChanged();
             EndCycle();
         } else {
-            BuTakt.caption = "Bus-&Takt (2)";
+            BuTakt.caption = text::SecondPhaseCaption;
             host_.controlsChanged();
             host_.drawOddTransfers(false);
             machine_.CloseOddGates();
@@ -100,16 +104,41 @@ void RunControl::TimerTimer() {
 void RunControl::RunStep() {
     if (machine_.BusPhaseNext) {
         machine_.BusClock();
-        StopRequested = CurrentRunEnd().After(machine_.MicroAddr, machine_.Halted, machine_.AluClocks);
+        Judge(CurrentRunEnd().After(machine_.MicroAddr, machine_.Halted, machine_.AluClocks, machine_.Regs[IP]));
     } else {
         machine_.AluClock();
     }
     machine_.BusPhaseNext = !machine_.BusPhaseNext;
 }
 
+void RunControl::Judge(RunVerdict verdict) {
+    switch (verdict) {
+        case RunVerdict::GoesOn: StopRequested = false; break;
+        case RunVerdict::Ends: StopRequested = true; break;
+        // A run that would go on stops before a marked row or where a marked
+        // instruction is fetched.
+        case RunVerdict::AtBreak: StopAtBreak(BreakBefore(Breaks, machine_)); break;
+    }
+}
+
 void RunControl::TorClick(int tag) {
     SelectRaTor(1);
     gates_.WorkGate(tag);
+}
+
+void RunControl::StopAtBreak(const BreakStop& stop) {
+    StopRequested = true;
+    resumeAtRow_ = stop.kind == BreakStop::Kind::Row;
+    LastBreak = stop;
+    LaHalt = BreakText(stop);
+    host_.controlsChanged();
+}
+
+void RunControl::ClearBreakText() {
+    if (!LastBreak) return;
+    LastBreak = {};
+    LaHalt.clear();
+    host_.controlsChanged();
 }
 
 void RunControl::StartTimer() {

@@ -1,10 +1,9 @@
 #pragma once
 // The arithmetic of one machine cycle on plain values: the sequencer's next
-// row, the ALU's value, the bus loads and what ends a run. The machine's
-// clocks and its batched run both use these, so the two cannot part ways.
+// row, the ALU's value and the bus loads. The machine's clocks and its
+// batched run both use these, so the two cannot part ways.
 #include <array>
 #include <cstdint>
-#include <limits>
 
 #include "machine/gates.h"
 #include "machine/machine_state.h"
@@ -57,21 +56,7 @@ constexpr void LoadFromBus(GateSet gates, Registers& regs, const std::array<std:
     if (IsOpen(gates, GC)) regs[DR] = ram[regs[AR] & 0xFF];
 }
 
-// What ends a run of cycles after a bus clock: the run mode's test ("1
-// Befehl": the next row is 00, the follow-up wrapped or a halt; "bis Halt": a
-// halt or the wrap; one cycle otherwise) or the bound on the cycles run.
-struct RunEnd {
-    int runMode = HaltRun;
-    std::uint64_t cycleBound = std::numeric_limits<std::uint64_t>::max();
-
-    constexpr bool After(int microAddr, bool halted, std::uint64_t cycles) const {
-        if (cycles >= cycleBound) return true;
-        switch (runMode) {
-            case InstructionRun: return microAddr <= 1 || halted;
-            case HaltRun: return microAddr == 0 || halted;
-            default: return true;
-        }
-    }
-};
+// After a bus clock of a run: it goes on, it ends, or it ends at a breakpoint.
+enum class RunVerdict { GoesOn, Ends, AtBreak };
 
 }  // namespace zk

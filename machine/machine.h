@@ -16,6 +16,8 @@
 
 namespace zk {
 
+struct RunEnd;  // machine/run_end.h
+
 class Machine {
 public:
     std::array<std::uint8_t, 256> Ram{};
@@ -83,11 +85,12 @@ public:
     // The clocks of a run under automatic control that asks for no
     // notification (no Show flag, no conflict-free control), in one loop over
     // plain values: the bus clock that is due, the end test and, while the run
-    // goes on, the next ALU clock, at most `cycles` times. True when the run
-    // ended after a bus clock; false when the cycles are spent, after an ALU
-    // clock with its bus clock due. The state is the one the clocks one by one
-    // leave; only the RAM that gate B writes is told to the observer.
-    bool RunQuietCycles(const RunEnd& end, std::uint64_t cycles);
+    // goes on, the next ALU clock, at most `cycles` times. The verdict of the
+    // end test that ended the run after a bus clock, or GoesOn when the cycles
+    // are spent, after an ALU clock with its bus clock due. The state is the
+    // one the clocks one by one leave; only the RAM that gate B writes is told
+    // to the observer.
+    RunVerdict RunQuietCycles(const RunEnd& end, std::uint64_t cycles);
 
 private:
     ObserverLink observer_;

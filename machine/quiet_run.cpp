@@ -2,10 +2,11 @@
 // StepSequencer and BusClock without their notifications, on local copies of
 // the state that changes at every cycle.
 #include "machine/machine.h"
+#include "machine/run_end.h"
 
 namespace zk {
 
-bool Machine::RunQuietCycles(const RunEnd& end, std::uint64_t cycles) {
+RunVerdict Machine::RunQuietCycles(const RunEnd& end, std::uint64_t cycles) {
     Registers regs = Regs;
     GateSet open = OpenGates;
     int micro = MicroAddr;
@@ -23,10 +24,10 @@ bool Machine::RunQuietCycles(const RunEnd& end, std::uint64_t cycles) {
     };
     for (; cycles > 0; --cycles) {
         LoadFromBus(open, regs, Ram);
-        if (end.After(micro, halted, clocks)) {
+        if (const RunVerdict verdict = end.After(micro, halted, clocks, regs[IP]); verdict != RunVerdict::GoesOn) {
             store();
             BusPhaseNext = false;
-            return true;
+            return verdict;
         }
         // The ALU clock of the next row, its sequencer first.
         ++clocks;
@@ -47,7 +48,7 @@ bool Machine::RunQuietCycles(const RunEnd& end, std::uint64_t cycles) {
     }
     store();
     BusPhaseNext = true;
-    return false;
+    return RunVerdict::GoesOn;
 }
 
 }  // namespace zk

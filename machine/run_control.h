@@ -9,12 +9,14 @@
 #include <limits>
 #include <string>
 
+#include "machine/breakpoints.h"
 #include "machine/controls.h"
 #include "machine/gate_panel.h"
 #include "machine/host.h"
 #include "machine/machine.h"
 #include "machine/machine_observer.h"
 #include "machine/register_fields.h"
+#include "machine/run_end.h"
 
 namespace zk {
 
@@ -53,6 +55,13 @@ public:
     std::uint64_t PollCycles = 1u << 18;
     std::chrono::milliseconds PollInterval{2};
 
+    // ---- Breakpoints ----
+    Breakpoints Breaks;
+    // Why the last run stopped at a breakpoint, as a value and as the text
+    // shown until the next press.
+    BreakStop LastBreak;
+    std::string LaHalt;
+
     // ---- Handlers ----
     void BuTaktClick();
     void BuStoppClick() { StopRequested = true; }
@@ -77,7 +86,10 @@ private:
     void RunWithoutTimer();
     // One clock of a run that goes on, and after a bus clock the end test.
     void RunStep();
-    RunEnd CurrentRunEnd() const { return {RunMode, CycleBound}; }
+    RunEnd CurrentRunEnd() const { return {RunMode, Breaks.any() ? &Breaks : nullptr, CycleBound}; }
+    // What the end test found after a bus clock: StopRequested, and at a
+    // breakpoint its stop.
+    void Judge(RunVerdict verdict);
     // Whether the next steps of a run without timer may run as a batch, and
     // the batch: clocks until the run ends or it is time to poll, then the
     // host's pending messages.
@@ -85,6 +97,12 @@ private:
     void RunBatch();
     bool untimedLoop_ = false;
     bool pressFolded_ = false;
+
+    // A run that stops at a breakpoint; the next press continues at a marked
+    // row instead of starting at row 00.
+    void StopAtBreak(const BreakStop& stop);
+    void ClearBreakText();
+    bool resumeAtRow_ = false;
 
     Machine& machine_;
     GatePanel& gates_;

@@ -11,8 +11,8 @@ Simulator::Simulator(Host& host)
       run(machine, gates, fields, Menu, *this, host),
       host_(host) {
     machine.Attach(*this);
-    RaRam.caption = "RA&M-Anzeige";
-    RaRam.items = {"Daten", "Assembler"};
+    RaRam.caption = text::RamViewCaption;
+    RaRam.items.assign(text::RamViewItems.begin(), text::RamViewItems.end());
 }
 
 void Simulator::FormCreate() {

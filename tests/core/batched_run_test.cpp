@@ -1,7 +1,7 @@
 // Runs without timer at the speeds that show no gates go in batches; a host
 // that must see every step gets the step-by-step engine. Both leave the same
-// state: compared on random microprograms, RAM and registers, over long runs
-// that cross many batches and the polls between them.
+// state: compared on random microprograms, RAM, registers and breakpoints,
+// over long runs that cross many batches and the polls between them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,8 +27,10 @@ struct RandomMachine {
     std::array<std::string, 256> fa;
     std::array<std::uint8_t, 256> ram{};
     std::array<int, 6> regs{};
+    Breakpoints breaks;
 
-    explicit RandomMachine(unsigned seed, int rows) {
+    // With `marks` rows and as many instruction addresses marked as breakpoints.
+    RandomMachine(unsigned seed, int rows, int marks) {
         std::mt19937 rnd(seed);
         const auto below = [&](unsigned n) { return static_cast<int>(rnd() % n); };
         for (int r = 0; r < 256; ++r) {
@@ -49,6 +51,10 @@ struct RandomMachine {
         }
         for (auto& b : ram) b = static_cast<std::uint8_t>(below(256));
         for (int& v : regs) v = below(256);
+        for (int i = 0; i < marks; ++i) {
+            breaks.rows.set(below(std::min(rows, 8)));
+            breaks.addresses.set(below(256));
+        }
     }
 
 };
@@ -73,6 +79,7 @@ void Prepare(Simulator& core, const RandomMachine& random, int speed, int runMod
     for (int a = 0; a < 256; ++a) core.machine.EnterRam(a, random.ram[a]);
     for (int reg = AX; reg <= DR; ++reg) core.fields.SetFieldText(reg, ByteToHex(random.regs[reg]));
     core.run.SelectRaTakt(runMode);
+    core.run.Breaks = random.breaks;
     core.run.CycleBound = bound;
     core.run.PollCycles = pollCycles;
 }
@@ -89,6 +96,8 @@ void ExpectSameState(const Simulator& batched, const Simulator& stepped, const s
     EXPECT_EQ(batched.machine.Regs, stepped.machine.Regs) << what;
     EXPECT_EQ(batched.machine.Ram, stepped.machine.Ram) << what;
     EXPECT_EQ(batched.run.StopRequested, stepped.run.StopRequested) << what;
+    EXPECT_EQ(batched.run.LastBreak, stepped.run.LastBreak) << what;
+    EXPECT_EQ(batched.run.LaHalt, stepped.run.LaHalt) << what;
     EXPECT_EQ(batched.run.BuTakt.enabled, stepped.run.BuTakt.enabled) << what;
     EXPECT_EQ(batched.RamModified, stepped.RamModified) << what;
     for (int reg = 0; reg < RegCount; ++reg)
@@ -109,23 +118,29 @@ TEST(BatchedRun, EndsInTheStateOfTheStepByStepEngineOnRandomPrograms) {
         std::uint64_t bound;       // cycles of all presses together
         std::uint64_t pollCycles;  // the batched engine polls at least this often
         int rows;                  // rows of the store that are not empty
+        int marks;                 // rows and instruction addresses marked as breakpoints
     } cases[] = {
-        {-3, HaltRun, 1, 300'000, 1u << 18, 256},
-        {-3, HaltRun, 3, 300'000, 1000, 16},
-        {-3, HaltRun, 5, 50'000, 1, 4},  // a poll after every cycle
-        {-3, InstructionRun, 40, 200'000, 777, 64},
-        {-3, CycleRun, 25, 1'000, 1u << 18, 16},
-        {-2, HaltRun, 2, 20'000, 333, 64},
-        {-2, InstructionRun, 20, 20'000, 1u << 18, 16},
-        {-1, HaltRun, 2, 20'000, 5, 256},
-        {-1, InstructionRun, 20, 20'000, 1u << 18, 4},
+        {-3, HaltRun, 1, 300'000, 1u << 18, 256, 0},
+        {-3, HaltRun, 3, 300'000, 1000, 16, 0},
+        {-3, HaltRun, 5, 50'000, 1, 4, 0},  // a poll after every cycle
+        {-3, InstructionRun, 40, 200'000, 777, 64, 0},
+        {-3, CycleRun, 25, 1'000, 1u << 18, 16, 0},
+        {-3, HaltRun, 30, 300'000, 1u << 18, 64, 2},
+        {-3, InstructionRun, 30, 300'000, 100, 256, 3},
+        {-2, HaltRun, 2, 20'000, 333, 64, 0},
+        {-2, InstructionRun, 20, 20'000, 1u << 18, 16, 0},
+        {-2, HaltRun, 20, 20'000, 1u << 18, 16, 2},
+        {-1, HaltRun, 2, 20'000, 5, 256, 0},
+        {-1, InstructionRun, 20, 20'000, 1u << 18, 4, 0},
+        {-1, HaltRun, 20, 20'000, 1u << 18, 64, 2},
     };
     for (const auto& c : cases) {
         std::uint64_t longest = 0;
+        int breakStops = 0;
         for (unsigned seed = 1; seed <= 12; ++seed) {
             const std::string what = "speed " + std::to_string(c.speed) + " mode " + std::to_string(c.runMode) +
                                      " rows " + std::to_string(c.rows) + " seed " + std::to_string(seed);
-            const RandomMachine random(seed * 7919 + static_cast<unsigned>(c.rows), c.rows);
+            const RandomMachine random(seed * 7919 + static_cast<unsigned>(c.rows), c.rows, c.marks);
             Engines e;
             Prepare(e.batched.core, random, c.speed, c.runMode, c.bound, c.pollCycles);
             Prepare(e.stepped.core, random, c.speed, c.runMode, c.bound, c.pollCycles);
@@ -134,12 +149,17 @@ TEST(BatchedRun, EndsInTheStateOfTheStepByStepEngineOnRandomPrograms) {
                 Press(e.batched.core);
                 Press(e.stepped.core);
                 ExpectSameState(e.batched.core, e.stepped.core, what + " press " + std::to_string(p));
+                breakStops += static_cast<bool>(e.batched.core.run.LastBreak);
             }
             longest = std::max(longest, e.batched.core.machine.AluClocks);
         }
         // Some of the programs loop without end: their runs go on to the bound.
-        if (c.runMode == HaltRun) {
+        if (c.runMode == HaltRun && c.marks == 0) {
             EXPECT_EQ(longest, c.bound) << c.speed << " " << c.rows;
+        }
+        // And some runs stop at the breakpoints marked.
+        if (c.marks > 0) {
+            EXPECT_GT(breakStops, 0) << c.speed << " " << c.rows << " " << c.runMode;
         }
     }
 }

@@ -1,9 +1,10 @@
 // With --trace the runner goes step by step, as it must write a line after
 // every cycle; without it the core runs in batches. On random microprograms,
-// RAM images and registers both end in the same state: the same final JSON,
-// exit code, messages and saved RAM.
+// RAM images, registers and breakpoints both end in the same state: the same
+// final JSON, exit code, messages and saved RAM.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -50,11 +51,16 @@ RandomRun MakeRandomRun(unsigned seed) {
     run.options.push_back(std::string("--until=") + modes[below(4)]);
     run.options.push_back("--presses=" + std::to_string(1 + below(30)));
     run.options.push_back("--max-cycles=" + std::to_string(std::vector<int>{1, 7, 999, 5000, 20000}[below(5)]));
+    if (below(3) == 0) {
+        run.options.push_back("--break-row=" + ByteToHex(below(std::min(rows, 8))));
+        run.options.push_back("--break-at=" + ByteToHex(below(256)));
+    }
     return run;
 }
 
 TEST(Engines, TracedAndBatchedRunsOfRandomProgramsEndAlike) {
     int reachedBound = 0;
+    int stoppedAtBreak = 0;
     for (unsigned seed = 1; seed <= 40; ++seed) {
         ScratchDir dir;
         const RandomRun run = MakeRandomRun(seed);
@@ -76,9 +82,12 @@ TEST(Engines, TracedAndBatchedRunsOfRandomProgramsEndAlike) {
         EXPECT_EQ(b.out, lines.back() + "\n") << what;
         EXPECT_EQ(ReadFile(dir / "b.erm"), ReadFile(dir / "t.erm")) << what;
         reachedBound += b.exitCode == 3;
+        stoppedAtBreak += b.exitCode == 5;
     }
-    // Some random programs loop without end and run to the bound.
+    // Some random programs loop without end and run to the bound, some stop
+    // at a breakpoint.
     EXPECT_GT(reachedBound, 0);
+    EXPECT_GT(stoppedAtBreak, 0);
 }
 
 }  // namespace
