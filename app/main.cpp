@@ -4,32 +4,31 @@
 // language of "--lang", else in the one the menu chose last.
 #include <QSettings>
 #include <cstdio>
-#include <string>
-#include <vector>
+#include <string_view>
 
 #include "app/application.h"
 #include "app/fosim.h"
 #include "app/language.h"
+#include "app/program_arguments.h"
 #include "app/usage.h"
 
 int main(int argc, char* argv[]) {
-    const std::vector<std::string> given(argv + 1, argv + argc);
-    for (const std::string& arg : given) {
-        if (arg == "--help") {
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--help") {
             std::fwrite(UsageText.data(), 1, UsageText.size(), stdout);
             return 0;
         }
     }
-    const LanguageOption option = TakeLanguageOption(given);
+    ProgramArguments arguments(argc, argv);
+    const LanguageOption option = TakeLanguageOption(arguments.commandLine.args);
     if (!option.error.empty()) {
         std::fprintf(stderr, "zelkotra: %s\n", option.error.c_str());
         return 2;
     }
-    ZelkotraApplication app(argc, argv);  // takes Qt's own options out of argv
-    zk::StartCommandLine commandLine;
-    commandLine.args = TakeLanguageOption({argv + 1, argv + argc}).rest;
+    arguments.commandLine.args = option.rest;
+    ZelkotraApplication app(arguments.toolkitArgc, arguments.toolkitArgv.data());
     QSettings settings(QStringLiteral("Zelkotra"), QStringLiteral("Zelkotra"));
-    TFoSim window(commandLine, option.language.value_or(RememberedLanguage(settings)));
+    TFoSim window(arguments.commandLine, option.language.value_or(RememberedLanguage(settings)));
     window.LanguageChosen = [&settings](Language language) {
         RememberLanguage(settings, language);
         settings.sync();

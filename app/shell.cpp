@@ -72,10 +72,10 @@ void Shell::RunCommand(zk::MenuCommand command) {
         case MenuCommand::Ende: window_.close(); break;
         case MenuCommand::Bus8: core_.MeBus_8Click(); break;
         case MenuCommand::Hints: core_.MeHintsClick(); break;
-        case MenuCommand::Konfl: core_.MeKonflClick(); break;
+        case MenuCommand::Konfl: core_.gates.MeKonflClick(); break;
         case MenuCommand::Pfeil: core_.MePfeilClick(); break;
         case MenuCommand::TorKz: core_.MeTorKzClick(); break;
-        case MenuCommand::ClrReg: core_.MeClrRegClick(); break;
+        case MenuCommand::ClrReg: core_.run.MeClrRegClick(); break;
         case MenuCommand::Info: ShowInfo(&window_); break;
         case MenuCommand::Hilf: ShowHelp(&window_, HelpFileFor(HelpLanguage)); break;
     }

@@ -20,7 +20,7 @@ public:
     explicit StopAfter(std::uint64_t cycles) : cycles_(cycles) {}
     void attach(zk::Simulator& core) { core_ = &core; }
     void processPendingMessages() override {
-        if (core_->machine.AluClocks >= cycles_) core_->BuStoppClick();
+        if (core_->machine.AluClocks >= cycles_) core_->run.BuStoppClick();
     }
 
 private:
@@ -70,12 +70,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "core_loop: %s\n", e.what());
         return 1;
     }
-    core->SelectRaTor(0);
-    core->SelectRaTakt(zk::HaltRun);
-    core->SetTrZeitPosition(-3);
+    core->run.SelectRaTor(0);
+    core->run.SelectRaTakt(zk::HaltRun);
+    core->run.SetTrZeitPosition(-3);
 
     const auto start = std::chrono::steady_clock::now();
-    core->BuTaktClick();
+    core->run.BuTaktClick();
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
 
     const double perSecond = static_cast<double>(core->machine.AluClocks) / took.count();

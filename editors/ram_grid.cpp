@@ -37,6 +37,12 @@ GridCursor Simulator::RamAddressCell(int address) const {
     return GridCursor{address / 16 + 1, address % 16 + 1};
 }
 
+void Simulator::MoveRamCursor(int address) {
+    const GridCursor cell = RamAddressCell(address);
+    if (GrRam.Current == cell) return;
+    GrRamSelectCell(cell.col, cell.row);  // the cell editor follows the cursor
+}
+
 void Simulator::ShowRamByte(int address, int value) {
     const GridCursor cell = RamAddressCell(address & 0xFF);
     if (GrRam.RewriteCell(cell.col, cell.row, ByteToHex(value & 0xFF)))

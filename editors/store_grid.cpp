@@ -95,7 +95,7 @@ void Simulator::MeClrMpsClick() {
     if (!MpsGridFocused) GrMpsEnter();
     ClearMps();
     GrMpsExit();
-    SelectRaTor(1);
+    run.SelectRaTor(1);
 }
 
 void Simulator::MeTorKzClick() {

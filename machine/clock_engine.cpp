@@ -1,40 +1,40 @@
 // The clock engine: the clock button, the run loop and the end of a cycle.
-#include "machine/simulator.h"
+#include "machine/run_control.h"
 #include "machine/texts.h"
 
 namespace zk {
 
-void Simulator::EndCycle() {
+void RunControl::EndCycle() {
     host_.repaintDataPath();
-    if (machine.ShowCursors && machine.AutoGates) SetMpsCurrentRow(machine.MicroAddr);
-    machine.Regs[AL] = 0;
-    RefreshRegisterFields();
-    machine.CloseAllGates();
+    if (machine_.ShowCursors && machine_.AutoGates) observer_.currentRowMoved(machine_.MicroAddr);
+    machine_.Regs[AL] = 0;
+    fields_.RefreshRegisterFields();
+    machine_.CloseAllGates();
     BuTakt.enabled = true;
     host_.controlsChanged();
-    machine.CycleDone = ContinueSteps;
+    machine_.CycleDone = ContinueSteps;
 }
 
-void Simulator::BuTaktClick() {
+void RunControl::BuTaktClick() {
     BuTakt.enabled = false;
     host_.controlsChanged();
     StopRequested = false;
-    machine.Halted = false;
+    machine_.Halted = false;
     // Restart check. The bus-phase press of the phase-step mode completes the
     // cycle whose follow-up its ALU phase computed, so it never restarts:
     // otherwise row 00 would run twice after the run mode was applied.
-    const bool busPhasePress = PhaseStepMode && machine.SecondPhase;
-    if (!(ContinueSteps && machine.CycleDone) && !busPhasePress) machine.MicroAddr = 1;
+    const bool busPhasePress = PhaseStepMode && machine_.SecondPhase;
+    if (!(ContinueSteps && machine_.CycleDone) && !busPhasePress) machine_.MicroAddr = 1;
     if (PhaseStepMode) {
-        if (machine.SecondPhase)
-            machine.BusClock();
+        if (machine_.SecondPhase)
+            machine_.BusClock();
         else
-            machine.AluClock();
+            machine_.AluClock();
         StartTimer();
         return;
     }
-    machine.AluClock();
-    machine.BusPhaseNext = true;
+    machine_.AluClock();
+    machine_.BusPhaseNext = true;
     if (UseTimer) {
         StartTimer();
         return;
@@ -51,7 +51,7 @@ void Simulator::BuTaktClick() {
     RunWithoutTimer();
 }
 
-void Simulator::RunWithoutTimer() {
+void RunControl::RunWithoutTimer() {
     untimedLoop_ = true;
     do {
         do {
@@ -71,11 +71,11 @@ void Simulator::RunWithoutTimer() {
     pressFolded_ = false;
 }
 
-void Simulator::TimerTimer() {
+void RunControl::TimerTimer() {
     if (PhaseStepMode) {
         StopTimer();
         BuTakt.enabled = true;
-        if (machine.SecondPhase) {
+        if (machine_.SecondPhase) {
             BuTakt.caption = text::RunModeCaptions[PhaseRun];
             host_.controlsChanged();
             EndCycle();
@@ -83,35 +83,40 @@ void Simulator::TimerTimer() {
             BuTakt.caption = text::SecondPhaseCaption;
             host_.controlsChanged();
             host_.drawOddTransfers(false);
-            machine.CloseOddGates();
+            machine_.CloseOddGates();
         }
-        machine.SecondPhase = !machine.SecondPhase;
+        machine_.SecondPhase = !machine_.SecondPhase;
     } else if (StopRequested) {
         StopTimer();
         EndCycle();
     } else {
-        if (machine.BusPhaseNext) {
-            machine.BusClock();
+        if (machine_.BusPhaseNext) {
+            machine_.BusClock();
             switch (RunMode) {
-                case InstructionRun: StopRequested = machine.MicroAddr <= 1 || machine.Halted; break;
-                case HaltRun: StopRequested = machine.MicroAddr == 0 || machine.Halted; break;
+                case InstructionRun: StopRequested = machine_.MicroAddr <= 1 || machine_.Halted; break;
+                case HaltRun: StopRequested = machine_.MicroAddr == 0 || machine_.Halted; break;
                 default: StopRequested = true; break;
             }
         } else {
-            machine.AluClock();
+            machine_.AluClock();
         }
-        machine.BusPhaseNext = !machine.BusPhaseNext;
+        machine_.BusPhaseNext = !machine_.BusPhaseNext;
     }
     host_.processPendingMessages();
 }
 
-void Simulator::StartTimer() {
+void RunControl::TorClick(int tag) {
+    SelectRaTor(1);
+    gates_.WorkGate(tag);
+}
+
+void RunControl::StartTimer() {
     if (Timer.enabled) return;
     Timer.enabled = true;
     host_.timerChanged();
 }
 
-void Simulator::StopTimer() {
+void RunControl::StopTimer() {
     if (!Timer.enabled) return;
     Timer.enabled = false;
     host_.timerChanged();

@@ -3,7 +3,9 @@
 // the register fields and the window follow the machine through it; every
 // notification has an empty default. The run notifications come only while
 // the machine's Show flags ask for them, so a run at the fastest speeds
-// calls none.
+// calls none. The parts of the core beside the machine (run control,
+// register fields) reach the editors through the same interface. The parts of the core beside the machine (run control,
+// register fields) reach the editors through the same interface.
 namespace zk {
 
 class MachineObserver {
@@ -29,6 +31,12 @@ public:
     virtual void drawOddTransfers(bool /*active*/) {}   // ShowGates
     virtual void aluComputed() {}                       // ShowRegisters: AL after an ALU clock
     virtual void registersLoaded() {}                   // ShowRegisters: after a bus clock
+
+    // The gate control selector switches to automatic or manual control: first
+    // the grids stop showing their cell editors permanently, later the store
+    // grid's current cell goes to row 00 (automatic) or away (manual).
+    virtual void gateControlChanging(bool /*automatic*/) {}
+    virtual void gateControlApplied(bool /*automatic*/) {}
 };
 
 // The link from a machine to its observer. It belongs to the place a machine

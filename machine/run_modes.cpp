@@ -2,7 +2,7 @@
 #include <array>
 #include <string>
 
-#include "machine/simulator.h"
+#include "machine/run_control.h"
 #include "machine/text_template.h"
 #include "machine/texts.h"
 
@@ -28,48 +28,53 @@ std::string Seconds(int ms, char decimalSeparator) {
 
 }  // namespace
 
-void Simulator::RaTaktClick() {
+RunControl::RunControl(Machine& machine, GatePanel& gates, RegisterFields& fields, const SettingsMenu& menu,
+                       MachineObserver& observer, Host& host)
+    : machine_(machine), gates_(gates), fields_(fields), menu_(menu), observer_(observer), host_(host) {
+    // The designed states; start-up applies the real ones through the handlers.
+    BuTakt.caption = text::ClockCaption;
+    BuStopp.caption = text::StopCaption;
+    BuStopp.hint = text::StopHint;
+    BuStopp.visible = false;
+    RaTor.caption = text::GateControlCaption;
+    RaTor.items.assign(text::GateControlItems.begin(), text::GateControlItems.end());
+    RaTakt.caption = text::AutoGatesCaption;
+    RaTakt.items.assign(text::RunModeItems.begin(), text::RunModeItems.end());
+    RaTakt.columns = 2;
+    RaTakt.itemIndex = CycleRun;
+    TrZeit.position = 1;
+    LaZeit = "0";
+}
+
+void RunControl::RaTaktClick() {
     RunMode = RaTakt.itemIndex;
     PhaseStepMode = RunMode == PhaseRun;
-    ContinueSteps = machine.AutoGates && RunMode <= CycleRun;
+    ContinueSteps = machine_.AutoGates && RunMode <= CycleRun;
     BuStopp.visible = RunMode >= InstructionRun;
     if (RunMode >= 0 && RunMode < static_cast<int>(text::RunModeCaptions.size()))
         BuTakt.caption = text::RunModeCaptions[RunMode];
     BuTakt.enabled = true;
-    machine.MicroAddr = 1;
-    machine.CycleDone = false;
-    machine.SecondPhase = false;
-    machine.BusPhaseNext = true;
+    machine_.MicroAddr = 1;
+    machine_.CycleDone = false;
+    machine_.SecondPhase = false;
+    machine_.BusPhaseNext = true;
     host_.controlsChanged();
 }
 
-void Simulator::RaTorClick() {
-    machine.AutoGates = RaTor.itemIndex == 0;
-    // The RAM grid turns its permanent editor on again when it is entered; the
-    // store grid never does.
-    if (machine.AutoGates && GrMps.Editor.alwaysShown) {
-        GrMps.Editor.alwaysShown = false;
-        host_.editorChanged(GridId::Mps);
-    }
-    if (GrRam.Editor.alwaysShown) {
-        GrRam.Editor.alwaysShown = false;
-        host_.editorChanged(GridId::Ram);
-    }
-    GateButtons[GF].enabled = machine.AutoGates;
-    host_.gateButtonChanged(GF);
+void RunControl::RaTorClick() {
+    machine_.AutoGates = RaTor.itemIndex == 0;
+    observer_.gateControlChanging(machine_.AutoGates);
+    gates_.SetEnabled(GF, machine_.AutoGates);
     TrZeitChange();
-    machine.ConflictFree = !machine.AutoGates && Menu.konfl && machine.ShowGates;
-    if (machine.AutoGates) {
+    machine_.ConflictFree = !machine_.AutoGates && menu_.konfl && machine_.ShowGates;
+    if (machine_.AutoGates) {
         RaTakt.caption = text::AutoGatesCaption;
         RaTakt.columns = 2;
         if (RaTakt.items.size() == 2) RaTakt.items.assign(text::RunModeItems.begin(), text::RunModeItems.end());
         host_.controlsChanged();
-        GrMpsSelectCell(MpsGridModel::CommentCol, 1);
-        for (int g = 0; g < GateCount; ++g) {
-            GateButtons[g].enabled = true;
-            host_.gateButtonChanged(g);
-        }
-        machine.CloseAllGates();
+        observer_.gateControlApplied(true);
+        for (int g = 0; g < GateCount; ++g) gates_.SetEnabled(g, true);
+        machine_.CloseAllGates();
     } else {
         RaTakt.caption = text::ManualGatesCaption;
         RaTakt.columns = 1;
@@ -77,15 +82,15 @@ void Simulator::RaTorClick() {
         host_.controlsChanged();
         if (RaTakt.itemIndex >= static_cast<int>(RaTakt.items.size()))
             SelectRaTakt(static_cast<int>(RaTakt.items.size()) - 1);
-        GrMpsSelectCell(-1, -1);
+        observer_.gateControlApplied(false);
     }
     RaTaktClick();
     host_.gridChanged(GridId::Mps);
 }
 
-void Simulator::TrZeitChange() {
+void RunControl::TrZeitChange() {
     const int position = TrZeit.position;
-    if (Timer.enabled && machine.AutoGates && position < 1) {
+    if (Timer.enabled && machine_.AutoGates && position < 1) {
         // A timed automatic run cannot be switched to the untimed speeds.
         SetTrZeitPosition(1);
         return;
@@ -94,9 +99,9 @@ void Simulator::TrZeitChange() {
         LaZeit = text::UntimedSpeedCaptions[position + 3];
     else
         LaZeit = FillText(text::IntervalCaption, {Seconds(SpeedIntervals[position - 1], DecimalSeparator)});
-    machine.ShowRegisters = !(position <= -3 && machine.AutoGates);
-    machine.ShowCursors = !(position <= -2 && machine.AutoGates);
-    machine.ShowGates = !(position <= -1 && machine.AutoGates);
+    machine_.ShowRegisters = !(position <= -3 && machine_.AutoGates);
+    machine_.ShowCursors = !(position <= -2 && machine_.AutoGates);
+    machine_.ShowGates = !(position <= -1 && machine_.AutoGates);
     UseTimer = position > 0;
     if (UseTimer) {
         Timer.interval = SpeedIntervals[position - 1];
@@ -105,27 +110,27 @@ void Simulator::TrZeitChange() {
     host_.controlsChanged();
 }
 
-void Simulator::MeClrRegClick() {
-    machine.Regs.fill(0);
+void RunControl::MeClrRegClick() {
+    machine_.Regs.fill(0);
     EndCycle();
     RaTorClick();
 }
 
-void Simulator::SelectRaTor(int item) {
+void RunControl::SelectRaTor(int item) {
     if (RaTor.itemIndex == item) return;
     RaTor.itemIndex = item;
     host_.controlsChanged();
     RaTorClick();
 }
 
-void Simulator::SelectRaTakt(int item) {
+void RunControl::SelectRaTakt(int item) {
     if (RaTakt.itemIndex == item) return;
     RaTakt.itemIndex = item;
     host_.controlsChanged();
     RaTaktClick();
 }
 
-void Simulator::SetTrZeitPosition(int position) {
+void RunControl::SetTrZeitPosition(int position) {
     if (position < TrZeit.min) position = TrZeit.min;
     if (position > TrZeit.max) position = TrZeit.max;
     if (position == TrZeit.position) return;

@@ -142,7 +142,8 @@ private:
         if (std::getenv("MONKEY_TRACE") && steps % 500 == 0) {
             const auto& c = window_->core();
             std::fprintf(stderr, "step %ld: RaTor %d RaTakt %d TrZeit %d clocks %lu focus %s\n", steps.load(),
-                         c.RaTor.itemIndex, c.RaTakt.itemIndex, c.TrZeit.position, (unsigned long)c.machine.AluClocks,
+                         c.run.RaTor.itemIndex, c.run.RaTakt.itemIndex, c.run.TrZeit.position,
+                         (unsigned long)c.machine.AluClocks,
                          QApplication::focusWidget() ? qPrintable(QApplication::focusWidget()->objectName()) : "-");
         }
         if (QWidget* popup = QApplication::activePopupWidget()) {

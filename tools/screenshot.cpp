@@ -57,18 +57,18 @@ int main(int argc, char* argv[]) {
     window.show();
     QApplication::processEvents();
     if (automatic) {
-        core.SelectRaTor(0);
-        core.SelectRaTakt(zk::PhaseRun);
-        core.SetFieldText(zk::IP, "02");
-        core.BuTaktClick();
+        core.run.SelectRaTor(0);
+        core.run.SelectRaTakt(zk::PhaseRun);
+        core.fields.SetFieldText(zk::IP, "02");
+        core.run.BuTaktClick();
     } else {
         // AX + 1 into AX: gates 1, 7 and 0; the ALU clock shows AX and the
         // constant 1 flowing into the ALU.
-        core.SetFieldText(zk::AX, "81");
-        core.SetFieldText(zk::IP, "02");
-        core.TorClick(zk::G1);
-        core.TorClick(zk::G7);
-        core.TorClick(zk::G0);
+        core.fields.SetFieldText(zk::AX, "81");
+        core.fields.SetFieldText(zk::IP, "02");
+        core.run.TorClick(zk::G1);
+        core.run.TorClick(zk::G7);
+        core.run.TorClick(zk::G0);
         core.machine.AluClock();
     }
     QApplication::processEvents();

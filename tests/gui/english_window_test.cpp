@@ -78,27 +78,27 @@ QStringList TextsOfEveryState(TFoSim& w) {
     zk::Simulator& core = w.core();
     QStringList out = TextsOf(w);
     // Gates open and closed: their hints.
-    core.TorClick(zk::G1);
+    core.run.TorClick(zk::G1);
     out += TextsOf(w);
-    core.TorClick(zk::G1);
+    core.run.TorClick(zk::G1);
     // Every speed caption.
-    for (int p = core.TrZeit.min; p <= core.TrZeit.max; ++p) {
-        core.SetTrZeitPosition(p);
+    for (int p = core.run.TrZeit.min; p <= core.run.TrZeit.max; ++p) {
+        core.run.SetTrZeitPosition(p);
         out << QStringLiteral("LaZeit: ") + Control<QLabel>(w, "LaZeit")->text();
     }
-    core.SetTrZeitPosition(8);
+    core.run.SetTrZeitPosition(8);
     // Automatic gate control, every run mode; the second half of a bus clock.
-    core.SelectRaTor(0);
+    core.run.SelectRaTor(0);
     for (int mode = zk::PhaseRun; mode <= zk::HaltRun; ++mode) {
-        core.SelectRaTakt(mode);
+        core.run.SelectRaTakt(mode);
         out += TextsOf(w);
     }
-    core.SelectRaTakt(zk::PhaseRun);
-    core.BuTaktClick();
-    core.TimerTimer();
+    core.run.SelectRaTakt(zk::PhaseRun);
+    core.run.BuTaktClick();
+    core.run.TimerTimer();
     out += TextsOf(w);
-    core.TimerTimer();
-    core.SelectRaTor(1);
+    core.run.TimerTimer();
+    core.run.SelectRaTor(1);
     // The RAM as assembler lines, the explanation instead of the picture.
     core.SelectRaRam(1);
     w.ImNeumClick();
@@ -230,9 +230,9 @@ private slots:
     // the texts made from the core's state are shown anew, not kept.
     void switchInTheMiddleOfAState() {
         TFoSim w;
-        w.core().SelectRaTor(0);
-        w.core().SelectRaTakt(zk::InstructionRun);
-        w.core().SetTrZeitPosition(-2);
+        w.core().run.SelectRaTor(0);
+        w.core().run.SelectRaTakt(zk::InstructionRun);
+        w.core().run.SetTrZeitPosition(-2);
         MenuItem(w, "MeEnglish")->trigger();
         QCOMPARE(Control<QPushButton>(w, "BuTakt")->text(), QString("Cloc&k 1 instruction"));
         QCOMPARE(Control<QPushButton>(w, "BuTakt")->accessibleName(), QString("Clock 1 instruction"));
@@ -280,7 +280,7 @@ private slots:
         TFoSim w({}, Language::English);
         zk::Simulator& core = w.core();
         core.machine.SetMpsGate(zk::GF, 4, true);
-        QCOMPARE(NextBoxText([&] { core.CheckGateConflict(zk::G5, 4); }),
+        QCOMPARE(NextBoxText([&] { core.gates.CheckGateConflict(zk::G5, 4); }),
                  QString("Gate 5 cannot be opened,\nbecause gate F is open."));
         const QString path = dir.filePath("old.mpd");
         QFile f(path);
@@ -290,7 +290,7 @@ private slots:
         QCOMPARE(NextBoxText([&] { core.ConfirmOverwrite(path.toStdString()); }, &title),
                  QString("Overwrite %1 ?").arg(path));
         QCOMPARE(title, QString("Microprocessor Simulation"));
-        QCOMPARE(NextBoxText([&] { core.EdRegTyped(zk::AX, "G"); }),
+        QCOMPARE(NextBoxText([&] { core.fields.EdRegTyped(zk::AX, "G"); }),
                  QString("The input is not valid\nPlease enter it again"));
     }
 
@@ -354,9 +354,9 @@ private slots:
     void accessKeysStayUnique() {
         TFoSim w({}, Language::English);
         for (int tor : {1, 0}) {
-            w.core().SelectRaTor(tor);
+            w.core().run.SelectRaTor(tor);
             for (int mode = 0; mode < Control<RadioGroup>(w, "RaTakt")->count(); ++mode) {
-                w.core().SelectRaTakt(mode);
+                w.core().run.SelectRaTakt(mode);
                 const QStringList clashes = Clashes(WindowAccessKeys(w));
                 QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join('\n')));
             }

@@ -25,7 +25,7 @@ private slots:
     }
     void coreIsStartedUp() {
         TFoSim w;
-        QCOMPARE(w.core().TrZeit.position, 8);
+        QCOMPARE(w.core().run.TrZeit.position, 8);
         QVERIFY(!w.core().machine.AutoGates);
         // The controls show the start state.
         QCOMPARE(Control<QPushButton>(w, "BuTakt")->text(), QString("Alu-&Takt"));
@@ -43,13 +43,13 @@ private slots:
     void timerTicksRunTheEngine() {
         TFoSim w;
         zk::Simulator& core = w.core();
-        core.SetTrZeitPosition(1);  // 10 ms
-        core.EdRegTyped(zk::AX, "41");
-        core.TorClick(zk::G1);
-        core.TorClick(zk::G7);
-        core.TorClick(zk::G0);
-        core.BuTaktClick();
-        QTRY_VERIFY_WITH_TIMEOUT(core.BuTakt.enabled, 5000);
+        core.run.SetTrZeitPosition(1);  // 10 ms
+        core.fields.EdRegTyped(zk::AX, "41");
+        core.run.TorClick(zk::G1);
+        core.run.TorClick(zk::G7);
+        core.run.TorClick(zk::G0);
+        core.run.BuTaktClick();
+        QTRY_VERIFY_WITH_TIMEOUT(core.run.BuTakt.enabled, 5000);
         QCOMPARE(core.machine.Regs[zk::AX], 0x42);
         QCOMPARE(FieldText(w, "EdAX"), QString("42"));
     }

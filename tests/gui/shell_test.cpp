@@ -129,8 +129,8 @@ void Key(TFoSim& w, const char* control, Qt::Key key, Qt::KeyboardModifiers mods
 // AX + 1 into AX: gates 1, 7 and 0 open, the ALU clock's transfers shown.
 void ShowAluClock(TFoSim& w) {
     zk::Simulator& core = w.core();
-    core.SetFieldText(zk::AX, "81");
-    for (int g : {zk::G1, zk::G7, zk::G0}) core.TorClick(g);
+    core.fields.SetFieldText(zk::AX, "81");
+    for (int g : {zk::G1, zk::G7, zk::G0}) core.run.TorClick(g);
     core.machine.AluClock();
     QApplication::processEvents();
 }
@@ -202,7 +202,7 @@ private slots:
         MenuAction(w, "MeKonfl")->trigger();
         QVERIFY(MenuAction(w, "MeKonfl")->isChecked());
         // "&ClearRegister" is a command of the bar itself.
-        w.core().SetFieldText(zk::AX, "41");
+        w.core().fields.SetFieldText(zk::AX, "41");
         MenuAction(w, "MeClrReg")->trigger();
         QCOMPARE(FieldText(w, "EdAX"), QString("00"));
     }
@@ -602,7 +602,7 @@ private slots:
                 QVERIFY2(MenuAction(w, item)->isChecked() == (QString(item) != c.unchecked),
                          qPrintable(what + " " + item));
             QVERIFY2(w.core().machine.Mps[0].Comment == c.row0, qPrintable(what));
-            QVERIFY2(w.core().RaTor.itemIndex == 1, qPrintable(what));
+            QVERIFY2(w.core().run.RaTor.itemIndex == 1, qPrintable(what));
         }
         // /t: gates are marked with X.
         TFoSim x({{"/t"}, cwd});
