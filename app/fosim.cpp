@@ -102,10 +102,12 @@ void TFoSim::showOwnTexts() {
 }
 
 void TFoSim::message(const std::string& text) {
-    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), CoreText(text), QMessageBox::Ok,
+    QMessageBox box(QMessageBox::NoIcon, CoreText(zk::text::WindowCaption), CoreText(text), QMessageBox::Ok,
                     this);
     box.exec();
 }
+
+void TFoSim::errorReport(const std::string& text) { ReportError(CoreText(text), this); }
 
 bool TFoSim::ask(const std::string& text) {
     QMessageBox box(QMessageBox::NoIcon, CoreText(zk::text::WindowCaption), CoreText(text),

@@ -102,7 +102,7 @@ void Simulator::ApplyStartSettings(const StartCommandLine& commandLine) {
                 dirs.mps = DirectoryPart(path);
             }
         } catch (const FileError& e) {
-            host_.message(e.what());
+            host_.errorReport(e.what());
         }
     }
     FileDialogDirs = dirs;
