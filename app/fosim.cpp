@@ -174,6 +174,8 @@ void TFoSim::controlsChanged() {
         LaZeit->setText(zeit);
         LaZeit->adjustSize();
     }
+    LaHalt->setText(CoreText(core_.run.LaHalt));
+    LaHalt->setVisible(!core_.run.LaHalt.empty());
 }
 
 void TFoSim::registerFieldChanged(int reg) { Ed[reg]->showText(); }

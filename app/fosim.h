@@ -108,6 +108,7 @@ public:
     QPushButton* BuStopp = nullptr;
     QSlider* TrZeit = nullptr;
     QLabel* LaZeit = nullptr;
+    QLabel* LaHalt = nullptr;  // why a run stopped at a breakpoint
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

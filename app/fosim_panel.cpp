@@ -238,6 +238,16 @@ void TFoSim::buildSelectors() {
     TrZeit->setGeometry(Rect(dp::panel::TrZeit));
     connect(TrZeit, &QSlider::valueChanged, this, [this](int v) { core_.run.SetTrZeitPosition(v); });
     LaZeit = Label(PaMain, "LaZeit", "0", 388, 326, TrZeit);
+    // Why the last run stopped at a breakpoint, in the free space below the
+    // RAM view selector, on two lines.
+    LaHalt = Named(new QLabel(PaMain), "LaHalt");
+    texts_.Set(LaHalt, WindowTexts::Role::AccessibleName, "Haltepunkt");
+    LaHalt->setGeometry(416, 66, 103, 36);
+    LaHalt->setWordWrap(true);
+    QPalette red = LaHalt->palette();
+    red.setColor(QPalette::WindowText, QColor(0xFF, 0x00, 0x00));
+    LaHalt->setPalette(red);
+    LaHalt->hide();
 }
 
 void TFoSim::setTabOrder() {

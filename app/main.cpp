@@ -4,7 +4,8 @@
 // language of "--lang", else in the one the menu chose last.
 #include <QSettings>
 #include <cstdio>
-#include <string_view>
+#include <string>
+#include <vector>
 
 #include "app/application.h"
 #include "app/fosim.h"
@@ -13,22 +14,25 @@
 #include "app/usage.h"
 
 int main(int argc, char* argv[]) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::string_view(argv[i]) == "--help") {
+    const std::vector<std::string> given(argv + 1, argv + argc);
+    for (const std::string& arg : given) {
+        if (arg == "--help") {
             std::fwrite(UsageText.data(), 1, UsageText.size(), stdout);
             return 0;
         }
     }
-    ProgramArguments arguments(argc, argv);
-    const LanguageOption option = TakeLanguageOption(arguments.commandLine.args);
+    const LanguageOption option = TakeLanguageOption(given);
     if (!option.error.empty()) {
         std::fprintf(stderr, "zelkotra: %s\n", option.error.c_str());
         return 2;
     }
-    arguments.commandLine.args = option.rest;
+    // The toolkit gets none of the user's arguments.
+    ProgramArguments arguments(argc, argv);
     ZelkotraApplication app(arguments.toolkitArgc, arguments.toolkitArgv.data());
+    zk::StartCommandLine commandLine = arguments.commandLine;
+    commandLine.args = TakeLanguageOption(commandLine.args).rest;
     QSettings settings(QStringLiteral("Zelkotra"), QStringLiteral("Zelkotra"));
-    TFoSim window(arguments.commandLine, option.language.value_or(RememberedLanguage(settings)));
+    TFoSim window(commandLine, option.language.value_or(RememberedLanguage(settings)));
     window.LanguageChosen = [&settings](Language language) {
         RememberLanguage(settings, language);
         settings.sync();

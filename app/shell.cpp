@@ -78,6 +78,7 @@ void Shell::RunCommand(zk::MenuCommand command) {
         case MenuCommand::Pfeil: core_.MePfeilClick(); break;
         case MenuCommand::TorKz: core_.MeTorKzClick(); break;
         case MenuCommand::ClrReg: core_.run.MeClrRegClick(); break;
+        case MenuCommand::ClrBreaks: core_.MeClrBreaksClick(); break;
         case MenuCommand::Info: ShowInfo(&window_); break;
         case MenuCommand::Hilf: ShowHelp(&window_, HelpFileFor(HelpLanguage)); break;
     }

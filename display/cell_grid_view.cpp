@@ -194,6 +194,11 @@ bool CellGridView::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress && watched != corner_) {
         setFocus(Qt::MouseFocusReason);
         ensureEntered(true);
+        const auto* press = static_cast<QMouseEvent*>(event);
+        if (watched == verticalHeader()->viewport() && press->button() == Qt::LeftButton) {
+            const int index = verticalHeader()->logicalIndexAt(press->position().toPoint());
+            if (index >= 0) labelClicked(index + 1);
+        }
     }
     return QTableView::eventFilter(watched, event);
 }

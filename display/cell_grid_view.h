@@ -69,6 +69,9 @@ protected:
     virtual Qt::ScrollBarPolicy horizontalBar() const = 0;
     virtual Qt::ScrollBarPolicy verticalBar() const = 0;
 
+    // A left click on the label cell of a grid row (1 and up).
+    virtual void labelClicked(int /*gridRow*/) {}
+
     // Whether the core counts the grid as entered. A menu command can leave
     // the grid in the core while the keyboard focus stays in the view.
     virtual bool coreEntered() const { return true; }

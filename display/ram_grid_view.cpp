@@ -37,6 +37,7 @@ zk::GridCursor RamGridView::coreCurrent() const { return core().GrRam.Current; }
 void RamGridView::selectCell(int col, int row) { core().GrRamSelectCell(col, row); }
 void RamGridView::enterGrid() { core().GrRamEnter(); }
 void RamGridView::exitGrid() { core().GrRamExit(); }
+void RamGridView::labelClicked(int gridRow) { core().GrRamLabelClick(gridRow); }
 
 // Only the scroll bars the view names; each shows when the cells need it.
 Qt::ScrollBarPolicy RamGridView::horizontalBar() const {

@@ -24,6 +24,7 @@ protected:
     void selectCell(int col, int row) override;
     void enterGrid() override;
     void exitGrid() override;
+    void labelClicked(int gridRow) override;
     Qt::ScrollBarPolicy horizontalBar() const override;
     Qt::ScrollBarPolicy verticalBar() const override;
 };

@@ -35,6 +35,7 @@ zk::GridCursor StoreGridView::coreCurrent() const { return core().GrMps.Current;
 void StoreGridView::selectCell(int col, int row) { core().GrMpsSelectCell(col, row); }
 void StoreGridView::enterGrid() { core().GrMpsEnter(); }
 void StoreGridView::exitGrid() { core().GrMpsExit(); }
+void StoreGridView::labelClicked(int gridRow) { core().GrMpsLabelClick(gridRow); }
 bool StoreGridView::coreEntered() const { return core().MpsGridFocused; }
 
 bool StoreGridView::editorDoubleClicked() {

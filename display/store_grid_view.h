@@ -26,6 +26,7 @@ protected:
     void selectCell(int col, int row) override;
     void enterGrid() override;
     void exitGrid() override;
+    void labelClicked(int gridRow) override;
     bool coreEntered() const override;
     Qt::ScrollBarPolicy horizontalBar() const override { return Qt::ScrollBarAlwaysOff; }
     Qt::ScrollBarPolicy verticalBar() const override { return Qt::ScrollBarAsNeeded; }

@@ -67,7 +67,11 @@ CellDrawing Simulator::GrRamDrawCell(int col, int row) const {
     if (GrRam.AsmLayout() && col == RamGridModel::BefehlCol) return CellDrawing{text, false, false};
     if (row == 0) return CellDrawing{text, true, false};
     // Labels and bytes: a partial or lower-case entry is drawn as its byte.
-    return CellDrawing{NormalizeHex(text), true, false};
+    // A marked instruction address shows on its label in the assembler view
+    // and on its byte in the data view, whose labels are no addresses.
+    const bool marked = GrRam.AsmLayout() ? col == 0 && run.Breaks.addresses[2 * (row - 1)]
+                                          : col >= 1 && run.Breaks.addresses[(col - 1) * 16 + (row - 1)];
+    return CellDrawing{NormalizeHex(text), true, false, marked};
 }
 
 }  // namespace zk

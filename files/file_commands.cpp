@@ -16,6 +16,11 @@ void Simulator::LoadMpsFile(const std::string& path) {
         LoadMpsBin(path);
     else
         LoadMpsTxt(path);
+    // The marks belong to the rows of the program that was there.
+    if (run.Breaks.rows.any()) {
+        run.Breaks.rows.reset();
+        host_.gridChanged(GridId::Mps);
+    }
     RecordFile(MpsFileName, MpsModified, path);
 }
 
@@ -25,6 +30,10 @@ void Simulator::LoadRamFile(const std::string& path) {
         case 2:
         case 3: LoadRamBin(path); break;
         default: LoadRamTxt(path, 0); break;  // .rad, any other extension or none
+    }
+    if (run.Breaks.addresses.any()) {
+        run.Breaks.addresses.reset();
+        host_.gridChanged(GridId::Ram);
     }
     RecordFile(RamFileName, RamModified, path);
 }

@@ -20,11 +20,14 @@ void RunControl::BuTaktClick() {
     host_.controlsChanged();
     StopRequested = false;
     machine_.Halted = false;
+    ClearBreakText();
     // Restart check. The bus-phase press of the phase-step mode completes the
     // cycle whose follow-up its ALU phase computed, so it never restarts:
-    // otherwise row 00 would run twice after the run mode was applied.
+    // otherwise row 00 would run twice after the run mode was applied. After
+    // a stop before a marked row the press runs that row.
     const bool busPhasePress = PhaseStepMode && machine_.SecondPhase;
-    if (!(ContinueSteps && machine_.CycleDone) && !busPhasePress) machine_.MicroAddr = 1;
+    if (!(ContinueSteps && machine_.CycleDone) && !busPhasePress && !resumeAtRow_) machine_.MicroAddr = 1;
+    resumeAtRow_ = false;
     if (PhaseStepMode) {
         if (machine_.SecondPhase)
             machine_.BusClock();
@@ -97,6 +100,10 @@ void RunControl::TimerTimer() {
                 case HaltRun: StopRequested = machine_.MicroAddr == 0 || machine_.Halted; break;
                 default: StopRequested = true; break;
             }
+            // A run that would go on stops before a marked row or where a
+            // marked instruction is fetched.
+            if (!StopRequested && Breaks.any())
+                if (const BreakStop stop = BreakBefore(Breaks, machine_)) StopAtBreak(stop);
         } else {
             machine_.AluClock();
         }
@@ -108,6 +115,21 @@ void RunControl::TimerTimer() {
 void RunControl::TorClick(int tag) {
     SelectRaTor(1);
     gates_.WorkGate(tag);
+}
+
+void RunControl::StopAtBreak(const BreakStop& stop) {
+    StopRequested = true;
+    resumeAtRow_ = stop.kind == BreakStop::Kind::Row;
+    LastBreak = stop;
+    LaHalt = BreakText(stop);
+    host_.controlsChanged();
+}
+
+void RunControl::ClearBreakText() {
+    if (!LastBreak) return;
+    LastBreak = {};
+    LaHalt.clear();
+    host_.controlsChanged();
 }
 
 void RunControl::StartTimer() {

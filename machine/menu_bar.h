@@ -15,6 +15,7 @@ enum class MenuCommand {
     LoadRam, LoadMps, SaveRam, SaveMps, PrnRam, PrnMps, ClrRam, ClrMps, SavePicture, Ende,
     Bus8, Hints, Konfl, Pfeil, TorKz,
     ClrReg,
+    ClrBreaks,
     Info, Hilf,
 };
 
@@ -52,15 +53,19 @@ inline constexpr std::array<MenuItemEntry, 5> EinstellItems = {{
     {"MePfeil", "Ohne &Pfeile", "", MenuCommand::Pfeil},
     {"MeTorKz", "&Tor statt Kreuz", "", MenuCommand::TorKz},
 }};
+inline constexpr std::array<MenuItemEntry, 1> AblaufItems = {{
+    {"MeClrBreaks", "&Haltepunkte l\xF6" "schen", "", MenuCommand::ClrBreaks},
+}};
 inline constexpr std::array<MenuItemEntry, 2> HilfeItems = {{
     {"MeInfo", "Info", "", MenuCommand::Info},
     {"MeHilf", "&Hilfe", "F1", MenuCommand::Hilf},
 }};
 
-inline constexpr std::array<MenuBarEntry, 4> MenuBar = {{
+inline constexpr std::array<MenuBarEntry, 5> MenuBar = {{
     {"MeDatei", "&Datei", DateiItems},
     {"MeEinstell", "&Einstellungen", EinstellItems},
     {"MeClrReg", "&ClearRegister", {}, MenuCommand::ClrReg},
+    {"MeAblauf", "Abla&uf", AblaufItems},
     {"MeHilfe", "&Hilfe", HilfeItems},
 }};
 

@@ -6,6 +6,7 @@
 // select manual control first.
 #include <string>
 
+#include "machine/breakpoints.h"
 #include "machine/controls.h"
 #include "machine/gate_panel.h"
 #include "machine/host.h"
@@ -41,6 +42,13 @@ public:
     bool ContinueSteps = false;
     bool StopRequested = false;
 
+    // ---- Breakpoints ----
+    Breakpoints Breaks;
+    // Why the last run stopped at a breakpoint, as a value and as the text
+    // shown until the next press.
+    BreakStop LastBreak;
+    std::string LaHalt;
+
     // ---- Handlers ----
     void BuTaktClick();
     void BuStoppClick() { StopRequested = true; }
@@ -65,6 +73,12 @@ private:
     void RunWithoutTimer();
     bool untimedLoop_ = false;
     bool pressFolded_ = false;
+
+    // A run that stops at a breakpoint; the next press continues at a marked
+    // row instead of starting at row 00.
+    void StopAtBreak(const BreakStop& stop);
+    void ClearBreakText();
+    bool resumeAtRow_ = false;
 
     Machine& machine_;
     GatePanel& gates_;

@@ -78,6 +78,15 @@ public:
     // not reach the focused control.
     bool OnAppMessage(const KeyMessage& message);
 
+    // ---- Breakpoints (marks held by the run control) ----
+    void ToggleRowBreak(int row);
+    void ToggleAddressBreak(int address);
+    void MeClrBreaksClick();  // "&Haltepunkte löschen"
+    // A click on a label cell: the store row's address, the RAM line's address
+    // in the assembler view (the data view's labels are no addresses).
+    void GrMpsLabelClick(int gridRow);
+    void GrRamLabelClick(int gridRow);
+
     // ---- Data-path drawing settings ----
     void MeBus_8Click();  // "&Bus-8-Bit": eight lines or one per bus
     void MePfeilClick();  // "Ohne &Pfeile": arrowheads off or on

@@ -29,6 +29,10 @@ inline constexpr const char* SaveRamQuestion = "Ram speichern ?";
 inline constexpr const char* WindowCaption = "Mikroprozessor Simulation";
 inline constexpr const char* CaptionWithFiles = "Mikroprozessor Simulation - %1 - %2";
 
+// Why a run stopped at a breakpoint (%1: the row or address in hex).
+inline constexpr const char* BreakAtRow = "Haltepunkt: Zeile %1";
+inline constexpr const char* BreakAtAddress = "Haltepunkt: Adresse %1";
+
 // The info box: the program's line, then two credit lines.
 inline constexpr const char* InfoText =
     "Mikroprozessor Simulation mit Torsteuerung.\n"
@@ -67,8 +71,8 @@ inline constexpr std::array<const char*, 9> Messages = {
     GateBlockedByBus, OverwriteQuestion, SaveMpsQuestion, SaveRamQuestion};
 
 // Every template among the texts.
-inline constexpr std::array<const char*, 7> Templates = {GateBlockedByF,    GateBlockedByOther, GateBlockedByRam,
-                                                         GateBlockedByBus,  OverwriteQuestion,  CaptionWithFiles,
-                                                         IntervalCaption};
+inline constexpr std::array<const char*, 9> Templates = {
+    GateBlockedByF,   GateBlockedByOther, GateBlockedByRam, GateBlockedByBus, OverwriteQuestion,
+    CaptionWithFiles, IntervalCaption,    BreakAtRow,       BreakAtAddress};
 
 }  // namespace zk::text

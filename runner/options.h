@@ -24,6 +24,9 @@ struct Options {
     bool trace = false;
     bool json = false;
     bool help = false;  // print the usage and do nothing else
+    // Breakpoints, set once the files are loaded.
+    std::vector<int> breakRows;
+    std::vector<int> breakAddresses;
 
     // Grading: every FILE is a microprogram run through the tests of a suite.
     std::string gradeSuite;  // empty: no grading

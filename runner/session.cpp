@@ -37,6 +37,11 @@ void PrepareSession(Simulator& core, const Options& options) {
         else
             core.LoadRamFile(f.path);
     }
+    // After the loads, which drop the marks of their kind.
+    for (int row : options.breakRows)
+        if (!core.run.Breaks.rows[row]) core.ToggleRowBreak(row);
+    for (int address : options.breakAddresses)
+        if (!core.run.Breaks.addresses[address]) core.ToggleAddressBreak(address);
     ApplyRunSettings(core, options.run);
 }
 

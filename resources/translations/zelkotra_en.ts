@@ -76,6 +76,14 @@
         <translation>&amp;ClearRegister</translation>
     </message>
     <message>
+        <source>Abla&amp;uf</source>
+        <translation>R&amp;un</translation>
+    </message>
+    <message>
+        <source>&amp;Haltepunkte löschen</source>
+        <translation>Clear &amp;breakpoints</translation>
+    </message>
+    <message>
         <source>&amp;Hilfe</source>
         <translation>&amp;Help</translation>
     </message>
@@ -254,6 +262,14 @@ Rewritten in C++ with Qt, free for schools and universities.</translation>
         <translation>Clock &amp;time:  %1 s</translation>
     </message>
     <message>
+        <source>Haltepunkt: Zeile %1</source>
+        <translation>Breakpoint: row %1</translation>
+    </message>
+    <message>
+        <source>Haltepunkt: Adresse %1</source>
+        <translation>Breakpoint: address %1</translation>
+    </message>
+    <message>
         <source>AD</source>
         <translation>AD</translation>
     </message>
@@ -395,6 +411,10 @@ Rewritten in C++ with Qt, free for schools and universities.</translation>
     <message>
         <source>Taktzeit</source>
         <translation>Clock interval</translation>
+    </message>
+    <message>
+        <source>Haltepunkt</source>
+        <translation>Breakpoint</translation>
     </message>
     <message>
         <source>Tor %1</source>

@@ -171,7 +171,7 @@ private slots:
         TFoSim w;
         QStringList bar;
         for (QAction* a : w.menuBar()->actions()) bar << a->text();
-        QCOMPARE(bar, QStringList({"&Datei", "&Einstellungen", "&ClearRegister", "&Hilfe"}));
+        QCOMPARE(bar, QStringList({"&Datei", "&Einstellungen", "&ClearRegister", "Abla&uf", "&Hilfe"}));
         const struct {
             const char* name;
             const char* caption;
