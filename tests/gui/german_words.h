@@ -22,7 +22,7 @@ inline QString GermanIn(const QString& text) {
         "auch",      "wiederhole", "aufs",      "einem",     "erfolgt",   "anderes",    "zugriff",
         "erlaubt",   "kommentar",  "bitte",     "oder",      "wenn",      "nach",       "von der",
         "schule",    "studium",    "geschrieben", "prinzip", "zyklus",    "konstante",  "tasten",
-        "mikroprozessor", "bild", "grafik"};
+        "mikroprozessor", "bild", "grafik", "ablauf", "haltepunkt", "haltepunkte", "zeile", "schritt"};
     static const QRegularExpression wordPattern(
         QStringLiteral("\\b(") + words.join('|') + QStringLiteral(")\\b"), QRegularExpression::CaseInsensitiveOption);
     // Stems of German compounds ("Taktzeit", "Befehlsregister", "Datenbus").
