@@ -29,7 +29,7 @@ inline QString GermanIn(const QString& text) {
     static const QRegularExpression stemPattern(
         QStringLiteral("takt|befehl|speich|steuer|rechen|rechner|prozess|adress|zeichen|pfeil|kreuz|konflikt|anzeige|"
                        "einstell|mikro|programm|daten|werk|eingabe|ausgabe|hilfs|akkumul|vorzeichen|"
-                       "schlie|wiederhol|weiterschalt|unterricht|lehr|ablauf|haltepunkt|zeile"),
+                       "schlie|wiederhol|weiterschalt|unterricht|lehr"),
         QRegularExpression::CaseInsensitiveOption);
     // The access key's "&" splits no word.
     const QString plain = QString(text).remove('&');
