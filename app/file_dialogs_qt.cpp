@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "app/text_codec.h"
+#include "files/picture_format.h"
 
 QStringList NameFilters(std::string_view filter) {
     const QStringList parts = FromCp1252(std::string(filter)).split(QLatin1Char('|'));
@@ -45,26 +46,45 @@ int QtFileDialogs::BuiltCount() const {
 }
 
 QFileDialog& QtFileDialogs::Dialog(Which which) {
+    enum class Files { Mps, Ram, Picture };
     struct Kind {
         const char* name;
         QFileDialog::AcceptMode mode;
-        bool ram;
+        Files files;
     };
-    static constexpr Kind kinds[Count] = {{"OpDlgMps", QFileDialog::AcceptOpen, false},
-                                          {"SvDlgMps", QFileDialog::AcceptSave, false},
-                                          {"OpDlgRam", QFileDialog::AcceptOpen, true},
-                                          {"SvDlgRam", QFileDialog::AcceptSave, true}};
+    static constexpr Kind kinds[Count] = {{"OpDlgMps", QFileDialog::AcceptOpen, Files::Mps},
+                                          {"SvDlgMps", QFileDialog::AcceptSave, Files::Mps},
+                                          {"OpDlgRam", QFileDialog::AcceptOpen, Files::Ram},
+                                          {"SvDlgRam", QFileDialog::AcceptSave, Files::Ram},
+                                          {"SvDlgBild", QFileDialog::AcceptSave, Files::Picture}};
     auto& slot = dialogs_[which];
     if (slot) return *slot;
     const Kind& kind = kinds[which];
     slot = std::make_unique<QFileDialog>(parent_);
-    SetUp(*slot, kind.name, kind.mode, kind.ram ? zk::RamFilter : zk::MpsFilter);
-    if (kind.ram)
-        PresetRam(*slot, zk::RamDialogPresetFor(true));  // "RAS" at start
-    else
-        slot->setDefaultSuffix(Suffix(zk::MpsDefaultExt));
+    QFileDialog& dialog = *slot;
+    switch (kind.files) {
+        case Files::Mps:
+            SetUp(dialog, kind.name, kind.mode, zk::MpsFilter);
+            dialog.setDefaultSuffix(Suffix(zk::MpsDefaultExt));
+            break;
+        case Files::Ram:
+            SetUp(dialog, kind.name, kind.mode, zk::RamFilter);
+            PresetRam(dialog, zk::RamDialogPresetFor(true));  // "RAS" at start
+            break;
+        case Files::Picture: {
+            SetUp(dialog, kind.name, kind.mode, zk::PictureFilter);
+            dialog.setDefaultSuffix(Suffix(zk::PictureDefaultExt));
+            // A bare name gets the extension of the format chosen in the
+            // filter (the dialog reports the filter as it shows it).
+            QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& f) {
+                dialog.setDefaultSuffix(f.contains(QStringLiteral("*.svg")) ? QStringLiteral("svg")
+                                                                           : QStringLiteral("png"));
+            });
+            break;
+        }
+    }
     ApplyDirectory(which);
-    return *slot;
+    return dialog;
 }
 
 void QtFileDialogs::SetDirectories(const zk::DialogDirectories& dirs) {
@@ -75,12 +95,14 @@ void QtFileDialogs::SetDirectories(const zk::DialogDirectories& dirs) {
 
 void QtFileDialogs::ApplyDirectory(Which which) {
     if (!dirs_) return;
+    // Pictures go beside the microprogram they show.
     const std::string& dir = (which == OpRam || which == SvRam) ? dirs_->ram : dirs_->mps;
     dialogs_[which]->setDirectory(QFile::decodeName(dir.c_str()));
 }
 
 std::optional<std::string> QtFileDialogs::OpenMps() { return Run(OpDlgMps()); }
 std::optional<std::string> QtFileDialogs::SaveMps() { return Run(SvDlgMps()); }
+std::optional<std::string> QtFileDialogs::SavePicture() { return Run(SvDlgBild()); }
 
 std::optional<std::string> QtFileDialogs::OpenRam(const zk::RamDialogPreset& preset) {
     PresetRam(OpDlgRam(), preset);

@@ -1,6 +1,6 @@
 #pragma once
-// The four file dialogs of the "&Datei" menu on Qt's file dialog: the
-// filters, default extensions, presets and initial folders of each.
+// The file dialogs of the "&Datei" menu on Qt's file dialog: the filters,
+// default extensions, presets and initial folders of each.
 #include <QFileDialog>
 #include <QStringList>
 #include <array>
@@ -16,7 +16,7 @@
 // show the descriptions only.
 QStringList NameFilters(std::string_view filter);
 
-// Each dialog is built the first time it is needed: building all four (and
+// Each dialog is built the first time it is needed: building them all (and
 // with them the file system model) would slow the window's start-up. Once
 // built, a dialog keeps the filter and folder last chosen in it.
 class QtFileDialogs : public zk::FileDialogs {
@@ -31,16 +31,18 @@ public:
     std::optional<std::string> SaveMps() override;
     std::optional<std::string> OpenRam(const zk::RamDialogPreset& preset) override;
     std::optional<std::string> SaveRam(const zk::RamDialogPreset& preset) override;
+    std::optional<std::string> SavePicture() override;
 
     QFileDialog& OpDlgMps() { return Dialog(OpMps); }
     QFileDialog& SvDlgMps() { return Dialog(SvMps); }
     QFileDialog& OpDlgRam() { return Dialog(OpRam); }
     QFileDialog& SvDlgRam() { return Dialog(SvRam); }
-    // How many of the four have been built so far.
+    QFileDialog& SvDlgBild() { return Dialog(SvBild); }
+    // How many of them have been built so far.
     int BuiltCount() const;
 
 private:
-    enum Which { OpMps, SvMps, OpRam, SvRam, Count };
+    enum Which { OpMps, SvMps, OpRam, SvRam, SvBild, Count };
     QFileDialog& Dialog(Which which);
     void ApplyDirectory(Which which);
     static std::optional<std::string> Run(QFileDialog& dialog);

@@ -36,14 +36,14 @@ TFoSim::TFoSim(const zk::StartCommandLine& commandLine, QWidget* parent) : QMain
     InstallFontSubstitutions();
     setFont(DesignFont("System", 13, true));
     const QString sep = QLocale().decimalPoint();
-    if (sep.size() == 1 && sep[0].unicode() < 0x80) core_.DecimalSeparator = sep[0].toLatin1();
+    if (sep.size() == 1 && sep[0].unicode() < 0x80) core_.run.DecimalSeparator = sep[0].toLatin1();
     resize(728, 552);
     setMinimumSize(728, 552);
     setMaximumSize(920, 900);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     // The core keeps the timer's state; this QTimer only delivers its ticks.
-    connect(&timer_, &QTimer::timeout, this, [this] { core_.TimerTimer(); });
+    connect(&timer_, &QTimer::timeout, this, [this] { core_.run.TimerTimer(); });
     buildRegions();
     buildPanel();
     setTabOrder();
@@ -79,7 +79,7 @@ void TFoSim::processPendingMessages() {
     // automatic control), pending events are processed only every few
     // milliseconds, and the clock is read every sixteenth step only: reading
     // it at every step costs more than the step.
-    if (!core_.ShowGates) {
+    if (!core_.machine.ShowGates) {
         if ((++pendingCalls_ & 0xF) != 0) return;
         if (sinceEvents_.elapsed() < PendingEventsIntervalMs) return;
     }
@@ -88,18 +88,18 @@ void TFoSim::processPendingMessages() {
 }
 
 void TFoSim::timerChanged() {
-    timer_.setInterval(core_.Timer.interval);
-    if (core_.Timer.enabled && !timer_.isActive())
+    timer_.setInterval(core_.run.Timer.interval);
+    if (core_.run.Timer.enabled && !timer_.isActive())
         timer_.start();
-    else if (!core_.Timer.enabled)
+    else if (!core_.run.Timer.enabled)
         timer_.stop();
 }
 
 void TFoSim::captionChanged() { setWindowTitle(FromCp1252(core_.Caption)); }
 
-void TFoSim::gateButtonChanged(int gate) { Tor[gate]->showState(core_.GateButtons[gate]); }
+void TFoSim::gateButtonChanged(int gate) { Tor[gate]->showState(core_.gates.GateButtons[gate]); }
 
-void TFoSim::aluSignChanged() { ShPlus->setVisible(core_.ShPlusVisible); }
+void TFoSim::aluSignChanged() { ShPlus->setVisible(core_.gates.ShPlusVisible); }
 
 void TFoSim::controlsChanged() {
     const auto showButton = [this](QPushButton* b, const zk::ButtonState& s) {
@@ -116,16 +116,16 @@ void TFoSim::controlsChanged() {
         b->setToolTip(FromCp1252(s.hint));
     };
     if (shell_) shell_->ControlsChanged();
-    showButton(BuTakt, core_.BuTakt);
-    showButton(BuStopp, core_.BuStopp);
-    RaTor->showState(core_.RaTor);
-    RaTakt->showState(core_.RaTakt);
+    showButton(BuTakt, core_.run.BuTakt);
+    showButton(BuStopp, core_.run.BuStopp);
+    RaTor->showState(core_.run.RaTor);
+    RaTakt->showState(core_.run.RaTakt);
     RaRam->showState(core_.RaRam);
     {
         const QSignalBlocker block(TrZeit);
-        TrZeit->setValue(core_.TrZeit.position);
+        TrZeit->setValue(core_.run.TrZeit.position);
     }
-    const QString zeit = FromCp1252(core_.LaZeit);
+    const QString zeit = FromCp1252(core_.run.LaZeit);
     if (LaZeit->text() != zeit) {
         LaZeit->setText(zeit);
         LaZeit->adjustSize();
@@ -136,7 +136,7 @@ void TFoSim::registerFieldChanged(int reg) { Ed[reg]->showText(); }
 
 void TFoSim::fieldSelectionRequested(int reg) { Ed[reg]->requestSelection(); }
 
-void TFoSim::signPanelChanged() { PaSignF->setText(FromCp1252(core_.PaSignF)); }
+void TFoSim::signPanelChanged() { PaSignF->setText(FromCp1252(core_.fields.PaSignF)); }
 
 CellGridView* TFoSim::gridView(zk::GridId grid) const {
     if (grid == zk::GridId::Mps) return GrMps;
@@ -170,7 +170,7 @@ bool TFoSim::eventFilter(QObject* watched, QEvent* event) {
 void TFoSim::hideEvent(QHideEvent* event) {
     // A closed window ends a run that loops without timer; otherwise the loop
     // would go on after the window has gone.
-    if (!event->spontaneous()) core_.BuStoppClick();
+    if (!event->spontaneous()) core_.run.BuStoppClick();
     QMainWindow::hideEvent(event);
 }
 

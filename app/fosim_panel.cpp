@@ -178,7 +178,7 @@ void TFoSim::buildGates() {
                                     {GateGlyphFor(false, true), GateGlyphFor(true, true)}};
     for (int g = 0; g < zk::GateCount; ++g) {
         const QString digit(QChar("0123456789ABCDEF"[g]));
-        const auto& pair = glyphs[core_.GateButtons[g].leftPointing ? 1 : 0];
+        const auto& pair = glyphs[core_.gates.GateButtons[g].leftPointing ? 1 : 0];
         auto* b = new GateButton(g, pair[0], pair[1], PaMain);
         b->setObjectName(QString("Tor_%1").arg(digit));
         b->setGeometry(Rect(dp::panel::Tor(g)));
@@ -187,7 +187,7 @@ void TFoSim::buildGates() {
         // the keys.
         b->setFocusPolicy(Qt::StrongFocus);
         // Tor_F has no click handler: gate F opens only by the microprogram.
-        if (g != zk::GF) connect(b, &QPushButton::clicked, this, [this, g] { core_.TorClick(g); });
+        if (g != zk::GF) connect(b, &QPushButton::clicked, this, [this, g] { core_.run.TorClick(g); });
         Tor[g] = b;
         auto* l = new QLabel(digit, PaMain);
         l->setObjectName(QString("La_%1").arg(digit));
@@ -209,25 +209,25 @@ void TFoSim::buildSelectors() {
     RaTor = group("RaTor", dp::panel::RaTor);
     RaTakt = group("RaTakt", dp::panel::RaTakt);
     RaRam = group("RaRam", dp::panel::RaRam);
-    connect(RaTor, &RadioGroup::itemClicked, this, [this](int i) { core_.SelectRaTor(i); });
-    connect(RaTakt, &RadioGroup::itemClicked, this, [this](int i) { core_.SelectRaTakt(i); });
+    connect(RaTor, &RadioGroup::itemClicked, this, [this](int i) { core_.run.SelectRaTor(i); });
+    connect(RaTakt, &RadioGroup::itemClicked, this, [this](int i) { core_.run.SelectRaTakt(i); });
     connect(RaRam, &RadioGroup::itemClicked, this, [this](int i) { core_.SelectRaRam(i); });
 
     BuTakt = Named(new QPushButton("&Takt", PaMain), "BuTakt", "Takt");
     BuTakt->setGeometry(Rect(dp::panel::BuTakt));
-    connect(BuTakt, &QPushButton::clicked, this, [this] { core_.BuTaktClick(); });
+    connect(BuTakt, &QPushButton::clicked, this, [this] { core_.run.BuTaktClick(); });
     BuStopp = Named(new QPushButton("&Stop", PaMain), "BuStopp", "Stop");
     BuStopp->setGeometry(Rect(dp::panel::BuStopp));
     BuStopp->hide();
-    connect(BuStopp, &QPushButton::clicked, this, [this] { core_.BuStoppClick(); });
+    connect(BuStopp, &QPushButton::clicked, this, [this] { core_.run.BuStoppClick(); });
 
     TrZeit = Named(new QSlider(Qt::Horizontal, PaMain), "TrZeit", "Taktzeit");
-    TrZeit->setRange(core_.TrZeit.min, core_.TrZeit.max);
+    TrZeit->setRange(core_.run.TrZeit.min, core_.run.TrZeit.max);
     TrZeit->setTickPosition(QSlider::TicksAbove);
     TrZeit->setTickInterval(1);
     TrZeit->setPageStep(1);
     TrZeit->setGeometry(Rect(dp::panel::TrZeit));
-    connect(TrZeit, &QSlider::valueChanged, this, [this](int v) { core_.SetTrZeitPosition(v); });
+    connect(TrZeit, &QSlider::valueChanged, this, [this](int v) { core_.run.SetTrZeitPosition(v); });
     LaZeit = Label(PaMain, "LaZeit", "0", 388, 326, TrZeit);
 }
 

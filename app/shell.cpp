@@ -9,6 +9,8 @@
 #include "app/help_dialog.h"
 #include "app/info_box.h"
 #include "app/print_list.h"
+#include "display/widget_picture.h"
+#include "files/picture_format.h"
 #include "machine/simulator.h"
 
 namespace {
@@ -63,16 +65,27 @@ void Shell::RunCommand(zk::MenuCommand command) {
         case MenuCommand::PrnMps: Print(core_.GetMpsList(), core_.MpsFileName); break;
         case MenuCommand::ClrRam: core_.MeClrRamClick(); break;
         case MenuCommand::ClrMps: core_.MeClrMpsClick(); break;
+        case MenuCommand::SavePicture: SavePicture(); break;
         case MenuCommand::Ende: window_.close(); break;
         case MenuCommand::Bus8: core_.MeBus_8Click(); break;
         case MenuCommand::Hints: core_.MeHintsClick(); break;
-        case MenuCommand::Konfl: core_.MeKonflClick(); break;
+        case MenuCommand::Konfl: core_.gates.MeKonflClick(); break;
         case MenuCommand::Pfeil: core_.MePfeilClick(); break;
         case MenuCommand::TorKz: core_.MeTorKzClick(); break;
-        case MenuCommand::ClrReg: core_.MeClrRegClick(); break;
+        case MenuCommand::ClrReg: core_.run.MeClrRegClick(); break;
         case MenuCommand::Info: ShowInfo(&window_); break;
         case MenuCommand::Hilf: ShowHelp(&window_); break;
     }
+}
+
+void Shell::SavePicture() {
+    // The data-path panel with its controls, as the screen shows it now.
+    auto* panel = window_.findChild<QWidget*>(QStringLiteral("PaMain"));
+    if (!panel) return;
+    const QString title = window_.windowTitle();
+    zk::SavePictureCommand(core_, Dialogs, [&](const std::string& path, zk::PictureFormat format) {
+        SaveWidgetPicture(*panel, path, format, title);
+    });
 }
 
 void Shell::Print(const std::vector<std::string>& list, const std::string& title) {

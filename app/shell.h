@@ -44,6 +44,7 @@ public:
 
 private:
     void RunCommand(zk::MenuCommand command);
+    void SavePicture();
     void Print(const std::vector<std::string>& list, const std::string& title);
 
     QMainWindow& window_;

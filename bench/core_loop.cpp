@@ -20,7 +20,7 @@ public:
     explicit StopAfter(std::uint64_t cycles) : cycles_(cycles) {}
     void attach(zk::Simulator& core) { core_ = &core; }
     void processPendingMessages() override {
-        if (core_->AluClocks >= cycles_) core_->BuStoppClick();
+        if (core_->machine.AluClocks >= cycles_) core_->run.BuStoppClick();
     }
 
 private:
@@ -42,9 +42,9 @@ void BuildLoop(zk::Simulator& core) {
                         {"BX:=BX+DR", {2, 3, 9, 0xE}, "00"}};
     int r = 0;
     for (const Row& row : rows) {
-        for (int g : row.gates) core.SetMpsGate(g, r, true);
-        core.SetMpsComment(r, row.comment);
-        core.SetMpsFa(r, row.fa);
+        for (int g : row.gates) core.machine.SetMpsGate(g, r, true);
+        core.machine.SetMpsComment(r, row.comment);
+        core.machine.SetMpsFa(r, row.fa);
         ++r;
     }
 }
@@ -70,16 +70,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "core_loop: %s\n", e.what());
         return 1;
     }
-    core->SelectRaTor(0);
-    core->SelectRaTakt(zk::HaltRun);
-    core->SetTrZeitPosition(-3);
+    core->run.SelectRaTor(0);
+    core->run.SelectRaTakt(zk::HaltRun);
+    core->run.SetTrZeitPosition(-3);
 
     const auto start = std::chrono::steady_clock::now();
-    core->BuTaktClick();
+    core->run.BuTaktClick();
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
 
-    const double perSecond = static_cast<double>(core->AluClocks) / took.count();
+    const double perSecond = static_cast<double>(core->machine.AluClocks) / took.count();
     std::printf("core loop: %llu cycles in %.3f s: %.1f million cycles per second\n",
-                static_cast<unsigned long long>(core->AluClocks), took.count(), perSecond / 1e6);
+                static_cast<unsigned long long>(core->machine.AluClocks), took.count(), perSecond / 1e6);
     return 0;
 }

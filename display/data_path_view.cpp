@@ -1,9 +1,9 @@
 #include "display/data_path_view.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPolygon>
 
-#include "display/data_path_drawing.h"
 #include "machine/simulator.h"
 
 namespace dp = zk::display;
@@ -21,15 +21,22 @@ void DataPathView::setPoints(const dp::DataPathPoints& points) {
 
 void DataPathView::BxPaint() {
     image_.fill(Qt::transparent);
+    drawn_.clear();
     for (int g = 0; g < zk::GateCount; ++g) DrawGatePath(g, false);
 }
 
 void DataPathView::DrawGatePath(int gate, bool active) {
     if (image_.isNull()) return;
-    const int value = dp::GatePathValue(gate, core_.Regs);
-    const auto strokes =
-        dp::GatePathStrokes(gate, active, value, core_.BusLines, !core_.Menu.pfeil, points_);
+    const int value = dp::GatePathValue(gate, core_.machine.Regs);
+    auto strokes = dp::GatePathStrokes(gate, active, value, core_.BusLines, !core_.Menu.pfeil, points_);
     QPainter p(&image_);
+    paintStrokes(p, strokes);
+    std::erase_if(drawn_, [gate](const GateDrawing& d) { return d.gate == gate; });
+    drawn_.push_back({gate, std::move(strokes)});
+    update();
+}
+
+void DataPathView::paintStrokes(QPainter& p, const std::vector<dp::Stroke>& strokes) {
     for (const dp::Stroke& s : strokes) {
         QPen pen(QColor(s.colour.r, s.colour.g, s.colour.b), s.width);
         // A one-pixel pen draws exact pixels; the thick single line is round
@@ -41,12 +48,11 @@ void DataPathView::DrawGatePath(int gate, bool active) {
         for (const dp::Point& q : s.line.points()) line << QPoint(q.x, q.y);
         p.drawPolyline(line);
     }
-    update();
 }
 
 void DataPathView::drawTransfers(int firstGate, bool active) {
     for (int g = firstGate; g < zk::GateCount; g += 2)
-        if (core_.GateOpen[g]) DrawGatePath(g, active);
+        if (core_.machine.GateOpen[g]) DrawGatePath(g, active);
 }
 
 void DataPathView::DrawEvenTransfers(bool active) { drawTransfers(0, active); }
@@ -54,6 +60,13 @@ void DataPathView::DrawOddTransfers(bool active) { drawTransfers(1, active); }
 
 void DataPathView::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    if (p.paintEngine() && p.paintEngine()->type() == QPaintEngine::SVG) {
+        // On the screen a line at x fills the pixel from x to x + 1: as a
+        // vector it runs through the pixels' middle.
+        p.translate(0.5, 0.5);
+        for (const GateDrawing& d : drawn_) paintStrokes(p, d.strokes);
+        return;
+    }
     p.drawImage(0, 0, image_);
 }
 

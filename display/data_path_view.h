@@ -4,7 +4,9 @@
 // transfers between its steps); the paint event only shows the image.
 #include <QImage>
 #include <QWidget>
+#include <vector>
 
+#include "display/data_path_drawing.h"
 #include "display/data_path_geometry.h"
 
 namespace zk {
@@ -30,9 +32,18 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    struct GateDrawing {
+        int gate;
+        std::vector<zk::display::Stroke> strokes;
+    };
     void drawTransfers(int firstGate, bool active);
+    static void paintStrokes(QPainter& p, const std::vector<zk::display::Stroke>& strokes);
 
     const zk::Simulator& core_;
     zk::display::DataPathPoints points_{};
     QImage image_;
+    // The latest drawing of each gate, oldest first: a vector picture (SVG)
+    // paints these as lines instead of the retained image. A gate drawn again
+    // covers its earlier drawing exactly, so only the latest one is kept.
+    std::vector<GateDrawing> drawn_;
 };

@@ -1,6 +1,7 @@
 // Editing the RAM grid: byte cells checked at every keystroke, the free text
 // of the "Befehl" column, the current cell and the permanent cell editor.
 #include "machine/hex.h"
+#include "machine/hex_input.h"
 #include "machine/simulator.h"
 #include "machine/texts.h"
 
@@ -34,11 +35,10 @@ void Simulator::GrRamSetEditText(int col, int row, const std::string& typed) {
     // as 00 and is drawn as 00 until the next keystroke.
     std::string text = typed;
     std::string replacement;
-    const bool rewritten = CheckHexCellInput(typed, replacement);
+    const bool rewritten = CheckHexCellInput(host_, typed, replacement);
     if (rewritten) text = replacement;
-    // Stored directly, not through WriteRam, so the partial entry stays.
-    Ram[RamCellAddress(col, row) & 0xFF] = static_cast<std::uint8_t>(HexToByte(text) & 0xFF);
-    RamModified = true;
+    // Stored without WriteRam's display, so the partial entry stays.
+    machine.EnterRam(RamCellAddress(col, row), HexToByte(text));
     GrRam.SetCell(col, row, text);
     if (rewritten) {
         // The next keystroke starts a new value.

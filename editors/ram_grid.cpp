@@ -7,21 +7,17 @@
 namespace zk {
 
 std::string AsmText(const std::string& opText, const std::string& operandText,
-                    const std::array<std::string, 256>& comments) {
+                    const std::array<MpsRow, 256>& store) {
     const int opcode = HexToByte(opText) & 0xFF;
     if (opcode < 0x0A) return {};  // opcodes 00 to 09 have no assembler text
-    std::string text = comments[opcode];
+    std::string text = store[opcode].Comment;
     // Only the lower-case "nn" stands for the operand, and only its first use.
     const std::size_t at = text.find("nn");
     if (at != std::string::npos) text.replace(at, 2, operandText);
     return text;
 }
 
-void Simulator::ClearRam() {
-    Ram.fill(0);
-    ShowRamView();
-    RamModified = false;
-}
+void Simulator::ClearRam() { machine.ClearRam(); }
 
 void Simulator::MeClrRamClick() {
     ClearRam();
@@ -41,6 +37,12 @@ GridCursor Simulator::RamAddressCell(int address) const {
     return GridCursor{address / 16 + 1, address % 16 + 1};
 }
 
+void Simulator::MoveRamCursor(int address) {
+    const GridCursor cell = RamAddressCell(address);
+    if (GrRam.Current == cell) return;
+    GrRamSelectCell(cell.col, cell.row);  // the cell editor follows the cursor
+}
+
 void Simulator::ShowRamByte(int address, int value) {
     const GridCursor cell = RamAddressCell(address & 0xFF);
     if (GrRam.RewriteCell(cell.col, cell.row, ByteToHex(value & 0xFF)))
@@ -54,7 +56,7 @@ void Simulator::AsmLineText(int row) {
     if (!GrRam.AsmLayout() || row < 1 || row >= GrRam.RowCount) return;
     using G = RamGridModel;
     const std::string text =
-        AsmText(GrRam.Cell(G::OpCol, row), GrRam.Cell(G::OperandCol, row), GrMps.Comment);
+        AsmText(GrRam.Cell(G::OpCol, row), GrRam.Cell(G::OperandCol, row), machine.Mps);
     if (GrRam.RewriteCell(G::BefehlCol, row, text)) host_.editorChanged(GridId::Ram);
     host_.cellChanged(GridId::Ram, G::BefehlCol, row);
 }

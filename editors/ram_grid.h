@@ -2,11 +2,12 @@
 // The RAM grid's cells in the view shown: data view (17 x 17) or assembler
 // view (4 x 129). Row 0 is the header, column 0 the labels. The cells hold the
 // texts as the grid keeps them, so a byte cell being typed into may hold an
-// empty, one-digit or lower-case entry; the byte itself is Simulator::Ram.
+// empty, one-digit or lower-case entry; the byte itself is the machine's Ram.
 #include <array>
 #include <string>
 
 #include "editors/cell_editor.h"
+#include "machine/machine_state.h"
 
 namespace zk {
 
@@ -75,6 +76,6 @@ struct RamGridModel {
 // cell holds operandText: empty for opcodes 00 to 09, else the comment of the
 // store row of the opcode with its first "nn" replaced by operandText.
 std::string AsmText(const std::string& opText, const std::string& operandText,
-                    const std::array<std::string, 256>& comments);
+                    const std::array<MpsRow, 256>& store);
 
 }  // namespace zk

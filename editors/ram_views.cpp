@@ -40,7 +40,7 @@ void Simulator::ShowRamData() {
         GrRam.SetCell(i + 1, 0, ByteToHex(i * 16));
         GrRam.SetCell(0, i + 1, ByteToHex(i));
     }
-    for (int a = 0; a < 256; ++a) GrRam.SetCell(a / 16 + 1, a % 16 + 1, ByteToHex(Ram[a]));
+    for (int a = 0; a < 256; ++a) GrRam.SetCell(a / 16 + 1, a % 16 + 1, ByteToHex(machine.Ram[a]));
     FinishBuild(GrRam, host_);
 }
 
@@ -58,12 +58,12 @@ void Simulator::ShowRamAsm() {
     GrRam.SetCell(G::OpCol, 0, "OP");
     GrRam.SetCell(G::OperandCol, 0, "nn");
     GrRam.SetCell(G::BefehlCol, 0, "Befehl");
-    for (int a = 0; a < 256; ++a) GrRam.SetCell(a % 2 + 1, a / 2 + 1, ByteToHex(Ram[a]));
+    for (int a = 0; a < 256; ++a) GrRam.SetCell(a % 2 + 1, a / 2 + 1, ByteToHex(machine.Ram[a]));
     for (int r = 1; r < G::AsmRows; ++r) {
         GrRam.SetCell(0, r, ByteToHex(2 * (r - 1)));
         GrRam.SetCell(G::BefehlCol, r,
                       AsmText(GrRam.Cell(G::OpCol, r), GrRam.Cell(G::OperandCol, r),
-                              GrMps.Comment));
+                              machine.Mps));
     }
     FinishBuild(GrRam, host_);
 }

@@ -3,6 +3,7 @@
 // grid's focus (entering selects automatic gate control, leaving normalises
 // every follow-up address).
 #include "machine/hex.h"
+#include "machine/hex_input.h"
 #include "machine/simulator.h"
 #include "machine/texts.h"
 
@@ -22,9 +23,9 @@ void Simulator::GrMpsSetEditText(int col, int row, const std::string& text) {
         // Comments do not change MpsModified.
         if (static_cast<int>(text.size()) > MpsGridModel::MaxComment) {
             host_.message(text::CommentTooLong);
-            SetMpsComment(a, text.substr(0, MpsGridModel::MaxComment));
+            machine.SetMpsComment(a, text.substr(0, MpsGridModel::MaxComment));
         } else {
-            GrMps.Comment[a] = text;
+            machine.Mps[a].Comment = text;
             host_.cellChanged(GridId::Mps, col, row);
         }
         return;
@@ -35,10 +36,10 @@ void Simulator::GrMpsSetEditText(int col, int row, const std::string& text) {
         // Decision: the cell never holds more than two characters; a third one
         // typed is refused as invalid input and removed.
         std::string replacement;
-        if (CheckHexCellInput(text, replacement)) {
-            SetMpsFa(a, replacement);
+        if (CheckHexCellInput(host_, text, replacement)) {
+            machine.SetMpsFa(a, replacement);
         } else {
-            GrMps.SetFa(a, text);
+            machine.Mps[a].SetFa(text);
             host_.cellChanged(GridId::Mps, col, row);
         }
         return;
@@ -48,17 +49,17 @@ void Simulator::GrMpsSetEditText(int col, int row, const std::string& text) {
     // SetMpsGate, so the cell ends showing the mark or nothing, whatever was
     // typed, and the store counts as modified.
     const int j = col - MpsGridModel::FirstGateCol;
-    const bool wasSet = MpsGate(j, a);
+    const bool wasSet = machine.MpsGate(j, a);
     if (!wasSet && text == " " && GateMarkErased)
-        SetMpsGate(j, a, false);  // a blank right after erasing a mark does not mark again
+        machine.SetMpsGate(j, a, false);  // a blank right after erasing a mark does not mark again
     else
-        SetMpsGate(j, a, !text.empty());
+        machine.SetMpsGate(j, a, !text.empty());
     GateMarkErased = wasSet && text.empty();
     if (!text.empty()) {
-        if (IsBadGateMark(text))
-            SetMpsGate(j, a, false);
-        else if (MpsGate(j, a) && CheckGateConflict(j, a))
-            SetMpsGate(j, a, false);
+        if (IsBadGateMark(host_, text))
+            machine.SetMpsGate(j, a, false);
+        else if (machine.MpsGate(j, a) && gates.CheckGateConflict(j, a))
+            machine.SetMpsGate(j, a, false);
     }
 }
 
@@ -67,7 +68,7 @@ void Simulator::GrMpsDblClick() {
     if (!MpsGridModel::IsBodyRow(c.row) || !MpsGridModel::IsGateCol(c.col)) return;
     const int j = c.col - MpsGridModel::FirstGateCol;
     const int a = c.row - 1;
-    SetMpsGate(j, a, !MpsGate(j, a));
+    machine.SetMpsGate(j, a, !machine.MpsGate(j, a));
     // The new mark goes through the gate-column rule: a newly set gate is
     // checked for conflicts; GateMarkErased ends false.
     GrMpsSetEditText(c.col, c.row, MpsCellText(c.col, c.row));
@@ -84,7 +85,7 @@ void Simulator::GrMpsEnter() {
     MpsGridFocused = true;
     if (GrMps.Current.row < 1 || GrMps.Current.col < 1)
         GrMpsSelectCell(MpsGridModel::CommentCol, 1);
-    SelectRaTor(0);  // automatic gate control
+    run.SelectRaTor(0);  // automatic gate control
 }
 
 void Simulator::GrMpsExit() {
@@ -95,9 +96,9 @@ void Simulator::GrMpsExit() {
         host_.editorChanged(GridId::Mps);
     }
     for (int r = 1; r <= 256; ++r) {
-        const std::string& fa = GrMps.Fa[r - 1];
+        const std::string& fa = machine.Mps[r - 1].Fa();
         const std::string normal = fa.empty() ? (r <= 255 ? ByteToHex(r) : "00") : NormalizeHex(fa);
-        if (normal != fa) SetMpsFa(r - 1, normal);
+        if (normal != fa) machine.SetMpsFa(r - 1, normal);
     }
     MpsGridFocused = false;
 }

@@ -8,21 +8,18 @@
 
 namespace zk {
 
-void Simulator::ClearMps() {
-    MpsGates.fill(0);
+void Simulator::ClearMps() { machine.ClearStore(); }
+
+void Simulator::ShowClearedStore() {
     // The layout (columns, widths, header texts) is constant: MpsGridModel.
     const GridCursor first{MpsGridModel::CommentCol, 1};
     const bool moved = !(GrMps.Current == first);
     GrMps.Current = first;
     for (int r = 0; r < 256; ++r) {
         GrMps.Label[r] = ByteToHex(r);
-        GrMps.Comment[r].clear();
-        GrMps.SetFa(r, ByteToHex(r + 1));
-        for (int g = 0; g < GateCount; ++g) SetMpsGate(g, r, false);
+        for (int g = 0; g < GateCount; ++g) ShowGateMark(g, r, false);
     }
-    GrMps.SetFa(255, "00");
-    MpsModified = false;  // last: clearing the gates set it
-    GrMps.Editor.Rewrite(GrMps.Comment[0]);
+    GrMps.Editor.Rewrite(machine.Mps[0].Comment);
     if (moved) host_.currentCellChanged(GridId::Mps);
     host_.editorChanged(GridId::Mps);
     host_.gridChanged(GridId::Mps);
@@ -31,16 +28,6 @@ void Simulator::ClearMps() {
 void Simulator::ShowGateMark(int gate, int row, bool set) {
     GrMps.Mark[row][gate] = set ? (Menu.torKz ? GateDigit(gate) : 'X') : '\0';
     MpsCellWritten(gate + MpsGridModel::FirstGateCol, row + 1);
-}
-
-void Simulator::SetMpsComment(int row, const std::string& text) {
-    GrMps.Comment[row] = text;
-    MpsCellWritten(MpsGridModel::CommentCol, row + 1);
-}
-
-void Simulator::SetMpsFa(int row, const std::string& text) {
-    GrMps.SetFa(row, text);
-    MpsCellWritten(MpsGridModel::FaCol, row + 1);
 }
 
 void Simulator::MpsCellWritten(int col, int row) {
@@ -82,8 +69,8 @@ std::string Simulator::MpsCellText(int col, int row) const {
     }
     const int r = row - 1;
     if (col == MpsGridModel::LabelCol) return GrMps.Label[r];
-    if (col == MpsGridModel::CommentCol) return GrMps.Comment[r];
-    if (col == MpsGridModel::FaCol) return GrMps.Fa[r];
+    if (col == MpsGridModel::CommentCol) return machine.Mps[r].Comment;
+    if (col == MpsGridModel::FaCol) return machine.Mps[r].Fa();
     const char m = GrMps.Mark[r][col - MpsGridModel::FirstGateCol];
     return m ? std::string(1, m) : std::string();
 }
@@ -92,7 +79,7 @@ CellDrawing Simulator::GrMpsDrawCell(int col, int row) const {
     CellDrawing d;
     d.text = MpsCellText(col, row);
     // Gates worked by hand: every text of the grid, headers included, in silver.
-    d.silver = !AutoGates;
+    d.silver = !machine.AutoGates;
     if (col == MpsGridModel::CommentCol) {
         d.centred = false;
     } else if (col == MpsGridModel::FaCol && row >= 1) {
@@ -108,7 +95,7 @@ void Simulator::MeClrMpsClick() {
     if (!MpsGridFocused) GrMpsEnter();
     ClearMps();
     GrMpsExit();
-    SelectRaTor(1);
+    run.SelectRaTor(1);
 }
 
 void Simulator::MeTorKzClick() {
@@ -118,7 +105,7 @@ void Simulator::MeTorKzClick() {
     // marks the store modified whenever any gate is set).
     for (int r = 0; r < 256; ++r)
         for (int g = 0; g < GateCount; ++g)
-            if (MpsGate(g, r)) SetMpsGate(g, r, true);
+            if (machine.MpsGate(g, r)) machine.SetMpsGate(g, r, true);
 }
 
 }  // namespace zk

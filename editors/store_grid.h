@@ -1,16 +1,15 @@
 #pragma once
-// The microprogram store as its grid holds it: per row the address label, the
-// comment, the follow-up address text and the gate marks shown, plus the
-// current cell and the cell editor. Grid row r + 1 shows store row r; grid row
-// 0 is the header, grid column 0 the address labels. The gate sets themselves
-// are Simulator::MpsGates; the flags MpsGridFocused and GateMarkErased live in
-// MachineState.
+// The microprogram store as its grid shows it: per row the address label and
+// the gate marks, plus the current cell and the cell editor. Grid row r + 1
+// shows store row r; grid row 0 is the header, grid column 0 the address
+// labels. The rows themselves (gate sets, comments and follow-up address
+// texts) are the machine's MpsRow values, which the comment and follow-up
+// columns show as they are.
 #include <array>
-#include <cstdint>
 #include <string>
 
 #include "editors/cell_editor.h"
-#include "machine/hex.h"
+#include "machine/machine_state.h"
 
 namespace zk {
 
@@ -23,7 +22,7 @@ struct MpsGridModel {
     static constexpr int FirstGateCol = 2;  // gate j is shown in column j + 2
     static constexpr int LastGateCol = 17;
     static constexpr int FaCol = 18;
-    static constexpr int MaxComment = 12;  // characters (Windows-1252 bytes)
+    static constexpr int MaxComment = MpsRow::MaxComment;
     static constexpr int MaxFa = 2;        // a follow-up address is one byte
     static constexpr int DefaultColWidth = 20;  // pixels
     static constexpr int RowHeight = 20;
@@ -40,11 +39,8 @@ struct MpsGridModel {
         return IsBodyRow(row) && col >= CommentCol && col < ColCount;
     }
 
-    // ---- Cell texts, indexed by store row 00..FF ----
+    // ---- Cell texts of their own, indexed by store row 00..FF ----
     std::array<std::string, 256> Label;            // column 0
-    std::array<std::string, 256> Comment;          // column 1, at most MaxComment characters
-    std::array<std::string, 256> Fa;               // column 18 as entered: "", one or two digits
-    std::array<std::uint8_t, 256> FaValue{};       // HexToByte(Fa), read by the sequencer
     std::array<std::array<char, 16>, 256> Mark{};  // columns 2..17; '\0': empty cell
 
     // The current cell; {-1, -1} while gates are worked by hand.
@@ -52,12 +48,6 @@ struct MpsGridModel {
     // The editor on the current cell: its text is the current cell's text;
     // alwaysShown is the grid's "always show the editor" option.
     CellEditor Editor;
-
-    // The only way the follow-up text changes, so FaValue stays in step.
-    void SetFa(int row, const std::string& text) {
-        Fa[row] = text;
-        FaValue[row] = static_cast<std::uint8_t>(HexToByte(text) & 0xFF);
-    }
 };
 
 }  // namespace zk

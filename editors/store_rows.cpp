@@ -21,14 +21,14 @@ void Simulator::InsertMpsRow() {
     for (int r = 256; r >= c + 1; --r) {
         const int to = r - 1;
         const int from = r - 2;
-        SetMpsComment(to, GrMps.Comment[from]);
-        for (int g = 0; g < GateCount; ++g) SetMpsGate(g, to, MpsGate(g, from));
-        SetMpsFa(to, MovedFa(GrMps.FaValue[from], +1));
+        machine.SetMpsComment(to, machine.Mps[from].Comment);
+        for (int g = 0; g < GateCount; ++g) machine.SetMpsGate(g, to, machine.MpsGate(g, from));
+        machine.SetMpsFa(to, MovedFa(machine.Mps[from].FaValue(), +1));
     }
     // The inserted row is empty and keeps the follow-up address text it had.
-    SetMpsComment(c - 1, "");
-    for (int g = 0; g < GateCount; ++g) SetMpsGate(g, c - 1, false);
-    SetMpsFa(255, "00");
+    machine.SetMpsComment(c - 1, "");
+    for (int g = 0; g < GateCount; ++g) machine.SetMpsGate(g, c - 1, false);
+    machine.SetMpsFa(255, "00");
     host_.gridChanged(GridId::Mps);
 }
 
@@ -39,13 +39,13 @@ void Simulator::DeleteMpsRow() {
     for (int r = c + 1; r <= 256; ++r) {
         const int to = r - 2;
         const int from = r - 1;
-        SetMpsComment(to, GrMps.Comment[from]);
-        for (int g = 0; g < GateCount; ++g) SetMpsGate(g, to, MpsGate(g, from));
-        SetMpsFa(to, MovedFa(GrMps.FaValue[from], -1));
+        machine.SetMpsComment(to, machine.Mps[from].Comment);
+        for (int g = 0; g < GateCount; ++g) machine.SetMpsGate(g, to, machine.MpsGate(g, from));
+        machine.SetMpsFa(to, MovedFa(machine.Mps[from].FaValue(), -1));
     }
-    SetMpsComment(255, "");
-    for (int g = 0; g < GateCount; ++g) SetMpsGate(g, 255, false);
-    SetMpsFa(255, "00");
+    machine.SetMpsComment(255, "");
+    for (int g = 0; g < GateCount; ++g) machine.SetMpsGate(g, 255, false);
+    machine.SetMpsFa(255, "00");
     host_.gridChanged(GridId::Mps);
 }
 

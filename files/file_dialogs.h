@@ -37,6 +37,7 @@ public:
     virtual std::optional<std::string> SaveMps() = 0;  // SvDlgMps
     virtual std::optional<std::string> OpenRam(const RamDialogPreset& preset) = 0;  // OpDlgRam
     virtual std::optional<std::string> SaveRam(const RamDialogPreset& preset) = 0;  // SvDlgRam
+    virtual std::optional<std::string> SavePicture() = 0;  // SvDlgBild
 };
 
 }  // namespace zk

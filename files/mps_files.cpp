@@ -39,13 +39,13 @@ std::string RowLine(std::string_view label, std::string_view comment,
 // One row line of a listing into store row `row`, whatever label it carries.
 void ReadRowLine(Simulator& sim, int row, std::string_view line) {
     sim.GrMps.Label[row] = std::string(Columns(line, 0, 2));
-    sim.SetMpsComment(row, std::string(TrimBlanks(Columns(line, 3, MaxComment))));
+    sim.machine.SetMpsComment(row, std::string(TrimBlanks(Columns(line, 3, MaxComment))));
     for (int g = 0; g < GateCount; ++g) {
         // A line that ends before a gate's column leaves the gate closed.
         const std::size_t col = 17 + 2 * static_cast<std::size_t>(g);
-        sim.SetMpsGate(g, row, col < line.size() && line[col] != '.');
+        sim.machine.SetMpsGate(g, row, col < line.size() && line[col] != '.');
     }
-    sim.SetMpsFa(row, std::string(line.substr(line.size() - std::min<std::size_t>(2, line.size()))));
+    sim.machine.SetMpsFa(row, std::string(line.substr(line.size() - std::min<std::size_t>(2, line.size()))));
 }
 
 }  // namespace
@@ -53,7 +53,7 @@ void ReadRowLine(Simulator& sim, int row, std::string_view line) {
 std::vector<std::string> Simulator::GetMpsList() {
     std::vector<std::string> lines = {"; Zelkotra-Programm-Speicher: " + MpsFileName, ";"};
     int last = Rows - 1;
-    while (last >= 0 && GrMps.Comment[last].empty() && MpsGates[last] == 0) --last;
+    while (last >= 0 && machine.Mps[last].Comment.empty() && machine.Mps[last].Gates == 0) --last;
 
     std::array<char, GateCount> marks{};
     for (int g = 0; g < GateCount; ++g) marks[g] = GateDigit(g);
@@ -61,8 +61,9 @@ std::vector<std::string> Simulator::GetMpsList() {
     for (int r = 0; r <= last; ++r) {
         for (int g = 0; g < GateCount; ++g) marks[g] = GrMps.Mark[r][g] ? GrMps.Mark[r][g] : '.';
         // A control character would break the line apart: it is written as a blank.
-        const std::string comment = WithoutControls(std::string_view(GrMps.Comment[r]).substr(0, MaxComment));
-        lines.push_back(RowLine(GrMps.Label[r], comment, marks, NormalizeHex(GrMps.Fa[r])));
+        const MpsRow& row = machine.Mps[r];
+        const std::string comment = WithoutControls(std::string_view(row.Comment).substr(0, MaxComment));
+        lines.push_back(RowLine(GrMps.Label[r], comment, marks, NormalizeHex(row.Fa())));
     }
     return lines;
 }
@@ -89,10 +90,11 @@ std::string Simulator::MpsBinBytes() const {
     std::string bytes(Rows * RecordSize, '\0');
     for (int r = 0; r < Rows; ++r) {
         char* rec = &bytes[r * RecordSize];
-        rec[0] = static_cast<char>(MpsGates[r] & 0xFF);
-        rec[1] = static_cast<char>(MpsGates[r] >> 8);
-        rec[2] = static_cast<char>(GrMps.FaValue[r]);
-        const std::string_view comment = std::string_view(GrMps.Comment[r]).substr(0, MaxComment);
+        const MpsRow& row = machine.Mps[r];
+        rec[0] = static_cast<char>(row.Gates & 0xFF);
+        rec[1] = static_cast<char>(row.Gates >> 8);
+        rec[2] = static_cast<char>(row.FaValue());
+        const std::string_view comment = std::string_view(row.Comment).substr(0, MaxComment);
         rec[3] = static_cast<char>(comment.size());
         std::copy(comment.begin(), comment.end(), rec + 4);  // the rest stays zero
     }
@@ -114,12 +116,12 @@ void Simulator::LoadMpsBin(ByteSource& source) {
         if (source.Read(rec.data(), rec.size()) < rec.size())
             throw ReadErrorInFile(source.Name(), "unexpected end of file");
         const auto byte = [&rec](std::size_t i) { return static_cast<unsigned char>(rec[i]); };
-        MpsGates[r] = static_cast<GateSet>(byte(0) | (byte(1) << 8));
+        machine.Mps[r].Gates = static_cast<GateSet>(byte(0) | (byte(1) << 8));
         // A length above 12 is never written; such a record gives its first 12.
         const std::size_t length = std::min<std::size_t>(byte(3), MaxComment);
-        SetMpsComment(r, WithoutControls(std::string_view(rec.data() + 4, length)));
-        for (int g = 0; g < GateCount; ++g) ShowGateMark(g, r, MpsGate(g, r));
-        SetMpsFa(r, ByteToHex(byte(2)));
+        machine.SetMpsComment(r, WithoutControls(std::string_view(rec.data() + 4, length)));
+        for (int g = 0; g < GateCount; ++g) ShowGateMark(g, r, machine.MpsGate(g, r));
+        machine.SetMpsFa(r, ByteToHex(byte(2)));
     }
 }
 

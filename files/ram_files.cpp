@@ -67,11 +67,11 @@ void ReadRamListing(Simulator& sim, ByteSource& source, int view) {
     // Lines after the view's last row are ignored, so they are not read at all.
     for (int row = 1; row <= rows && reader.NextContent(line); ++row) {
         if (asmView) {
-            sim.WriteRam(sim.RamCellAddress(1, row), Field(line, 4));
-            sim.WriteRam(sim.RamCellAddress(2, row), Field(line, 7));
+            sim.machine.WriteRam(sim.RamCellAddress(1, row), Field(line, 4));
+            sim.machine.WriteRam(sim.RamCellAddress(2, row), Field(line, 7));
         } else {
             for (int i = 0; i < 16; ++i)
-                sim.WriteRam(sim.RamCellAddress(i + 1, row), Field(line, 4 + 3 * static_cast<std::size_t>(i)));
+                sim.machine.WriteRam(sim.RamCellAddress(i + 1, row), Field(line, 4 + 3 * static_cast<std::size_t>(i)));
         }
     }
 }
@@ -88,17 +88,17 @@ std::vector<std::string> Simulator::GetRamList(int view) {
         for (int i = 0; i < 16; ++i) fields[i] = ByteToHex(16 * i);
         lines.push_back(DataLine("RAD", fields));
         for (int r = 0; r < DataRows; ++r) {
-            for (int i = 0; i < 16; ++i) fields[i] = ByteToHex(ReadRam(16 * i + r));
+            for (int i = 0; i < 16; ++i) fields[i] = ByteToHex(machine.ReadRam(16 * i + r));
             lines.push_back(DataLine(ByteToHex(r), fields));
         }
         return lines;
     }
     lines.push_back(AsmLine("RAS", "OP", "nn", "Befehl"));
     int last = AsmRows - 1;
-    while (last >= 0 && ReadRam(2 * last) == 0 && ReadRam(2 * last + 1) == 0) --last;
+    while (last >= 0 && machine.ReadRam(2 * last) == 0 && machine.ReadRam(2 * last + 1) == 0) --last;
     for (int r = 0; r <= last; ++r)
-        lines.push_back(AsmLine(ByteToHex(2 * r), ByteToHex(ReadRam(2 * r)),
-                                ByteToHex(ReadRam(2 * r + 1)), WithoutControls(GrRam.Befehl(r + 1))));
+        lines.push_back(AsmLine(ByteToHex(2 * r), ByteToHex(machine.ReadRam(2 * r)),
+                                ByteToHex(machine.ReadRam(2 * r + 1)), WithoutControls(GrRam.Befehl(r + 1))));
     return lines;
 }
 
@@ -120,7 +120,7 @@ void Simulator::LoadRamTxt(ByteSource& source, int view) {
 }
 
 std::string Simulator::RamBinBytes(bool shortImage) const {
-    return std::string(reinterpret_cast<const char*>(Ram.data()), shortImage ? ShortImage : FullImage);
+    return std::string(reinterpret_cast<const char*>(machine.Ram.data()), shortImage ? ShortImage : FullImage);
 }
 
 void Simulator::SaveRamBin(const std::string& path, bool shortImage) {
@@ -136,7 +136,7 @@ void Simulator::LoadRamBin(ByteSource& source) {
     // Read first, then change the RAM: a read error leaves it as it was.
     std::array<char, FullImage> bytes{};
     source.Read(bytes.data(), bytes.size());
-    for (std::size_t a = 0; a < FullImage; ++a) Ram[a] = static_cast<std::uint8_t>(bytes[a]);
+    for (std::size_t a = 0; a < FullImage; ++a) machine.Ram[a] = static_cast<std::uint8_t>(bytes[a]);
     ShowRamView();
 }
 

@@ -91,13 +91,13 @@ inline Simulator& CoreInSlot(int slot) {
 inline Simulator& FreshStoreCore(int slot) {
     Simulator& sim = CoreInSlot(slot);
     for (int r = 0; r < 256; ++r) {
-        if (sim.MpsGates[r] != 0)
-            for (int g = 0; g < GateCount; ++g) sim.SetMpsGate(g, r, false);
+        if (sim.machine.Mps[r].Gates != 0)
+            for (int g = 0; g < GateCount; ++g) sim.machine.SetMpsGate(g, r, false);
         const std::string label = ByteToHex(r);
         if (sim.GrMps.Label[r] != label) sim.GrMps.Label[r] = label;
-        if (!sim.GrMps.Comment[r].empty()) sim.SetMpsComment(r, "");
+        if (!sim.machine.Mps[r].Comment.empty()) sim.machine.SetMpsComment(r, "");
         const std::string fa = ByteToHex((r + 1) & 0xFF);
-        if (sim.GrMps.Fa[r] != fa) sim.SetMpsFa(r, fa);
+        if (sim.machine.Mps[r].Fa() != fa) sim.machine.SetMpsFa(r, fa);
     }
     sim.MpsModified = false;
     return sim;

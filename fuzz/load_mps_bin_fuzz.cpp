@@ -47,9 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t complete = std::min<std::size_t>(size / 16, 256);
     for (std::size_t r = 0; r < complete; ++r) {
         const std::uint8_t* rec = data + 16 * r;
-        Check(a.MpsGates[r] == (rec[0] | (rec[1] << 8)), "gate set");
-        Check(a.GrMps.Fa[r] == ByteToHex(rec[2]), "follow-up address");
-        Check(a.GrMps.Comment[r].size() == std::min<std::size_t>(rec[3], 12), "comment length");
+        Check(a.machine.Mps[r].Gates == (rec[0] | (rec[1] << 8)), "gate set");
+        Check(a.machine.Mps[r].Fa() == ByteToHex(rec[2]), "follow-up address");
+        Check(a.machine.Mps[r].Comment.size() == std::min<std::size_t>(rec[3], 12), "comment length");
     }
     if (failed) return 0;
 

@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     a.LoadMpsTxt(whole);  // bytes in memory: any FileError is a finding
 
     for (int r = 0; r < 256; ++r) {
-        const std::string& c = a.GrMps.Comment[r];
+        const std::string& c = a.machine.Mps[r].Comment;
         Check(c.size() <= 12, "comment longer than 12");
         for (char ch : c) Check(static_cast<unsigned char>(ch) >= 0x20 && ch != 0x7F, "control in comment");
         Check(a.GrMps.Label[r].size() <= 2, "label longer than 2");

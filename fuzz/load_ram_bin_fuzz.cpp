@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Pieces pieces(input, PieceSize(input));
     a.LoadRamBin(pieces);  // bytes in memory: any FileError is a finding
     for (std::size_t i = 0; i < 256; ++i)
-        Check(a.Ram[i] == (i < size ? data[i] : 0), "byte image read");
+        Check(a.machine.Ram[i] == (i < size ? data[i] : 0), "byte image read");
     Check(a.RamAsmView == asmView, "view kept");
 
     // The input chooses the short (.ram) or the full (.erm) image.
@@ -24,6 +24,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     MemoryBytes back(saved);
     b.LoadRamBin(back);
     for (std::size_t i = 0; i < 256; ++i)
-        Check(b.Ram[i] == (shortImage && i >= 32 ? 0 : a.Ram[i]), "image changed by a round trip");
+        Check(b.machine.Ram[i] == (shortImage && i >= 32 ? 0 : a.machine.Ram[i]), "image changed by a round trip");
     return 0;
 }

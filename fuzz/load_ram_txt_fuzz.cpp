@@ -25,6 +25,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Simulator& b = CoreInSlot(1);
     MemoryBytes back(saved);
     b.LoadRamTxt(back, saveView);
-    Check(b.Ram == a.Ram, "RAM changed by a round trip");
+    Check(b.machine.Ram == a.machine.Ram, "RAM changed by a round trip");
     return 0;
 }

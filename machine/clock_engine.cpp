@@ -1,95 +1,39 @@
-// The clock engine: micro-sequencer, ALU clock, bus clock and the run loop.
-#include <bit>
-
-#include "machine/hex.h"
-#include "machine/simulator.h"
+// The clock engine: the clock button, the run loop and the end of a cycle.
+#include "machine/run_control.h"
 
 namespace zk {
 
-void Simulator::StepSequencer() {
-    // A follow-up that wrapped past FF leaves no row before row 00: start there.
-    if (MicroAddr < 1 || MicroAddr > 255) MicroAddr = 1;
-    if (ShowCursors) SetMpsCurrentRow(MicroAddr);
-    const int row = MicroAddr - 1;
-    LastRow = row;
-    const GateSet gates = MpsGates[row];
-    // SetGate changes nothing for a gate already in the row's state (OpenGates
-    // mirrors GateOpen), so only the gates that differ are set, in ascending order.
-    for (unsigned changed = OpenGates ^ gates; changed != 0; changed &= changed - 1) {
-        const int g = std::countr_zero(changed);
-        SetGate(g, (gates & GateBit[g]) != 0);
-    }
-    const int next = GrMps.FaValue[row] + 1;
-    // A row that names itself as its follow-up halts; row 00 never does.
-    Halted = next == MicroAddr && next > 1;
-    MicroAddr = next;
-    if (GateOpen[GF]) MicroAddr += Regs[OP];
-    if (GateOpen[GE] && SignFlag()) MicroAddr += 1;
-    MicroAddr %= 256;
-}
-
-void Simulator::AluClock() {
-    ++AluClocks;
-    if (ShowGates) host_.drawEvenTransfers(false);
-    if (AutoGates) StepSequencer();
-    int a = 0;
-    int b = 0;
-    // Several open sources of one input: IP wins over BX over AX, DR over 1.
-    if (GateOpen[G1]) a = Regs[AX];
-    if (GateOpen[G3]) a = Regs[BX];
-    if (GateOpen[G5]) a = Regs[IP];
-    if (GateOpen[G7]) b = 1;
-    if (GateOpen[G9]) b = Regs[DR];
-    if (GateOpen[GB]) WriteRam(Regs[AR], Regs[DR]);
-    Regs[AL] = (GateOpen[GD] ? a - b : a + b) & 0xFF;
-    if (ShowGates) host_.drawOddTransfers(true);
-    if (ShowRegisters) SetFieldText(AL, ByteToHex(Regs[AL]));
-}
-
-void Simulator::BusClock() {
-    for (int g = G0; g <= GA; g += 2)
-        if (GateOpen[g]) Regs[g / 2] = Regs[AL];
-    if (GateOpen[GC]) Regs[DR] = ReadRam(Regs[AR]);
-    if (ShowCursors) MoveRamCursor(Regs[AR]);
-    if (ShowGates) {
-        host_.drawOddTransfers(false);
-        CloseOddGates();
-        host_.drawEvenTransfers(true);
-    }
-    if (ShowRegisters) RefreshRegisterFields();
-}
-
-void Simulator::EndCycle() {
+void RunControl::EndCycle() {
     host_.repaintDataPath();
-    if (ShowCursors && AutoGates) SetMpsCurrentRow(MicroAddr);
-    Regs[AL] = 0;
-    RefreshRegisterFields();
-    CloseAllGates();
+    if (machine_.ShowCursors && machine_.AutoGates) observer_.currentRowMoved(machine_.MicroAddr);
+    machine_.Regs[AL] = 0;
+    fields_.RefreshRegisterFields();
+    machine_.CloseAllGates();
     BuTakt.enabled = true;
     host_.controlsChanged();
-    CycleDone = ContinueSteps;
+    machine_.CycleDone = ContinueSteps;
 }
 
-void Simulator::BuTaktClick() {
+void RunControl::BuTaktClick() {
     BuTakt.enabled = false;
     host_.controlsChanged();
     StopRequested = false;
-    Halted = false;
+    machine_.Halted = false;
     // Restart check. The bus-phase press of the phase-step mode completes the
     // cycle whose follow-up its ALU phase computed, so it never restarts:
     // otherwise row 00 would run twice after the run mode was applied.
-    const bool busPhasePress = PhaseStepMode && SecondPhase;
-    if (!(ContinueSteps && CycleDone) && !busPhasePress) MicroAddr = 1;
+    const bool busPhasePress = PhaseStepMode && machine_.SecondPhase;
+    if (!(ContinueSteps && machine_.CycleDone) && !busPhasePress) machine_.MicroAddr = 1;
     if (PhaseStepMode) {
-        if (SecondPhase)
-            BusClock();
+        if (machine_.SecondPhase)
+            machine_.BusClock();
         else
-            AluClock();
+            machine_.AluClock();
         StartTimer();
         return;
     }
-    AluClock();
-    BusPhaseNext = true;
+    machine_.AluClock();
+    machine_.BusPhaseNext = true;
     if (UseTimer) {
         StartTimer();
         return;
@@ -106,7 +50,7 @@ void Simulator::BuTaktClick() {
     RunWithoutTimer();
 }
 
-void Simulator::RunWithoutTimer() {
+void RunControl::RunWithoutTimer() {
     untimedLoop_ = true;
     do {
         do {
@@ -126,11 +70,11 @@ void Simulator::RunWithoutTimer() {
     pressFolded_ = false;
 }
 
-void Simulator::TimerTimer() {
+void RunControl::TimerTimer() {
     if (PhaseStepMode) {
         StopTimer();
         BuTakt.enabled = true;
-        if (SecondPhase) {
+        if (machine_.SecondPhase) {
             BuTakt.caption = "Bus-&Takt";
             host_.controlsChanged();
             EndCycle();
@@ -138,35 +82,40 @@ void Simulator::TimerTimer() {
             BuTakt.caption = "Bus-&Takt (2)";
             host_.controlsChanged();
             host_.drawOddTransfers(false);
-            CloseOddGates();
+            machine_.CloseOddGates();
         }
-        SecondPhase = !SecondPhase;
+        machine_.SecondPhase = !machine_.SecondPhase;
     } else if (StopRequested) {
         StopTimer();
         EndCycle();
     } else {
-        if (BusPhaseNext) {
-            BusClock();
+        if (machine_.BusPhaseNext) {
+            machine_.BusClock();
             switch (RunMode) {
-                case InstructionRun: StopRequested = MicroAddr <= 1 || Halted; break;
-                case HaltRun: StopRequested = MicroAddr == 0 || Halted; break;
+                case InstructionRun: StopRequested = machine_.MicroAddr <= 1 || machine_.Halted; break;
+                case HaltRun: StopRequested = machine_.MicroAddr == 0 || machine_.Halted; break;
                 default: StopRequested = true; break;
             }
         } else {
-            AluClock();
+            machine_.AluClock();
         }
-        BusPhaseNext = !BusPhaseNext;
+        machine_.BusPhaseNext = !machine_.BusPhaseNext;
     }
     host_.processPendingMessages();
 }
 
-void Simulator::StartTimer() {
+void RunControl::TorClick(int tag) {
+    SelectRaTor(1);
+    gates_.WorkGate(tag);
+}
+
+void RunControl::StartTimer() {
     if (Timer.enabled) return;
     Timer.enabled = true;
     host_.timerChanged();
 }
 
-void Simulator::StopTimer() {
+void RunControl::StopTimer() {
     if (!Timer.enabled) return;
     Timer.enabled = false;
     host_.timerChanged();

@@ -1,12 +1,12 @@
 #pragma once
-// The state of the simulated machine: memory, registers, microprogram gate
-// sets, gates, settings and run flags. Plain data; the rules that change it are
-// the methods of Simulator.
-#include <array>
+// The shared types of the machine state: register numbers, run modes and the
+// microprogram store's row. The state itself and its operations are the
+// class Machine (machine/machine.h).
 #include <cstdint>
 #include <string>
 
 #include "machine/gates.h"
+#include "machine/hex.h"
 
 namespace zk {
 
@@ -17,48 +17,30 @@ constexpr int RegCount = 7;
 // Items of the run-mode selector RaTakt.
 enum RunModeId : int { PhaseRun = 0, CycleRun = 1, InstructionRun = 2, HaltRun = 3 };
 
-struct MachineState {
-    std::array<std::uint8_t, 256> Ram{};
-    std::array<std::int32_t, RegCount> Regs{};  // each 0..255
-    std::array<GateSet, 256> MpsGates{};
+// One row of the microprogram store: the gates it opens, its comment and its
+// follow-up address. The follow-up address is kept as the text entered (empty,
+// one or two digits, any letter case) with its value beside it, which the
+// sequencer reads at every step without touching the text.
+class MpsRow {
+public:
+    static constexpr std::size_t MaxComment = 12;  // characters (Windows-1252 bytes)
 
-    std::array<bool, GateCount> GateOpen{};
-    GateSet OpenGates = 0;  // kept equal to GateOpen by SetGate
-    std::array<GateSet, GateCount> GateConflicts{};
+    GateSet Gates = 0;
+    std::string Comment;
 
-    bool MpsModified = false;
-    bool RamModified = false;
+    const std::string& Fa() const { return fa_; }
+    std::uint8_t FaValue() const { return faValue_; }
+    // The only way the follow-up text changes, so its value stays in step.
+    void SetFa(std::string text) {
+        faValue_ = static_cast<std::uint8_t>(HexToByte(text) & 0xFF);
+        fa_ = std::move(text);
+    }
 
-    // Settings and run flags.
-    bool AutoGates = false;
-    bool ConflictFree = false;
-    bool ShowGates = false;
-    bool ShowCursors = false;
-    bool ShowRegisters = false;
-    bool UseTimer = false;
-    int RunMode = CycleRun;
-    bool PhaseStepMode = false;
-    bool ContinueSteps = false;
-    bool CycleDone = false;
-    bool SecondPhase = false;
-    bool BusPhaseNext = false;
-    bool StopRequested = false;
-    bool Halted = false;
-    int MicroAddr = 0;  // next row counted from 1; 0: the follow-up wrapped past FF
-    int BusLines = 8;
-    bool RamAsmView = false;
-    bool CtrlDown = false;
-    bool MpsGridFocused = false;
-    bool GateMarkErased = false;
+    bool operator==(const MpsRow&) const = default;
 
-    std::string MpsFileName;
-    std::string RamFileName;
-
-    // Bookkeeping of runs, read by the runner and its trace.
-    std::uint64_t AluClocks = 0;  // ALU clocks run since start-up
-    int LastRow = -1;             // store row the sequencer applied last
-
-    bool SignFlag() const { return Regs[AX] > 127; }
+private:
+    std::string fa_;
+    std::uint8_t faValue_ = 0;
 };
 
 }  // namespace zk

@@ -12,7 +12,7 @@
 namespace zk {
 
 enum class MenuCommand {
-    LoadRam, LoadMps, SaveRam, SaveMps, PrnRam, PrnMps, ClrRam, ClrMps, Ende,
+    LoadRam, LoadMps, SaveRam, SaveMps, PrnRam, PrnMps, ClrRam, ClrMps, SavePicture, Ende,
     Bus8, Hints, Konfl, Pfeil, TorKz,
     ClrReg,
     Info, Hilf,
@@ -33,7 +33,7 @@ struct MenuBarEntry {
     MenuCommand command = MenuCommand::ClrReg;
 };
 
-inline constexpr std::array<MenuItemEntry, 9> DateiItems = {{
+inline constexpr std::array<MenuItemEntry, 10> DateiItems = {{
     {"MeLoadRam", "&Load RAM", "F3", MenuCommand::LoadRam},
     {"MeLoadMps", "L&oad MPS", "F4", MenuCommand::LoadMps},
     {"MeSaveRam", "&SaveRAM", "F5", MenuCommand::SaveRam},
@@ -42,6 +42,7 @@ inline constexpr std::array<MenuItemEntry, 9> DateiItems = {{
     {"MePrnMps", "Print MPS", "F8", MenuCommand::PrnMps},
     {"MeClrRam", "ClearRAM", "F9", MenuCommand::ClrRam},
     {"MeClrMps", "ClearMPS", "F10", MenuCommand::ClrMps},
+    {"MeSaveBild", "&Bild speichern...", "", MenuCommand::SavePicture, true},
     {"MeEnde", "&Ende", "", MenuCommand::Ende, true},
 }};
 inline constexpr std::array<MenuItemEntry, 5> EinstellItems = {{

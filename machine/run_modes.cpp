@@ -2,7 +2,7 @@
 #include <array>
 #include <string>
 
-#include "machine/simulator.h"
+#include "machine/run_control.h"
 
 namespace zk {
 
@@ -29,38 +29,46 @@ std::string Seconds(int ms, char decimalSeparator) {
 
 }  // namespace
 
-void Simulator::RaTaktClick() {
+RunControl::RunControl(Machine& machine, GatePanel& gates, RegisterFields& fields, const SettingsMenu& menu,
+                       MachineObserver& observer, Host& host)
+    : machine_(machine), gates_(gates), fields_(fields), menu_(menu), observer_(observer), host_(host) {
+    // The designed states; start-up applies the real ones through the handlers.
+    BuTakt.caption = "&Takt";
+    BuStopp.caption = "&Stop";
+    BuStopp.hint = "Takt weiterschalten";
+    BuStopp.visible = false;
+    RaTor.caption = "Torsteuerung";
+    RaTor.items = {"Automatisch aus MPS", "Manuell"};
+    RaTakt.caption = "Tore automatisch";
+    RaTakt.items = {"Bus-Takt", "Alu-Takt", "1 Befehl", "bis Halt"};
+    RaTakt.columns = 2;
+    RaTakt.itemIndex = CycleRun;
+    TrZeit.position = 1;
+    LaZeit = "0";
+}
+
+void RunControl::RaTaktClick() {
     RunMode = RaTakt.itemIndex;
     PhaseStepMode = RunMode == PhaseRun;
-    ContinueSteps = AutoGates && RunMode <= CycleRun;
+    ContinueSteps = machine_.AutoGates && RunMode <= CycleRun;
     BuStopp.visible = RunMode >= InstructionRun;
     if (RunMode >= 0 && RunMode < static_cast<int>(RunModeCaptions.size()))
         BuTakt.caption = RunModeCaptions[RunMode];
     BuTakt.enabled = true;
-    MicroAddr = 1;
-    CycleDone = false;
-    SecondPhase = false;
-    BusPhaseNext = true;
+    machine_.MicroAddr = 1;
+    machine_.CycleDone = false;
+    machine_.SecondPhase = false;
+    machine_.BusPhaseNext = true;
     host_.controlsChanged();
 }
 
-void Simulator::RaTorClick() {
-    AutoGates = RaTor.itemIndex == 0;
-    // The RAM grid turns its permanent editor on again when it is entered; the
-    // store grid never does.
-    if (AutoGates && GrMps.Editor.alwaysShown) {
-        GrMps.Editor.alwaysShown = false;
-        host_.editorChanged(GridId::Mps);
-    }
-    if (GrRam.Editor.alwaysShown) {
-        GrRam.Editor.alwaysShown = false;
-        host_.editorChanged(GridId::Ram);
-    }
-    GateButtons[GF].enabled = AutoGates;
-    host_.gateButtonChanged(GF);
+void RunControl::RaTorClick() {
+    machine_.AutoGates = RaTor.itemIndex == 0;
+    observer_.gateControlChanging(machine_.AutoGates);
+    gates_.SetEnabled(GF, machine_.AutoGates);
     TrZeitChange();
-    ConflictFree = !AutoGates && Menu.konfl && ShowGates;
-    if (AutoGates) {
+    machine_.ConflictFree = !machine_.AutoGates && menu_.konfl && machine_.ShowGates;
+    if (machine_.AutoGates) {
         RaTakt.caption = "Tore automatisch";
         RaTakt.columns = 2;
         if (RaTakt.items.size() == 2) {
@@ -68,12 +76,9 @@ void Simulator::RaTorClick() {
             RaTakt.items.push_back("bis Halt");
         }
         host_.controlsChanged();
-        GrMpsSelectCell(MpsGridModel::CommentCol, 1);
-        for (int g = 0; g < GateCount; ++g) {
-            GateButtons[g].enabled = true;
-            host_.gateButtonChanged(g);
-        }
-        CloseAllGates();
+        observer_.gateControlApplied(true);
+        for (int g = 0; g < GateCount; ++g) gates_.SetEnabled(g, true);
+        machine_.CloseAllGates();
     } else {
         RaTakt.caption = "Tore manuell";
         RaTakt.columns = 1;
@@ -81,15 +86,15 @@ void Simulator::RaTorClick() {
         host_.controlsChanged();
         if (RaTakt.itemIndex >= static_cast<int>(RaTakt.items.size()))
             SelectRaTakt(static_cast<int>(RaTakt.items.size()) - 1);
-        GrMpsSelectCell(-1, -1);
+        observer_.gateControlApplied(false);
     }
     RaTaktClick();
     host_.gridChanged(GridId::Mps);
 }
 
-void Simulator::TrZeitChange() {
+void RunControl::TrZeitChange() {
     const int position = TrZeit.position;
-    if (Timer.enabled && AutoGates && position < 1) {
+    if (Timer.enabled && machine_.AutoGates && position < 1) {
         // A timed automatic run cannot be switched to the untimed speeds.
         SetTrZeitPosition(1);
         return;
@@ -103,9 +108,9 @@ void Simulator::TrZeitChange() {
             LaZeit = "Takt&zeit:  " + Seconds(SpeedIntervals[position - 1], DecimalSeparator) + " s";
             break;
     }
-    ShowRegisters = !(position <= -3 && AutoGates);
-    ShowCursors = !(position <= -2 && AutoGates);
-    ShowGates = !(position <= -1 && AutoGates);
+    machine_.ShowRegisters = !(position <= -3 && machine_.AutoGates);
+    machine_.ShowCursors = !(position <= -2 && machine_.AutoGates);
+    machine_.ShowGates = !(position <= -1 && machine_.AutoGates);
     UseTimer = position > 0;
     if (UseTimer) {
         Timer.interval = SpeedIntervals[position - 1];
@@ -114,27 +119,27 @@ void Simulator::TrZeitChange() {
     host_.controlsChanged();
 }
 
-void Simulator::MeClrRegClick() {
-    Regs.fill(0);
+void RunControl::MeClrRegClick() {
+    machine_.Regs.fill(0);
     EndCycle();
     RaTorClick();
 }
 
-void Simulator::SelectRaTor(int item) {
+void RunControl::SelectRaTor(int item) {
     if (RaTor.itemIndex == item) return;
     RaTor.itemIndex = item;
     host_.controlsChanged();
     RaTorClick();
 }
 
-void Simulator::SelectRaTakt(int item) {
+void RunControl::SelectRaTakt(int item) {
     if (RaTakt.itemIndex == item) return;
     RaTakt.itemIndex = item;
     host_.controlsChanged();
     RaTaktClick();
 }
 
-void Simulator::SetTrZeitPosition(int position) {
+void RunControl::SetTrZeitPosition(int position) {
     if (position < TrZeit.min) position = TrZeit.min;
     if (position > TrZeit.max) position = TrZeit.max;
     if (position == TrZeit.position) return;

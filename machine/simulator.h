@@ -11,9 +11,13 @@
 #include "editors/ram_grid.h"
 #include "editors/store_grid.h"
 #include "machine/controls.h"
+#include "machine/gate_panel.h"
 #include "machine/host.h"
 #include "machine/key_message.h"
-#include "machine/machine_state.h"
+#include "machine/machine.h"
+#include "machine/machine_observer.h"
+#include "machine/register_fields.h"
+#include "machine/run_control.h"
 #include "machine/start_settings.h"
 
 namespace zk {
@@ -21,7 +25,7 @@ namespace zk {
 class FileDialogs;  // files/file_dialogs.h
 class ByteSource;   // files/byte_source.h
 
-class Simulator : public MachineState {
+class Simulator : private MachineObserver {
 public:
     explicit Simulator(Host& host);
     Simulator(const Simulator&) = delete;
@@ -29,22 +33,29 @@ public:
 
     Host& host() { return host_; }
 
-    // ---- Control states (shown by the window, read by tests) ----
-    std::array<GateButtonState, GateCount> GateButtons;
-    bool ShPlusVisible = true;  // vertical bar of the ALU sign: plus while gate D is closed
-    ButtonState BuTakt;
-    ButtonState BuStopp;
-    RadioGroupState RaTor;
-    RadioGroupState RaTakt;
-    RadioGroupState RaRam;
-    TrackBarState TrZeit;
-    std::string LaZeit;
-    TimerState Timer;
-    std::array<EditFieldState, RegCount> RegFields;
-    std::string PaSignF = "0";
+    // Check marks of the "&Einstellungen" menu.
     SettingsMenu Menu;
+
+    // ---- The parts ----
+    Machine machine;  // the core follows it as its observer
+    GatePanel gates;
+    RegisterFields fields;
+    RunControl run;
+
+    // ---- Flags of the editors and the files ----
+    bool MpsModified = false;
+    bool RamModified = false;
+    int BusLines = 8;
+    bool RamAsmView = false;
+    bool CtrlDown = false;
+    bool MpsGridFocused = false;
+    bool GateMarkErased = false;
+    std::string MpsFileName;
+    std::string RamFileName;
+
+    // ---- Control states (shown by the window, read by tests) ----
+    RadioGroupState RaRam;
     std::string Caption = "Mikroprozessor Simulation";  // the window caption
-    char DecimalSeparator = '.';  // of the user's locale; the window sets it
 
     MpsGridModel GrMps;
     RamGridModel GrRam;
@@ -67,65 +78,12 @@ public:
     // not reach the focused control.
     bool OnAppMessage(const KeyMessage& message);
 
-    // ---- Hex input checks (they show the bad-input message) ----
-    bool IsBadHex(const std::string& text);
-    bool IsBadGateMark(const std::string& text);
-    bool CheckHexInput(const std::string& text, std::string& replacement);
-    // CheckHexInput for a follow-up address or RAM byte cell, which never holds
-    // more than two characters: a third one is refused as bad input.
-    bool CheckHexCellInput(const std::string& text, std::string& replacement);
-
-    // ---- RAM access ----
-    int ReadRam(int address) const { return Ram[address & 0xFF]; }
-    void WriteRam(int address, int value);
-
-    // ---- Gates ----
-    void ShowGateState(int gate, bool open);
-    void SetGate(int gate, bool open);
-    void TorClick(int tag);
-    bool MpsGate(int gate, int row) const { return (MpsGates[row] & GateBit[gate]) != 0; }
-    void SetMpsGate(int gate, int row, bool set);
-    bool CheckGateConflict(int gate, int row);
-    void MeKonflClick();
-    void CloseOddGates();
-    void CloseAllGates();
-
-    // ---- Clock engine and run modes ----
-    void StepSequencer();
-    void AluClock();
-    void BusClock();
-    void EndCycle();
-    void BuTaktClick();
-    void BuStoppClick() { StopRequested = true; }
-    void TimerTimer();
-    void RaTaktClick();
-    void RaTorClick();
-    void TrZeitChange();
-    void MeClrRegClick();
-    void RefreshRegisterFields();
-    // Selecting by program runs the handler when the selection changes.
-    void SelectRaTor(int item);
-    void SelectRaTakt(int item);
-    // Clamps to -3..13 and runs TrZeitChange when the position changes.
-    void SetTrZeitPosition(int position);
-    void StartTimer();
-    void StopTimer();
-
     // ---- Data-path drawing settings ----
     void MeBus_8Click();  // "&Bus-8-Bit": eight lines or one per bus
     void MePfeilClick();  // "Ohne &Pfeile": arrowheads off or on
 
-    // ---- Register fields ----
-    void EdRegEnter(int reg);
-    void EdRegExit(int reg);
-    void EdRegChange(int reg);
-    void EdAXChange();
-    void EdARChange();
+    // The RAM grid's cursor moves to the address's cell (the register field AR and the bus clock).
     void MoveRamCursor(int address);
-    // Writes a field's text; when the text changes the field's change handler runs.
-    void SetFieldText(int reg, const std::string& text);
-    // The user typed: the field converts letters to upper case and holds at most 2.
-    void EdRegTyped(int reg, const std::string& text);
 
     // ---- Microprogram store grid ----
     void ClearMps();
@@ -143,10 +101,6 @@ public:
     void MeTorKzClick();
     std::string MpsCellText(int col, int row) const;  // text held by a cell
     CellDrawing GrMpsDrawCell(int col, int row) const;  // what the painter draws
-    // Writes the comment or follow-up address text of store row 00..FF into its
-    // cell (the file readers use them too); no check, MpsModified unchanged.
-    void SetMpsComment(int row, const std::string& text);
-    void SetMpsFa(int row, const std::string& text);
     // The core has written the text of a cell: the host is told, and when it is
     // the current cell its editor shows the new text fully selected.
     void MpsCellWritten(int col, int row);
@@ -212,11 +166,26 @@ public:
     void MeSaveRamClick(FileDialogs& dialogs);
 
 private:
-    // The loop of a run without timer; presses that arrive between its steps
-    // are folded into it (see BuTaktClick).
-    void RunWithoutTimer();
-    bool untimedLoop_ = false;
-    bool pressFolded_ = false;
+    // The machine's notifications.
+    void ramWritten(int address) override;
+    void ramEntered(int address) override;
+    void ramCleared() override;
+    void storeGateWritten(int row, int gate) override;
+    void storeCommentWritten(int row) override;
+    void storeFaWritten(int row) override;
+    void storeCleared() override;
+    void gateChanged(int gate, bool open) override;
+    void currentRowMoved(int microAddr) override;
+    void ramAddressed(int address) override;
+    void drawEvenTransfers(bool active) override;
+    void drawOddTransfers(bool active) override;
+    void aluComputed() override;
+    void registersLoaded() override;
+    void gateControlChanging(bool automatic) override;
+    void gateControlApplied(bool automatic) override;
+
+    // After the store was cleared: labels, marks, current cell and editor anew.
+    void ShowClearedStore();
 
     // After a successful load or save: the name without directory, the caption
     // and the modified flag.

@@ -72,7 +72,7 @@ void Simulator::ApplyStartSettings(const StartCommandLine& commandLine) {
                 switch (c) {
                     case 'b': case 'B': MeBus_8Click(); break;
                     case 'h': case 'H': MeHintsClick(); break;
-                    case 'k': case 'K': MeKonflClick(); break;
+                    case 'k': case 'K': gates.MeKonflClick(); break;
                     case 'p': case 'P': MePfeilClick(); break;
                     case 't': case 'T': MeTorKzClick(); break;
                     default: break;  // other characters are ignored
@@ -107,8 +107,8 @@ void Simulator::ApplyStartSettings(const StartCommandLine& commandLine) {
     }
     FileDialogDirs = dirs;
 
-    SelectRaTor(1);
-    SetTrZeitPosition(speed < 0 ? 8 : speed);
+    run.SelectRaTor(1);
+    run.SetTrZeitPosition(speed < 0 ? 8 : speed);
 }
 
 }  // namespace zk

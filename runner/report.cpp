@@ -24,10 +24,10 @@ std::string GateDigits(GateSet gates) {
     return out.empty() ? "-" : out;
 }
 
-std::string RamHex(const Simulator& core) {
+std::string RamHex(const Machine& machine) {
     std::string out;
     out.reserve(512);
-    for (int a = 0; a < 256; ++a) out += ByteToHex(core.Ram[a]);
+    for (int a = 0; a < 256; ++a) out += ByteToHex(machine.Ram[a]);
     return out;
 }
 
@@ -39,48 +39,48 @@ std::string NextRow(int microAddr) {
 
 }  // namespace
 
-std::string TraceLine(const Simulator& core, int al) {
-    const int row = core.LastRow < 0 ? 0 : core.LastRow;
-    std::string out = std::to_string(core.AluClocks) + " row=" + ByteToHex(row) +
-                      " gates=" + GateDigits(core.MpsGates[row]) + " AL=" + ByteToHex(al);
+std::string TraceLine(const Machine& machine, int al) {
+    const int row = machine.LastRow < 0 ? 0 : machine.LastRow;
+    std::string out = std::to_string(machine.AluClocks) + " row=" + ByteToHex(row) +
+                      " gates=" + GateDigits(machine.Mps[row].Gates) + " AL=" + ByteToHex(al);
     for (int i = 0; i < 6; ++i)
-        out += std::string(" ") + RegOrder[i].name + "=" + ByteToHex(core.Regs[RegOrder[i].reg]);
-    out += core.SignFlag() ? " SF=1" : " SF=0";
-    const std::string& comment = core.GrMps.Comment[row];
+        out += std::string(" ") + RegOrder[i].name + "=" + ByteToHex(machine.Regs[RegOrder[i].reg]);
+    out += machine.SignFlag() ? " SF=1" : " SF=0";
+    const std::string& comment = machine.Mps[row].Comment;
     if (!comment.empty()) out += " ; " + Cp1252ToUtf8(comment);
     out += '\n';
     return out;
 }
 
-std::string FinalJson(const Simulator& core, bool limit) {
+std::string FinalJson(const Machine& machine, bool limit) {
     std::string out = "{";
     for (const RegLabel& r : RegOrder)
-        out += "\"" + std::string(r.name) + "\":\"" + ByteToHex(core.Regs[r.reg]) + "\",";
-    out += "\"SF\":" + std::string(core.SignFlag() ? "1" : "0");
-    out += ",\"MicroAddr\":" + std::to_string(core.MicroAddr);
-    out += ",\"halted\":" + std::string(core.Halted ? "true" : "false");
-    out += ",\"cycles\":" + std::to_string(core.AluClocks);
+        out += "\"" + std::string(r.name) + "\":\"" + ByteToHex(machine.Regs[r.reg]) + "\",";
+    out += "\"SF\":" + std::string(machine.SignFlag() ? "1" : "0");
+    out += ",\"MicroAddr\":" + std::to_string(machine.MicroAddr);
+    out += ",\"halted\":" + std::string(machine.Halted ? "true" : "false");
+    out += ",\"cycles\":" + std::to_string(machine.AluClocks);
     out += ",\"limit\":" + std::string(limit ? "true" : "false");
-    out += ",\"ram\":\"" + RamHex(core) + "\"}\n";
+    out += ",\"ram\":\"" + RamHex(machine) + "\"}\n";
     return out;
 }
 
-std::string FinalSummary(const Simulator& core, bool limit) {
+std::string FinalSummary(const Machine& machine, bool limit) {
     std::string out;
     for (const RegLabel& r : RegOrder)
-        out += std::string(r.name) + " " + ByteToHex(core.Regs[r.reg]) + "  ";
-    out += core.SignFlag() ? "SF 1\n" : "SF 0\n";
-    out += "next row " + NextRow(core.MicroAddr) + ", MicroAddr " + std::to_string(core.MicroAddr) +
+        out += std::string(r.name) + " " + ByteToHex(machine.Regs[r.reg]) + "  ";
+    out += machine.SignFlag() ? "SF 1\n" : "SF 0\n";
+    out += "next row " + NextRow(machine.MicroAddr) + ", MicroAddr " + std::to_string(machine.MicroAddr) +
            "\n";
-    out += std::to_string(core.AluClocks) + (core.AluClocks == 1 ? " cycle" : " cycles");
-    if (core.Halted) out += ", halted";
+    out += std::to_string(machine.AluClocks) + (machine.AluClocks == 1 ? " cycle" : " cycles");
+    if (machine.Halted) out += ", halted";
     if (limit) out += ", stopped at the cycle bound of --max-cycles";
     out += "\nRAM ";
     for (int col = 0; col < 16; ++col) out += " +" + ByteToHex(col).substr(1);
     out += '\n';
     for (int line = 0; line < 16; ++line) {
         out += ByteToHex(line * 16) + "  ";
-        for (int col = 0; col < 16; ++col) out += " " + ByteToHex(core.Ram[line * 16 + col]);
+        for (int col = 0; col < 16; ++col) out += " " + ByteToHex(machine.Ram[line * 16 + col]);
         out += '\n';
     }
     return out;

@@ -5,19 +5,19 @@
 #include <cstdint>
 #include <string>
 
-#include "machine/simulator.h"
+#include "machine/machine.h"
 
 namespace zk::runner {
 
 // One cycle after its bus clock: cycle number, store row executed, its gates,
 // AL (as the ALU clock computed it), registers, sign flag and the row's comment.
-std::string TraceLine(const Simulator& core, int al);
+std::string TraceLine(const Machine& machine, int al);
 
 // The final state on one line, with the keys AX, BX, IP, OP, AR, DR, AL, SF,
 // MicroAddr, halted, cycles, limit and ram.
-std::string FinalJson(const Simulator& core, bool limit);
+std::string FinalJson(const Machine& machine, bool limit);
 
 // The same for people, a few lines ending with a dump of the RAM.
-std::string FinalSummary(const Simulator& core, bool limit);
+std::string FinalSummary(const Machine& machine, bool limit);
 
 }  // namespace zk::runner

@@ -16,28 +16,28 @@ bool RunHost::ask(const std::string& text) {
 
 void RunHost::processPendingMessages() {
     if (core_ == nullptr) return;
-    const Simulator& c = *core_;
-    if (c.PhaseStepMode) {
+    const Machine& m = core_->machine;
+    if (core_->run.PhaseStepMode) {
         // The step after the ALU phase leaves SecondPhase set; the step after
         // the bus phase has ended the cycle (AL is 00 again by then).
-        if (c.SecondPhase)
-            aluPhaseAl_ = c.Regs[AL];
-        else if (c.AluClocks > cyclesSeen_)
+        if (m.SecondPhase)
+            aluPhaseAl_ = m.Regs[AL];
+        else if (m.AluClocks > cyclesSeen_)
             cycleEnded(aluPhaseAl_);
         return;
     }
     // Modes 1 to 3: a bus clock has just run when BusPhaseNext turned false; the
     // step that ends the run leaves it false too but runs no new cycle.
-    if (c.BusPhaseNext || c.AluClocks <= cyclesSeen_) return;
-    cycleEnded(c.Regs[AL]);
-    if (c.AluClocks >= maxCycles_) core_->BuStoppClick();
+    if (m.BusPhaseNext || m.AluClocks <= cyclesSeen_) return;
+    cycleEnded(m.Regs[AL]);
+    if (m.AluClocks >= maxCycles_) core_->run.BuStoppClick();
 }
 
 void RunHost::cycleEnded(int al) {
-    cyclesSeen_ = core_->AluClocks;
+    cyclesSeen_ = core_->machine.AluClocks;
     // Once the output has closed or failed, no line is made at all.
     if (trace_ == nullptr || !trace_->Open()) return;
-    trace_->Write(TraceLine(*core_, al));
+    trace_->Write(TraceLine(core_->machine, al));
 }
 
 }  // namespace zk::runner

@@ -30,3 +30,7 @@ build-sanitize-gui/zelkotra-monkey 22 10000 examples/isa.mpd examples/sum.ras
 # about a minute for each of two seeds.
 scripts/x-monkey.sh build-sanitize-gui/zelkotra-monkey 3 2500 bench/loop.mpd
 scripts/x-monkey.sh build-sanitize-gui/zelkotra-monkey 4 2500 examples/isa.mpd examples/sum.ras
+
+# The Debian package of the normal build: its contents and dependencies, and
+# the installed programs.
+ZELKOTRA_BUILD_DIR=build ./scripts/check-package.sh

@@ -151,11 +151,12 @@ private:
             openWindow();  // "&Ende" closed it: a student starts the program again
             return;
         }
-        lastClocks_ = window_->core().AluClocks;
+        lastClocks_ = window_->core().machine.AluClocks;
         if (std::getenv("MONKEY_TRACE") && actions_ % 500 == 0) {
             const auto& c = window_->core();
             std::fprintf(stderr, "event %ld: RaTor %d RaTakt %d TrZeit %d clocks %lu focus %s\n", actions_,
-                         c.RaTor.itemIndex, c.RaTakt.itemIndex, c.TrZeit.position, (unsigned long)c.AluClocks,
+                         c.run.RaTor.itemIndex, c.run.RaTakt.itemIndex, c.run.TrZeit.position,
+                         (unsigned long)c.machine.AluClocks,
                          QApplication::focusWidget() ? qPrintable(QApplication::focusWidget()->objectName()) : "-");
         }
         if (QWidget* popup = QApplication::activePopupWidget()) {

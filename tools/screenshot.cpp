@@ -1,10 +1,12 @@
-// Renders the main window to a PNG: a microprogram and a RAM program loaded,
-// and the transfers of one ALU clock shown on the data path.
+// Renders the main window to a picture: a microprogram and a RAM program
+// loaded, and the transfers of one ALU clock shown on the data path.
 //
-//   zelkotra-screenshot [--automatic] OUT.png [FILE.mpd [FILE.ras]]
+//   zelkotra-screenshot [--automatic] [--data-path] OUT [FILE.mpd [FILE.ras]]
 //
-// With --automatic the microprogram's row 00 is shown instead: automatic gate
-// control, "Bus-Takt", one press (its ALU phase).
+// OUT is an SVG picture when its name ends in ".svg", PNG otherwise. With
+// --automatic the microprogram's row 00 is shown instead: automatic gate
+// control, "Bus-Takt", one press (its ALU phase). With --data-path only the
+// data-path panel is drawn, as "Bild speichern..." saves it.
 #include <QApplication>
 #include <QPixmap>
 #include <cstdio>
@@ -12,17 +14,28 @@
 #include <exception>
 
 #include "app/fosim.h"
+#include "display/widget_picture.h"
 #include "machine/hex.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    const bool automatic = argc > 1 && std::strcmp(argv[1], "--automatic") == 0;
-    if (automatic) {
+    bool automatic = false;
+    bool dataPath = false;
+    while (argc > 1 && std::strncmp(argv[1], "--", 2) == 0) {
+        if (std::strcmp(argv[1], "--automatic") == 0) {
+            automatic = true;
+        } else if (std::strcmp(argv[1], "--data-path") == 0) {
+            dataPath = true;
+        } else {
+            argc = 0;  // unknown option: usage
+            break;
+        }
         --argc;
         ++argv;
     }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: zelkotra-screenshot [--automatic] OUT.png [FILE.mpd [FILE.ras]]\n");
+        std::fprintf(stderr, "usage: zelkotra-screenshot [--automatic] [--data-path] OUT.png|OUT.svg "
+                             "[FILE.mpd [FILE.ras]]\n");
         return 2;
     }
     TFoSim window;
@@ -37,23 +50,26 @@ int main(int argc, char* argv[]) {
     window.show();
     QApplication::processEvents();
     if (automatic) {
-        core.SelectRaTor(0);
-        core.SelectRaTakt(zk::PhaseRun);
-        core.SetFieldText(zk::IP, "02");
-        core.BuTaktClick();
+        core.run.SelectRaTor(0);
+        core.run.SelectRaTakt(zk::PhaseRun);
+        core.fields.SetFieldText(zk::IP, "02");
+        core.run.BuTaktClick();
     } else {
         // AX + 1 into AX: gates 1, 7 and 0; the ALU clock shows AX and the
         // constant 1 flowing into the ALU.
-        core.SetFieldText(zk::AX, "81");
-        core.SetFieldText(zk::IP, "02");
-        core.TorClick(zk::G1);
-        core.TorClick(zk::G7);
-        core.TorClick(zk::G0);
-        core.AluClock();
+        core.fields.SetFieldText(zk::AX, "81");
+        core.fields.SetFieldText(zk::IP, "02");
+        core.run.TorClick(zk::G1);
+        core.run.TorClick(zk::G7);
+        core.run.TorClick(zk::G0);
+        core.machine.AluClock();
     }
     QApplication::processEvents();
-    if (!window.grab().save(argv[1])) {
-        std::fprintf(stderr, "zelkotra-screenshot: cannot write %s\n", argv[1]);
+    QWidget* shown = dataPath ? window.PaMain : static_cast<QWidget*>(&window);
+    try {
+        SaveWidgetPicture(*shown, argv[1], zk::PictureFormatFor(argv[1]), window.windowTitle());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "zelkotra-screenshot: %s\n", e.what());
         return 1;
     }
     return 0;

@@ -39,9 +39,9 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "grid_run: the grids are not shown\n");
         return 1;
     }
-    core.SelectRaTor(0);
-    core.SelectRaTakt(zk::HaltRun);
-    core.SetTrZeitPosition(0);
+    core.run.SelectRaTor(0);
+    core.run.SelectRaTakt(zk::HaltRun);
+    core.run.SetTrZeitPosition(0);
     // Stop is pressed by an event among the pending ones, as a user's click.
     QElapsedTimer clock;
     QTimer stopper;
@@ -50,11 +50,11 @@ int main(int argc, char* argv[]) {
         if (clock.nsecsElapsed() >= static_cast<qint64>(seconds * 1e9)) window.BuStopp->click();
     });
     stopper.start();
-    const unsigned long long before = core.AluClocks;
+    const unsigned long long before = core.machine.AluClocks;
     clock.start();
     window.BuTakt->click();  // returns when the run has ended
     const double took = clock.nsecsElapsed() / 1e9;
-    const unsigned long long cycles = core.AluClocks - before;
+    const unsigned long long cycles = core.machine.AluClocks - before;
     std::printf("window at speed 0, both grids shown: %llu cycles in %.3f s: %.0f cycles per second\n",
                 cycles, took, cycles / took);
     return 0;

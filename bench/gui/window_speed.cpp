@@ -35,9 +35,9 @@ int main(int argc, char* argv[]) {
     }
     window.show();
     QApplication::processEvents();
-    core.SelectRaTor(0);
-    core.SelectRaTakt(zk::HaltRun);
-    core.SetTrZeitPosition(-3);
+    core.run.SelectRaTor(0);
+    core.run.SelectRaTakt(zk::HaltRun);
+    core.run.SetTrZeitPosition(-3);
     // The Stop button is pressed by an event that waits among the pending
     // events, as a user's click would.
     // It also measures how long user events wait during the run.
@@ -50,14 +50,14 @@ int main(int argc, char* argv[]) {
         if (sinceEvents.isValid()) longestWaitNs = std::max(longestWaitNs, sinceEvents.nsecsElapsed());
         sinceEvents.restart();
         ++eventRounds;
-        if (core.AluClocks >= cycles) window.BuStopp->click();
+        if (core.machine.AluClocks >= cycles) window.BuStopp->click();
     });
     stopper.start();
     QElapsedTimer clock;
     clock.start();
     window.BuTakt->click();  // returns when the run has ended
     const double windowSeconds = clock.nsecsElapsed() / 1e9;
-    const unsigned long long windowCycles = core.AluClocks;
+    const unsigned long long windowCycles = core.machine.AluClocks;
     stopper.stop();
 
     QProcess run;

@@ -43,9 +43,9 @@ TEST(DisplaySettings, TogglingDuringAPauseLeavesTheMachineAsItIs) {
     m.setReg(AX, 0x41);
     m.core.MeBus_8Click();
     m.core.MePfeilClick();
-    EXPECT_TRUE(m.core.GateOpen[G1]);
-    EXPECT_TRUE(m.core.GateOpen[G0]);
-    EXPECT_EQ(m.core.Regs[AX], 0x41);
+    EXPECT_TRUE(m.core.machine.GateOpen[G1]);
+    EXPECT_TRUE(m.core.machine.GateOpen[G0]);
+    EXPECT_EQ(m.core.machine.Regs[AX], 0x41);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ struct FileCommands : ::testing::Test {
         host.core = &core;
         core.StartUp();
     }
-    void setGate(int row, int gate) { core.SetMpsGate(gate, row, true); }
+    void setGate(int row, int gate) { core.machine.SetMpsGate(gate, row, true); }
 };
 
 // ---- Extensions ----
@@ -73,7 +73,7 @@ TEST_F(FileCommands, LoadChoosesTheMicroprogramFormatByExtension) {
         SCOPED_TRACE(name);
         Fixture other;
         other.core.LoadMpsFile(dir.file(name));  // a listing read as records would fail
-        EXPECT_EQ(other.core.MpsGates[3], GateBit[G5]);
+        EXPECT_EQ(other.core.machine.Mps[3].Gates, GateBit[G5]);
         EXPECT_EQ(other.core.MpsFileName, name);
         EXPECT_FALSE(other.core.MpsModified);
     }
@@ -91,7 +91,7 @@ TEST_F(FileCommands, LoadMicroprogramSetsNameCaptionAndFlag) {
 }
 
 TEST_F(FileCommands, LoadChoosesTheRamFormatByExtension) {
-    for (int a = 0; a < 256; ++a) core.WriteRam(a, a ^ 0x5A);
+    for (int a = 0; a < 256; ++a) core.machine.WriteRam(a, a ^ 0x5A);
     core.SaveRamBin(dir.file("img.ERM"), false);
     core.SaveRamBin(dir.file("img.Ram"), true);
     core.SaveRamTxt(dir.file("asm.RaS"), 1);
@@ -113,7 +113,7 @@ TEST_F(FileCommands, LoadChoosesTheRamFormatByExtension) {
         const bool viewBefore = other.RamAsmView;
         other.LoadRamFile(dir.file(c.name));
         for (int a = 0; a < 256; ++a)
-            ASSERT_EQ(other.Ram[a], a < c.bytes ? (a ^ 0x5A) : 0) << a;
+            ASSERT_EQ(other.machine.Ram[a], a < c.bytes ? (a ^ 0x5A) : 0) << a;
         EXPECT_EQ(other.RamAsmView, c.asmView < 0 ? viewBefore : c.asmView == 1);
         EXPECT_EQ(other.RamFileName, c.name);
         EXPECT_EQ(other.Caption, std::string("Mikroprozessor Simulation -  - ") + c.name);
@@ -138,7 +138,7 @@ TEST_F(FileCommands, FailedLoadKeepsNameCaptionAndFlag) {
 // ---- Saving ----
 
 TEST_F(FileCommands, SaveChoosesTheFormatByExtension) {
-    core.WriteRam(0x40, 0x99);
+    core.machine.WriteRam(0x40, 0x99);
     struct Case {
         const char* name;
         bool ram;
@@ -171,7 +171,7 @@ TEST_F(FileCommands, SaveChoosesTheFormatByExtension) {
 
 TEST_F(FileCommands, SaveClearsTheFlagOnlyWhenItSucceeded) {
     setGate(1, G3);
-    core.WriteRam(0, 1);
+    core.machine.WriteRam(0, 1);
     EXPECT_THROW(core.SaveMpsFile(dir.file("none/p.mps")), FileError);
     EXPECT_THROW(core.SaveRamFile(dir.file("none/r.erm")), FileError);
     EXPECT_TRUE(core.MpsModified);

@@ -16,12 +16,12 @@ namespace {
 
 // A core with something in every part a reader changes.
 void Fill(Simulator& core) {
-    for (int a = 0; a < 256; ++a) core.WriteRam(a, (a * 29 + 3) & 0xFF);
+    for (int a = 0; a < 256; ++a) core.machine.WriteRam(a, (a * 29 + 3) & 0xFF);
     for (int r = 0; r < 40; ++r) {
-        core.SetMpsGate(r % 16, r, true);
-        core.SetMpsGate((r + 5) % 16, r, true);
-        core.SetMpsComment(r, "row " + std::to_string(r));
-        core.SetMpsFa(r, ByteToHex(255 - r));
+        core.machine.SetMpsGate(r % 16, r, true);
+        core.machine.SetMpsGate((r + 5) % 16, r, true);
+        core.machine.SetMpsComment(r, "row " + std::to_string(r));
+        core.machine.SetMpsFa(r, ByteToHex(255 - r));
     }
 }
 
@@ -80,10 +80,8 @@ TEST_P(InMemory, SameBytesAndSameStateAsThroughAFile) {
     f.loadPath(fromFile.core, path);
     MemoryBytes memory(bytes, path);
     f.loadMemory(fromMemory.core, memory);
-    EXPECT_EQ(fromMemory.core.Ram, fromFile.core.Ram);
-    EXPECT_EQ(fromMemory.core.MpsGates, fromFile.core.MpsGates);
-    EXPECT_EQ(fromMemory.core.GrMps.Comment, fromFile.core.GrMps.Comment);
-    EXPECT_EQ(fromMemory.core.GrMps.Fa, fromFile.core.GrMps.Fa);
+    EXPECT_EQ(fromMemory.core.machine.Ram, fromFile.core.machine.Ram);
+    EXPECT_EQ(fromMemory.core.machine.Mps, fromFile.core.machine.Mps);
     EXPECT_EQ(fromMemory.core.RamAsmView, fromFile.core.RamAsmView);
     EXPECT_EQ(fromMemory.core.RamModified, fromFile.core.RamModified);
     EXPECT_EQ(fromMemory.core.MpsModified, fromFile.core.MpsModified);

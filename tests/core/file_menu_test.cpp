@@ -9,6 +9,7 @@
 
 #include "file_test_dir.h"
 #include "files/file_dialogs.h"
+#include "files/picture_format.h"
 #include "fixture.h"
 
 namespace zk::test {
@@ -55,6 +56,7 @@ struct ScriptedDialogs : FileDialogs {
         presets.push_back(p);
         return next("SvDlgRam");
     }
+    std::optional<std::string> SavePicture() override { return next("SvDlgBild"); }
 };
 
 using Names = std::vector<std::string>;
@@ -68,7 +70,7 @@ struct FileMenu : ::testing::Test {
 
     FileMenu() {
         core.StartUp();
-        core.SetMpsGate(G5, 3, true);
+        core.machine.SetMpsGate(G5, 3, true);
         stored = dir.file("stored.mps");
         core.SaveMpsBin(stored);
         core.ClearMps();
@@ -80,23 +82,23 @@ TEST_F(FileMenu, UnchangedStoreLoadsWithoutAQuestion) {
     core.MeLoadMpsClick(dialogs);
     EXPECT_TRUE(host.questions.empty());
     EXPECT_EQ(dialogs.shown, Names{"OpDlgMps"});
-    EXPECT_EQ(core.MpsGates[3], GateBit[G5]);
+    EXPECT_EQ(core.machine.Mps[3].Gates, GateBit[G5]);
     EXPECT_EQ(core.Caption, "Mikroprozessor Simulation - stored.mps - ");
 }
 
 TEST_F(FileMenu, NoToTheSaveQuestionGoesOnToTheOpenDialog) {
-    core.SetMpsGate(G1, 0, true);
+    core.machine.SetMpsGate(G1, 0, true);
     host.answers = {false};
     dialogs.choices = {std::nullopt};  // and cancelling it changes nothing
     core.MeLoadMpsClick(dialogs);
     EXPECT_EQ(host.questions, Names{"Mps speichern ?"});
     EXPECT_EQ(dialogs.shown, Names{"OpDlgMps"});
-    EXPECT_EQ(core.MpsGates[0], GateBit[G1]);
+    EXPECT_EQ(core.machine.Mps[0].Gates, GateBit[G1]);
     EXPECT_TRUE(core.MpsModified);
 }
 
 TEST_F(FileMenu, YesToTheSaveQuestionSavesInsteadOfLoading) {
-    core.SetMpsGate(G1, 0, true);
+    core.machine.SetMpsGate(G1, 0, true);
     host.answers = {true};
     dialogs.choices = {dir.file("neu.mpd")};
     core.MeLoadMpsClick(dialogs);
@@ -107,19 +109,19 @@ TEST_F(FileMenu, YesToTheSaveQuestionSavesInsteadOfLoading) {
 }
 
 TEST_F(FileMenu, YesThenCancelChangesNothing) {
-    core.SetMpsGate(G1, 0, true);
+    core.machine.SetMpsGate(G1, 0, true);
     host.answers = {true};
     dialogs.choices = {std::nullopt};
     core.MeLoadMpsClick(dialogs);
     EXPECT_EQ(dir.entries().size(), 1u);  // only the stored file
     EXPECT_TRUE(core.MpsModified);
-    EXPECT_EQ(core.MpsGates[3], 0);
+    EXPECT_EQ(core.machine.Mps[3].Gates, 0);
     EXPECT_EQ(core.Caption, "Mikroprozessor Simulation");
 }
 
 TEST_F(FileMenu, NoToOverwriteWritesNothing) {
     const std::string before = ReadBytes(stored);
-    core.SetMpsGate(G7, 9, true);
+    core.machine.SetMpsGate(G7, 9, true);
     host.answers = {false};
     dialogs.choices = {stored};
     core.MeSaveMpsClick(dialogs);
@@ -148,7 +150,7 @@ TEST_F(FileMenu, RamDialogsArePresetFromTheViewShown) {
 }
 
 TEST_F(FileMenu, ChangedRamAsksBeforeLoading) {
-    core.WriteRam(0x10, 0x42);
+    core.machine.WriteRam(0x10, 0x42);
     host.answers = {true};
     dialogs.choices = {dir.file("r.erm")};
     core.MeLoadRamClick(dialogs);
@@ -160,8 +162,49 @@ TEST_F(FileMenu, ChangedRamAsksBeforeLoading) {
     dialogs.choices = {dir.file("r.erm")};
     core.ClearRam();
     core.MeLoadRamClick(dialogs);  // saved: no question now
-    EXPECT_EQ(core.Ram[0x10], 0x42);
+    EXPECT_EQ(core.machine.Ram[0x10], 0x42);
     EXPECT_EQ(host.questions.size(), 1u);
+}
+
+TEST(PictureFormat, SvgByTheExtensionInAnyCasePngOtherwise) {
+    const std::pair<const char*, PictureFormat> cases[] = {
+        {"a.svg", PictureFormat::Svg},  {"dir.png/b.SVG", PictureFormat::Svg}, {"c.Svg", PictureFormat::Svg},
+        {"a.png", PictureFormat::Png},  {"dir.svg/b", PictureFormat::Png},     {"c.svgz", PictureFormat::Png},
+        {"c.bild", PictureFormat::Png}, {"svg", PictureFormat::Png},
+    };
+    for (const auto& [path, format] : cases) EXPECT_EQ(PictureFormatFor(path), format) << path;
+}
+
+// What the picture command hands to the window's writer.
+struct WrittenPictures {
+    std::vector<std::pair<std::string, PictureFormat>> calls;
+    PictureWriter writer() {
+        return [this](const std::string& path, PictureFormat format) { calls.emplace_back(path, format); };
+    }
+};
+
+TEST_F(FileMenu, PictureGoesToTheChosenFileInTheFormatOfItsExtension) {
+    WrittenPictures written;
+    dialogs.choices = {dir.file("path.svg"), std::nullopt};
+    SavePictureCommand(core, dialogs, written.writer());
+    SavePictureCommand(core, dialogs, written.writer());  // cancelled: nothing written
+    ASSERT_EQ(written.calls.size(), 1u);
+    EXPECT_EQ(written.calls[0].first, dir.file("path.svg"));
+    EXPECT_EQ(written.calls[0].second, PictureFormat::Svg);
+    EXPECT_EQ(dialogs.shown, (Names{"SvDlgBild", "SvDlgBild"}));
+    EXPECT_TRUE(host.questions.empty());
+}
+
+TEST_F(FileMenu, PictureOverAnExistingFileAsksFirst) {
+    WrittenPictures written;
+    host.answers = {false, true};
+    dialogs.choices = {stored, stored};
+    SavePictureCommand(core, dialogs, written.writer());
+    EXPECT_TRUE(written.calls.empty());
+    SavePictureCommand(core, dialogs, written.writer());
+    ASSERT_EQ(written.calls.size(), 1u);
+    EXPECT_EQ(written.calls[0].second, PictureFormat::Png);
+    EXPECT_EQ(host.questions.size(), 2u);
 }
 
 }  // namespace

@@ -54,32 +54,32 @@ struct Fixture {
     // Store row: gates, follow-up address text, comment.
     void setRow(int row, std::initializer_list<int> gates, const std::string& fa = "",
                 const std::string& comment = "") {
-        for (int g = 0; g < GateCount; ++g) core.SetMpsGate(g, row, false);
-        for (int g : gates) core.SetMpsGate(g, row, true);
-        if (!fa.empty()) core.GrMps.SetFa(row, fa);
-        core.GrMps.Comment[row] = comment;
+        for (int g = 0; g < GateCount; ++g) core.machine.SetMpsGate(g, row, false);
+        for (int g : gates) core.machine.SetMpsGate(g, row, true);
+        if (!fa.empty()) core.machine.Mps[row].SetFa(fa);
+        core.machine.Mps[row].Comment = comment;
     }
     void openGates(std::initializer_list<int> gates) {
-        for (int g : gates) core.SetGate(g, true);
+        for (int g : gates) core.machine.SetGate(g, true);
     }
-    void setReg(int reg, int value) { core.SetFieldText(reg, ByteToHex(value)); }
-    void selectAutomatic() { core.SelectRaTor(0); }
-    void selectManual() { core.SelectRaTor(1); }
-    void selectRunMode(int mode) { core.SelectRaTakt(mode); }
-    void setSpeed(int position) { core.SetTrZeitPosition(position); }
+    void setReg(int reg, int value) { core.fields.SetFieldText(reg, ByteToHex(value)); }
+    void selectAutomatic() { core.run.SelectRaTor(0); }
+    void selectManual() { core.run.SelectRaTor(1); }
+    void selectRunMode(int mode) { core.run.SelectRaTakt(mode); }
+    void setSpeed(int position) { core.run.SetTrZeitPosition(position); }
 
     // Ticks the timer by hand while it runs; returns the ticks given.
     int runTimer(int limit = 1'000'000) {
         int ticks = 0;
-        while (core.Timer.enabled && ticks < limit) {
-            core.TimerTimer();
+        while (core.run.Timer.enabled && ticks < limit) {
+            core.run.TimerTimer();
             ++ticks;
         }
         return ticks;
     }
     // A press of the clock button, then the timer until it stops.
     void press() {
-        core.BuTaktClick();
+        core.run.BuTaktClick();
         runTimer();
     }
 };

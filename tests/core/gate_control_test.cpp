@@ -8,21 +8,21 @@ namespace zk::test {
 
 TEST(StartUp, EveryGateClosedWithTheClosedGlyphAndHint) {
     Fixture m;
-    EXPECT_EQ(m.core.OpenGates, 0);
+    EXPECT_EQ(m.core.machine.OpenGates, 0);
     for (int g = 0; g < GateCount; ++g) {
-        EXPECT_FALSE(m.core.GateOpen[g]) << g;
-        EXPECT_FALSE(m.core.GateButtons[g].open) << g;
-        EXPECT_EQ(m.core.GateButtons[g].hint, text::GateOpenHint) << g;
-        EXPECT_EQ(m.core.GateButtons[g].leftPointing, g == G9 || g == GC || g == GE) << g;
-        EXPECT_EQ(m.core.GateConflicts[g], ConflictTable[g]) << g;
+        EXPECT_FALSE(m.core.machine.GateOpen[g]) << g;
+        EXPECT_FALSE(m.core.gates.GateButtons[g].open) << g;
+        EXPECT_EQ(m.core.gates.GateButtons[g].hint, text::GateOpenHint) << g;
+        EXPECT_EQ(m.core.gates.GateButtons[g].leftPointing, g == G9 || g == GC || g == GE) << g;
+        EXPECT_EQ(m.core.machine.GateConflicts[g], ConflictTable[g]) << g;
     }
-    EXPECT_EQ(m.core.GateButtons[0].hint, "Tor \xF6" "ffnen");
-    for (int r = 0; r < RegCount; ++r) EXPECT_EQ(m.core.Regs[r], 0);
-    for (int a = 0; a < 256; ++a) EXPECT_EQ(m.core.Ram[a], 0);
+    EXPECT_EQ(m.core.gates.GateButtons[0].hint, "Tor \xF6" "ffnen");
+    for (int r = 0; r < RegCount; ++r) EXPECT_EQ(m.core.machine.Regs[r], 0);
+    for (int a = 0; a < 256; ++a) EXPECT_EQ(m.core.machine.Ram[a], 0);
     // Manual control: Tor_F disabled, the others enabled.
-    EXPECT_FALSE(m.core.AutoGates);
-    EXPECT_FALSE(m.core.GateButtons[GF].enabled);
-    EXPECT_TRUE(m.core.GateButtons[G0].enabled);
+    EXPECT_FALSE(m.core.machine.AutoGates);
+    EXPECT_FALSE(m.core.gates.GateButtons[GF].enabled);
+    EXPECT_TRUE(m.core.gates.GateButtons[G0].enabled);
 }
 
 TEST(ConflictTable, IsSymmetricAndNoGateConflictsWithItself) {
@@ -35,47 +35,47 @@ TEST(ConflictTable, IsSymmetricAndNoGateConflictsWithItself) {
 
 TEST(GateControl, ConflictFreeDisablesConflictingButtonsAndReenablesThem) {
     Fixture m;
-    ASSERT_TRUE(m.core.ConflictFree);
-    m.core.TorClick(G1);
-    EXPECT_TRUE(m.core.GateOpen[G1]);
-    EXPECT_EQ(m.core.GateButtons[G1].hint, text::GateCloseHint);
+    ASSERT_TRUE(m.core.machine.ConflictFree);
+    m.core.run.TorClick(G1);
+    EXPECT_TRUE(m.core.machine.GateOpen[G1]);
+    EXPECT_EQ(m.core.gates.GateButtons[G1].hint, text::GateCloseHint);
     for (int g = 0; g < GF; ++g) {
         const bool disabled = g == G3 || g == G5 || g == GB || g == GC;
-        EXPECT_EQ(m.core.GateButtons[g].enabled, !disabled) << g;
+        EXPECT_EQ(m.core.gates.GateButtons[g].enabled, !disabled) << g;
     }
-    m.core.TorClick(G1);
-    for (int g = 0; g < GF; ++g) EXPECT_TRUE(m.core.GateButtons[g].enabled) << g;
-    EXPECT_FALSE(m.core.GateButtons[GF].enabled);
+    m.core.run.TorClick(G1);
+    for (int g = 0; g < GF; ++g) EXPECT_TRUE(m.core.gates.GateButtons[g].enabled) << g;
+    EXPECT_FALSE(m.core.gates.GateButtons[GF].enabled);
 }
 
 TEST(GateControl, WithoutConflictFreeNoButtonIsDisabledButConflictsAreStillRefused) {
     Fixture m;
-    m.core.MeKonflClick();
+    m.core.gates.MeKonflClick();
     EXPECT_FALSE(m.core.Menu.konfl);
-    EXPECT_FALSE(m.core.ConflictFree);
-    m.core.TorClick(G1);
-    EXPECT_TRUE(m.core.GateButtons[G3].enabled);
-    m.core.TorClick(G3);  // the button is enabled, the click is still refused
-    EXPECT_FALSE(m.core.GateOpen[G3]);
+    EXPECT_FALSE(m.core.machine.ConflictFree);
+    m.core.run.TorClick(G1);
+    EXPECT_TRUE(m.core.gates.GateButtons[G3].enabled);
+    m.core.run.TorClick(G3);  // the button is enabled, the click is still refused
+    EXPECT_FALSE(m.core.machine.GateOpen[G3]);
     EXPECT_TRUE(m.host.messages.empty());
 }
 
 TEST(GateControl, ButtonsDisabledStayDisabledUntilAutomaticControl) {
     Fixture m;
-    m.core.TorClick(G1);
-    ASSERT_FALSE(m.core.GateButtons[G3].enabled);
-    m.core.MeKonflClick();  // enabling is not recomputed here
-    EXPECT_FALSE(m.core.GateButtons[G3].enabled);
+    m.core.run.TorClick(G1);
+    ASSERT_FALSE(m.core.gates.GateButtons[G3].enabled);
+    m.core.gates.MeKonflClick();  // enabling is not recomputed here
+    EXPECT_FALSE(m.core.gates.GateButtons[G3].enabled);
     m.selectAutomatic();
-    for (int g = 0; g < GateCount; ++g) EXPECT_TRUE(m.core.GateButtons[g].enabled) << g;
+    for (int g = 0; g < GateCount; ++g) EXPECT_TRUE(m.core.gates.GateButtons[g].enabled) << g;
 }
 
 TEST(GateControl, RefusedClickIsSilent) {
     Fixture m;
-    m.core.TorClick(G1);
-    m.core.TorClick(G3);
-    EXPECT_FALSE(m.core.GateOpen[G3]);
-    EXPECT_EQ(m.core.OpenGates, GateBit[G1]);
+    m.core.run.TorClick(G1);
+    m.core.run.TorClick(G3);
+    EXPECT_FALSE(m.core.machine.GateOpen[G3]);
+    EXPECT_EQ(m.core.machine.OpenGates, GateBit[G1]);
     EXPECT_TRUE(m.host.messages.empty());
 }
 
@@ -83,29 +83,29 @@ TEST(GateControl, ClickUnderAutomaticControlSwitchesToManualThenToggles) {
     Fixture m;
     m.selectAutomatic();
     m.selectRunMode(HaltRun);
-    m.core.TorClick(G3);
-    EXPECT_FALSE(m.core.AutoGates);
-    EXPECT_EQ(m.core.RaTor.itemIndex, 1);
-    EXPECT_TRUE(m.core.GateOpen[G3]);
-    EXPECT_EQ(m.core.RaTakt.itemIndex, CycleRun);  // "bis Halt" is gone
-    EXPECT_EQ(m.core.MicroAddr, 1);
+    m.core.run.TorClick(G3);
+    EXPECT_FALSE(m.core.machine.AutoGates);
+    EXPECT_EQ(m.core.run.RaTor.itemIndex, 1);
+    EXPECT_TRUE(m.core.machine.GateOpen[G3]);
+    EXPECT_EQ(m.core.run.RaTakt.itemIndex, CycleRun);  // "bis Halt" is gone
+    EXPECT_EQ(m.core.machine.MicroAddr, 1);
 }
 
 TEST(GateControl, GateFClickOnlySelectsManualControl) {
     Fixture m;
     m.selectAutomatic();
-    m.core.TorClick(GF);
-    EXPECT_FALSE(m.core.AutoGates);
-    EXPECT_EQ(m.core.OpenGates, 0);
+    m.core.run.TorClick(GF);
+    EXPECT_FALSE(m.core.machine.AutoGates);
+    EXPECT_EQ(m.core.machine.OpenGates, 0);
 }
 
 TEST(GateControl, GateDShowsTheMinusSign) {
     Fixture m;
-    EXPECT_TRUE(m.core.ShPlusVisible);
-    m.core.TorClick(GD);
-    EXPECT_FALSE(m.core.ShPlusVisible);
-    m.core.TorClick(GD);
-    EXPECT_TRUE(m.core.ShPlusVisible);
+    EXPECT_TRUE(m.core.gates.ShPlusVisible);
+    m.core.run.TorClick(GD);
+    EXPECT_FALSE(m.core.gates.ShPlusVisible);
+    m.core.run.TorClick(GD);
+    EXPECT_TRUE(m.core.gates.ShPlusVisible);
 }
 
 TEST(GateControl, SetGateWithTheSameStateChangesNoPicture) {
@@ -116,12 +116,12 @@ TEST(GateControl, SetGateWithTheSameStateChangesNoPicture) {
     Simulator core(host);
     core.StartUp();
     host.buttonChanges = 0;
-    core.SetGate(G2, false);
+    core.machine.SetGate(G2, false);
     EXPECT_EQ(host.buttonChanges, 0);
-    core.SetGate(G2, true);
+    core.machine.SetGate(G2, true);
     EXPECT_GT(host.buttonChanges, 0);
     const int after = host.buttonChanges;
-    core.SetGate(G2, true);
+    core.machine.SetGate(G2, true);
     EXPECT_EQ(host.buttonChanges, after);
 }
 
@@ -129,10 +129,10 @@ TEST(GateControl, WithoutShowGatesThePicturesStayButTheStateChanges) {
     Fixture m;
     m.selectAutomatic();
     m.setSpeed(-1);  // no gate pictures under automatic control
-    ASSERT_FALSE(m.core.ShowGates);
-    m.core.SetGate(G0, true);
-    EXPECT_TRUE(m.core.GateOpen[G0]);
-    EXPECT_FALSE(m.core.GateButtons[G0].open);
+    ASSERT_FALSE(m.core.machine.ShowGates);
+    m.core.machine.SetGate(G0, true);
+    EXPECT_TRUE(m.core.machine.GateOpen[G0]);
+    EXPECT_FALSE(m.core.gates.GateButtons[G0].open);
 }
 
 TEST(CheckGateConflict, MessagesByRule) {
@@ -153,7 +153,7 @@ TEST(CheckGateConflict, MessagesByRule) {
     for (const auto& c : cases) {
         Fixture m;
         m.setRow(0x20, c.row);
-        const bool conflict = m.core.CheckGateConflict(c.gate, 0x20);
+        const bool conflict = m.core.gates.CheckGateConflict(c.gate, 0x20);
         EXPECT_EQ(conflict, c.message != nullptr) << c.gate;
         if (c.message) {
             ASSERT_EQ(m.host.messages.size(), 1u) << c.gate;
@@ -167,20 +167,20 @@ TEST(CheckGateConflict, MessagesByRule) {
 TEST(SetMpsGate, MarksTheStoreModifiedEvenWithoutChange) {
     Fixture m;
     ASSERT_FALSE(m.core.MpsModified);
-    m.core.SetMpsGate(G4, 0x10, false);
+    m.core.machine.SetMpsGate(G4, 0x10, false);
     EXPECT_TRUE(m.core.MpsModified);
-    m.core.SetMpsGate(G4, 0x10, true);
-    EXPECT_TRUE(m.core.MpsGate(G4, 0x10));
-    EXPECT_EQ(m.core.MpsGates[0x10], GateBit[G4]);
-    m.core.SetMpsGate(G4, 0x10, false);
-    EXPECT_FALSE(m.core.MpsGate(G4, 0x10));
+    m.core.machine.SetMpsGate(G4, 0x10, true);
+    EXPECT_TRUE(m.core.machine.MpsGate(G4, 0x10));
+    EXPECT_EQ(m.core.machine.Mps[0x10].Gates, GateBit[G4]);
+    m.core.machine.SetMpsGate(G4, 0x10, false);
+    EXPECT_FALSE(m.core.machine.MpsGate(G4, 0x10));
 }
 
 TEST(WriteRam, StoresTheLowByteAndMarksTheRamModified) {
     Fixture m;
     ASSERT_FALSE(m.core.RamModified);
-    m.core.WriteRam(0x10, 300);
-    EXPECT_EQ(m.core.ReadRam(0x10), 0x2C);
+    m.core.machine.WriteRam(0x10, 300);
+    EXPECT_EQ(m.core.machine.ReadRam(0x10), 0x2C);
     EXPECT_TRUE(m.core.RamModified);
 }
 

@@ -19,16 +19,16 @@ TEST(KeyHook, ControlWithADigitTogglesItsGate) {
     Keys k;
     EXPECT_FALSE(k.down(vk::Control));
     EXPECT_FALSE(k.down(k.digit(3)));  // the focused control still gets the key
-    EXPECT_TRUE(k.core.GateOpen[3]);
+    EXPECT_TRUE(k.core.machine.GateOpen[3]);
     EXPECT_FALSE(k.down(k.digit(3)));
-    EXPECT_FALSE(k.core.GateOpen[3]);
+    EXPECT_FALSE(k.core.machine.GateOpen[3]);
 }
 
 TEST(KeyHook, LettersNameGatesAToE) {
     Keys k;
     k.down(vk::Control);
     k.down(vk::LetterA + 2);  // C
-    EXPECT_TRUE(k.core.GateOpen[GC]);
+    EXPECT_TRUE(k.core.machine.GateOpen[GC]);
 }
 
 TEST(KeyHook, ConflictRuleApplies) {
@@ -36,8 +36,8 @@ TEST(KeyHook, ConflictRuleApplies) {
     k.down(vk::Control);
     k.down(k.digit(1));
     k.down(k.digit(3));  // 1 and 3 both feed the ALU's A input
-    EXPECT_TRUE(k.core.GateOpen[1]);
-    EXPECT_FALSE(k.core.GateOpen[3]);
+    EXPECT_TRUE(k.core.machine.GateOpen[1]);
+    EXPECT_FALSE(k.core.machine.GateOpen[3]);
 }
 
 TEST(KeyHook, UnderAutomaticControlAGateKeySelectsManualFirst) {
@@ -45,8 +45,8 @@ TEST(KeyHook, UnderAutomaticControlAGateKeySelectsManualFirst) {
     k.selectAutomatic();
     k.down(vk::Control);
     k.down(k.digit(3));
-    EXPECT_EQ(k.core.RaTor.itemIndex, 1);
-    EXPECT_TRUE(k.core.GateOpen[3]);
+    EXPECT_EQ(k.core.run.RaTor.itemIndex, 1);
+    EXPECT_TRUE(k.core.machine.GateOpen[3]);
 }
 
 TEST(KeyHook, ControlFOnlySelectsManual) {
@@ -54,8 +54,8 @@ TEST(KeyHook, ControlFOnlySelectsManual) {
     k.selectAutomatic();
     k.down(vk::Control);
     k.down(vk::LetterA + 5);
-    EXPECT_EQ(k.core.RaTor.itemIndex, 1);
-    EXPECT_EQ(k.core.OpenGates, 0);
+    EXPECT_EQ(k.core.run.RaTor.itemIndex, 1);
+    EXPECT_EQ(k.core.machine.OpenGates, 0);
 }
 
 TEST(KeyHook, KeysThatWorkNoGate) {
@@ -75,7 +75,7 @@ TEST(KeyHook, KeysThatWorkNoGate) {
         Keys k;
         if (c.control) k.down(vk::Control);
         EXPECT_FALSE(k.down(c.key, c.alt));
-        EXPECT_EQ(k.core.OpenGates, 0);
+        EXPECT_EQ(k.core.machine.OpenGates, 0);
     }
 }
 
@@ -85,10 +85,10 @@ TEST(KeyHook, ReleasingControlOrAltEndsTheControlState) {
         k.down(vk::Control);
         EXPECT_FALSE(k.up(released));
         k.down(k.digit(3));
-        EXPECT_FALSE(k.core.GateOpen[3]);
+        EXPECT_FALSE(k.core.machine.GateOpen[3]);
         k.down(vk::Control);  // acts again after the next press of Control
         k.down(k.digit(3));
-        EXPECT_TRUE(k.core.GateOpen[3]);
+        EXPECT_TRUE(k.core.machine.GateOpen[3]);
     }
 }
 
@@ -97,13 +97,13 @@ TEST(KeyHook, SpaceRunsTheClockUnlessTheStoreGridHasTheFocus) {
     k.setReg(AX, 0x41);
     k.openGates({1, 7, 0});  // AX + 1 -> AX
     EXPECT_TRUE(k.down(vk::Space));  // swallowed: a register field never gets the blank
-    EXPECT_EQ(k.core.AluClocks, 1u);
+    EXPECT_EQ(k.core.machine.AluClocks, 1u);
     k.runTimer();
-    EXPECT_EQ(k.core.Regs[AX], 0x42);
+    EXPECT_EQ(k.core.machine.Regs[AX], 0x42);
 
     k.core.GrMpsEnter();  // the store grid takes the focus
     EXPECT_FALSE(k.down(vk::Space));
-    EXPECT_EQ(k.core.AluClocks, 1u);
+    EXPECT_EQ(k.core.machine.AluClocks, 1u);
 }
 
 TEST(KeyHook, ControlInsertAndDeleteOnlyInTheStoreGrid) {
@@ -112,20 +112,20 @@ TEST(KeyHook, ControlInsertAndDeleteOnlyInTheStoreGrid) {
     k.core.GrMpsSelectCell(1, 1);  // store row 00 is current
 
     EXPECT_FALSE(k.down(vk::Insert, false, true));  // Insert alone goes to the grid
-    EXPECT_EQ(k.core.GrMps.Comment[0], "FIRST");
+    EXPECT_EQ(k.core.machine.Mps[0].Comment, "FIRST");
 
     k.down(vk::Control);
     EXPECT_FALSE(k.down(vk::Insert, false, false));  // another control has the focus
-    EXPECT_EQ(k.core.GrMps.Comment[0], "FIRST");
+    EXPECT_EQ(k.core.machine.Mps[0].Comment, "FIRST");
 
     EXPECT_TRUE(k.down(vk::Insert, false, true));
-    EXPECT_EQ(k.core.GrMps.Comment[0], "");
-    EXPECT_EQ(k.core.GrMps.Comment[1], "FIRST");
+    EXPECT_EQ(k.core.machine.Mps[0].Comment, "");
+    EXPECT_EQ(k.core.machine.Mps[1].Comment, "FIRST");
 
     EXPECT_FALSE(k.down(vk::Delete, false, false));
-    EXPECT_EQ(k.core.GrMps.Comment[1], "FIRST");
+    EXPECT_EQ(k.core.machine.Mps[1].Comment, "FIRST");
     EXPECT_TRUE(k.down(vk::Delete, false, true));
-    EXPECT_EQ(k.core.GrMps.Comment[0], "FIRST");
+    EXPECT_EQ(k.core.machine.Mps[0].Comment, "FIRST");
 }
 
 TEST(KeyHook, OtherKeysPassUnchanged) {
@@ -133,7 +133,7 @@ TEST(KeyHook, OtherKeysPassUnchanged) {
     EXPECT_FALSE(k.down(vk::Other));
     EXPECT_FALSE(k.up(vk::Space));
     EXPECT_FALSE(k.core.CtrlDown);
-    EXPECT_EQ(k.core.AluClocks, 0u);
+    EXPECT_EQ(k.core.machine.AluClocks, 0u);
 }
 
 }  // namespace

@@ -57,8 +57,8 @@ TEST_F(MpsFiles, RowLinesUpToTheLastUsedRowInFixedColumns) {
     setRow(0x05, {}, "", "  x y");  // only a comment: still a used row
     setRow(0x07, {}, "33", "");      // only its follow-up address: not used
     core.Menu.torKz = false;         // rows written from now on show crosses
-    core.SetMpsGate(G0, 0x01, true);
-    core.SetMpsGate(G2, 0x01, true);
+    core.machine.SetMpsGate(G0, 0x01, true);
+    core.machine.SetMpsGate(G2, 0x01, true);
     core.MpsFileName = "alt.mpd";
 
     const auto lines = savedListing();
@@ -95,21 +95,21 @@ TEST_F(MpsFiles, ListingRoundTripBringsBackUsedRows) {
     other.setRow(0x0C, {G3}, "44", "kept");
     other.core.Menu.torKz = false;
     other.core.LoadMpsTxt(path);
-    EXPECT_EQ(other.core.MpsGates[0x00], GateBit[G1] | GateBit[G9]);
-    EXPECT_EQ(other.core.MpsGates[0x0A], GateBit[GB]);
-    EXPECT_EQ(other.core.MpsGates[0x0B], GateBit[GE] | GateBit[GF]);
-    EXPECT_EQ(other.core.GrMps.Comment[0x00], "ADD nn");  // blanks at the ends are lost
-    EXPECT_EQ(other.core.GrMps.Comment[0x0A], "STA nn");
-    EXPECT_EQ(other.core.GrMps.Fa[0x00], "0A");
-    EXPECT_EQ(other.core.GrMps.Fa[0x0A], "FF");
-    EXPECT_EQ(other.core.GrMps.Fa[0x0B], "00");
-    EXPECT_EQ(other.core.GrMps.Fa[0x05], "06");
+    EXPECT_EQ(other.core.machine.Mps[0x00].Gates, GateBit[G1] | GateBit[G9]);
+    EXPECT_EQ(other.core.machine.Mps[0x0A].Gates, GateBit[GB]);
+    EXPECT_EQ(other.core.machine.Mps[0x0B].Gates, GateBit[GE] | GateBit[GF]);
+    EXPECT_EQ(other.core.machine.Mps[0x00].Comment, "ADD nn");  // blanks at the ends are lost
+    EXPECT_EQ(other.core.machine.Mps[0x0A].Comment, "STA nn");
+    EXPECT_EQ(other.core.machine.Mps[0x00].Fa(), "0A");
+    EXPECT_EQ(other.core.machine.Mps[0x0A].Fa(), "FF");
+    EXPECT_EQ(other.core.machine.Mps[0x0B].Fa(), "00");
+    EXPECT_EQ(other.core.machine.Mps[0x05].Fa(), "06");
     // Marks follow the reader's display setting, not the file's.
     EXPECT_EQ(other.core.GrMps.Mark[0x0A][GB], 'X');
     // Rows after the last row line keep what they held.
-    EXPECT_EQ(other.core.MpsGates[0x0C], GateBit[G3]);
-    EXPECT_EQ(other.core.GrMps.Comment[0x0C], "kept");
-    EXPECT_EQ(other.core.GrMps.Fa[0x0C], "44");
+    EXPECT_EQ(other.core.machine.Mps[0x0C].Gates, GateBit[G3]);
+    EXPECT_EQ(other.core.machine.Mps[0x0C].Comment, "kept");
+    EXPECT_EQ(other.core.machine.Mps[0x0C].Fa(), "44");
     EXPECT_TRUE(other.core.MpsModified);
 }
 
@@ -119,13 +119,13 @@ TEST_F(MpsFiles, ListingReplacesOnlyTheRowsItHolds) {
     for (int r = 0; r < 10; ++r) text += "xx new           . . . . . . . . . . . . . . . . 00\r\n";
     loadListing(text);
     for (int r = 0; r < 10; ++r) {
-        EXPECT_EQ(core.MpsGates[r], 0) << r;
-        EXPECT_EQ(core.GrMps.Comment[r], "new") << r;
+        EXPECT_EQ(core.machine.Mps[r].Gates, 0) << r;
+        EXPECT_EQ(core.machine.Mps[r].Comment, "new") << r;
         EXPECT_EQ(core.GrMps.Label[r], "xx") << r;  // the label is taken as it stands
     }
     for (int r = 10; r < 50; ++r) {
-        EXPECT_EQ(core.MpsGates[r], GateBit[G0]) << r;
-        EXPECT_EQ(core.GrMps.Comment[r], "row") << r;
+        EXPECT_EQ(core.machine.Mps[r].Gates, GateBit[G0]) << r;
+        EXPECT_EQ(core.machine.Mps[r].Comment, "row") << r;
     }
 }
 
@@ -133,11 +133,11 @@ TEST_F(MpsFiles, AnyMarkButDotOpensTheGate) {
     loadListing(Header +
                 "\r\n"
                 "00 m             X 1 ? . x - * . . . . . . . . F 05\r\n");
-    EXPECT_EQ(core.MpsGates[0], GateBit[G0] | GateBit[G1] | GateBit[G2] | GateBit[G4] |
+    EXPECT_EQ(core.machine.Mps[0].Gates, GateBit[G0] | GateBit[G1] | GateBit[G2] | GateBit[G4] |
                                     GateBit[G5] | GateBit[G6] | GateBit[GF]);
     EXPECT_EQ(core.GrMps.Mark[0][G2], GateDigit(G2));  // renewed in the display style
     EXPECT_EQ(core.GrMps.Mark[0][G3], '\0');
-    EXPECT_EQ(core.GrMps.Fa[0], "05");
+    EXPECT_EQ(core.machine.Mps[0].Fa(), "05");
 }
 
 TEST_F(MpsFiles, CommentsAndBlankLinesMayStandAnywhere) {
@@ -150,18 +150,18 @@ TEST_F(MpsFiles, CommentsAndBlankLinesMayStandAnywhere) {
                 "00 first         . 1 . . . . . . . . . . . . . . 01\r\n"
                 "    ;indented comment\r\n"
                 "01 second        . . 2 . . . . . . . . . . . . . 02\n");
-    EXPECT_EQ(core.GrMps.Comment[0], "first");
-    EXPECT_EQ(core.MpsGates[0], GateBit[G1]);
-    EXPECT_EQ(core.GrMps.Comment[1], "second");
-    EXPECT_EQ(core.MpsGates[1], GateBit[G2]);
+    EXPECT_EQ(core.machine.Mps[0].Comment, "first");
+    EXPECT_EQ(core.machine.Mps[0].Gates, GateBit[G1]);
+    EXPECT_EQ(core.machine.Mps[1].Comment, "second");
+    EXPECT_EQ(core.machine.Mps[1].Gates, GateBit[G2]);
 }
 
 TEST_F(MpsFiles, WithoutHeaderTheFirstRowLineIsLost) {
     loadListing("00 first         . 1 . . . . . . . . . . . . . . 01\r\n"
                 "01 second        . . 2 . . . . . . . . . . . . . 02\r\n");
-    EXPECT_EQ(core.GrMps.Comment[0], "second");
-    EXPECT_EQ(core.MpsGates[0], GateBit[G2]);
-    EXPECT_EQ(core.GrMps.Comment[1], "");
+    EXPECT_EQ(core.machine.Mps[0].Comment, "second");
+    EXPECT_EQ(core.machine.Mps[0].Gates, GateBit[G2]);
+    EXPECT_EQ(core.machine.Mps[1].Comment, "");
 }
 
 TEST_F(MpsFiles, ShortRowLinesLeaveTheMissingGatesClosed) {
@@ -170,13 +170,13 @@ TEST_F(MpsFiles, ShortRowLinesLeaveTheMissingGatesClosed) {
                 "\r\n"
                 "00 m             X X X\r\n"
                 "7\r\n");
-    EXPECT_EQ(core.MpsGates[0], GateBit[G0] | GateBit[G1] | GateBit[G2]);
-    EXPECT_EQ(core.GrMps.Fa[0], " X");  // the last two characters, as they stand
-    EXPECT_EQ(core.GrMps.FaValue[0], 0);
-    EXPECT_EQ(core.MpsGates[1], 0);
+    EXPECT_EQ(core.machine.Mps[0].Gates, GateBit[G0] | GateBit[G1] | GateBit[G2]);
+    EXPECT_EQ(core.machine.Mps[0].Fa(), " X");  // the last two characters, as they stand
+    EXPECT_EQ(core.machine.Mps[0].FaValue(), 0);
+    EXPECT_EQ(core.machine.Mps[1].Gates, 0);
     EXPECT_EQ(core.GrMps.Label[1], "7");
-    EXPECT_EQ(core.GrMps.Comment[1], "");
-    EXPECT_EQ(core.GrMps.Fa[1], "7");
+    EXPECT_EQ(core.machine.Mps[1].Comment, "");
+    EXPECT_EQ(core.machine.Mps[1].Fa(), "7");
 }
 
 TEST_F(MpsFiles, LineEndsAndZeroByte) {
@@ -184,21 +184,21 @@ TEST_F(MpsFiles, LineEndsAndZeroByte) {
                 "01 b             . . . . . . . . . . . . . . . . 12\r\n" +
                 "02 c             . . . . . . . . . . . . . . . . 13" + std::string(1, '\0') +
                 "\r\n03 d            . . . . . . . . . . . . . . . . 14\r\n");
-    EXPECT_EQ(core.GrMps.Fa[0], "11");
-    EXPECT_EQ(core.GrMps.Fa[1], "12");
-    EXPECT_EQ(core.GrMps.Fa[2], "13");
-    EXPECT_EQ(core.GrMps.Comment[3], "");  // after the zero byte nothing is read
-    EXPECT_EQ(core.GrMps.Fa[3], "04");
+    EXPECT_EQ(core.machine.Mps[0].Fa(), "11");
+    EXPECT_EQ(core.machine.Mps[1].Fa(), "12");
+    EXPECT_EQ(core.machine.Mps[2].Fa(), "13");
+    EXPECT_EQ(core.machine.Mps[3].Comment, "");  // after the zero byte nothing is read
+    EXPECT_EQ(core.machine.Mps[3].Fa(), "04");
 }
 
 TEST_F(MpsFiles, OverlongLineKeepsItsColumnsAndItsLastCharacters) {
     std::string line = "00 long          . 1 . . . . . . . . . . . . . . ";
     line += std::string(1'000'000, 'z') + "   \t 3C  ";
     loadListing(Header + "\r\n" + line + "\r\n01 next         . . 2 . . . . . . . . . . . . . 02\r\n");
-    EXPECT_EQ(core.GrMps.Comment[0], "long");
-    EXPECT_EQ(core.MpsGates[0], GateBit[G1]);
-    EXPECT_EQ(core.GrMps.Fa[0], "3C");
-    EXPECT_EQ(core.GrMps.Comment[1], "next");
+    EXPECT_EQ(core.machine.Mps[0].Comment, "long");
+    EXPECT_EQ(core.machine.Mps[0].Gates, GateBit[G1]);
+    EXPECT_EQ(core.machine.Mps[0].Fa(), "3C");
+    EXPECT_EQ(core.machine.Mps[1].Comment, "next");
 }
 
 TEST_F(MpsFiles, OnlyTheFirst256RowLinesAreStored) {
@@ -207,14 +207,14 @@ TEST_F(MpsFiles, OnlyTheFirst256RowLinesAreStored) {
         text += "00 " + ("c" + std::to_string(r) + "    ").substr(0, 5) +
                 "         . . . . . . . . . . . . . . . . 01\r\n";
     loadListing(text);
-    EXPECT_EQ(core.GrMps.Comment[0], "c0");
-    EXPECT_EQ(core.GrMps.Comment[255], "c255");
+    EXPECT_EQ(core.machine.Mps[0].Comment, "c0");
+    EXPECT_EQ(core.machine.Mps[255].Comment, "c255");
 }
 
 TEST_F(MpsFiles, ControlCharactersInsideALineBecomeBlanks) {
     loadListing(Header + "\r\n00 a\tb\x01" "c         . 1 . . . . . . . . . . . . . . 01\r\n");
-    EXPECT_EQ(core.GrMps.Comment[0], "a b c");
-    EXPECT_EQ(core.MpsGates[0], GateBit[G1]);
+    EXPECT_EQ(core.machine.Mps[0].Comment, "a b c");
+    EXPECT_EQ(core.machine.Mps[0].Gates, GateBit[G1]);
 }
 
 // ---- The record file ----
@@ -222,17 +222,17 @@ TEST_F(MpsFiles, ControlCharactersInsideALineBecomeBlanks) {
 TEST_F(MpsFiles, ControlCharactersNeverBreakAListingLine) {
     // The grid's editor refuses them; a text that holds one anyway is written
     // with a blank in its place, so every row stays on its own line.
-    core.SetMpsComment(0, "A\r\nB\tC");
-    core.SetMpsGate(GD, 1, true);
+    core.machine.SetMpsComment(0, "A\r\nB\tC");
+    core.machine.SetMpsGate(GD, 1, true);
     const std::vector<std::string> lines = savedListing();
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[3].substr(0, 16), "00 A  B C       ");
     EXPECT_EQ(lines[3].size(), 51u);
     core.ClearMps();
     loadListing(ReadBytes(dir.file("p.mpd")));
-    EXPECT_EQ(core.GrMps.Comment[0], "A  B C");
-    EXPECT_EQ(core.MpsGates[0], 0);
-    EXPECT_EQ(core.MpsGates[1], GateBit[GD]);
+    EXPECT_EQ(core.machine.Mps[0].Comment, "A  B C");
+    EXPECT_EQ(core.machine.Mps[0].Gates, 0);
+    EXPECT_EQ(core.machine.Mps[1].Gates, GateBit[GD]);
 }
 
 TEST_F(MpsFiles, ClearedStoreGives4096ByteRecordFile) {
@@ -255,7 +255,7 @@ TEST_F(MpsFiles, RecordLayout) {
 TEST_F(MpsFiles, RecordFileRoundTripKeepsAllRows) {
     for (int r = 0; r < 256; ++r) {
         setRow(r, {}, ByteToHex((r * 7) & 0xFF), r % 3 ? " c" + std::to_string(r) + " " : "");
-        core.MpsGates[r] = static_cast<GateSet>(r * 0x0101 ^ 0x5A5A);  // no conflict test in files
+        core.machine.Mps[r].Gates = static_cast<GateSet>(r * 0x0101 ^ 0x5A5A);  // no conflict test in files
     }
     const std::string path = dir.file("all.mps");
     core.SaveMpsBin(path);
@@ -263,11 +263,11 @@ TEST_F(MpsFiles, RecordFileRoundTripKeepsAllRows) {
     Fixture other;
     other.core.LoadMpsBin(path);
     for (int r = 0; r < 256; ++r) {
-        EXPECT_EQ(other.core.MpsGates[r], core.MpsGates[r]) << r;
-        EXPECT_EQ(other.core.GrMps.Comment[r], core.GrMps.Comment[r]) << r;
-        EXPECT_EQ(other.core.GrMps.Fa[r], core.GrMps.Fa[r]) << r;
+        EXPECT_EQ(other.core.machine.Mps[r].Gates, core.machine.Mps[r].Gates) << r;
+        EXPECT_EQ(other.core.machine.Mps[r].Comment, core.machine.Mps[r].Comment) << r;
+        EXPECT_EQ(other.core.machine.Mps[r].Fa(), core.machine.Mps[r].Fa()) << r;
         for (int g = 0; g < GateCount; ++g)
-            EXPECT_EQ(other.core.GrMps.Mark[r][g] != '\0', other.core.MpsGate(g, r)) << r << g;
+            EXPECT_EQ(other.core.GrMps.Mark[r][g] != '\0', other.core.machine.MpsGate(g, r)) << r << g;
     }
     EXPECT_FALSE(other.core.MpsModified);  // a record file leaves the flag alone
 }
@@ -280,13 +280,13 @@ TEST_F(MpsFiles, RecordFieldsAsRead) {
     for (int r = 3; r < 256; ++r) bytes += Record(0, 0, 0, "");
     bytes += "trailing bytes are not read";
     loadRecords(bytes);
-    EXPECT_EQ(core.MpsGates[0], GateBit[GB] | GateBit[GC]);
-    EXPECT_EQ(core.GrMps.Fa[0], "0A");
-    EXPECT_EQ(core.GrMps.Comment[0], "abc");
+    EXPECT_EQ(core.machine.Mps[0].Gates, GateBit[GB] | GateBit[GC]);
+    EXPECT_EQ(core.machine.Mps[0].Fa(), "0A");
+    EXPECT_EQ(core.machine.Mps[0].Comment, "abc");
     EXPECT_EQ(core.GrMps.Mark[0][GB], 'B');
-    EXPECT_EQ(core.GrMps.Comment[1], "0123456789AB");  // a length above 12 gives 12
-    EXPECT_EQ(core.GrMps.Fa[1], "FF");
-    EXPECT_EQ(core.GrMps.Comment[2], "a  b");  // control characters become blanks
+    EXPECT_EQ(core.machine.Mps[1].Comment, "0123456789AB");  // a length above 12 gives 12
+    EXPECT_EQ(core.machine.Mps[1].Fa(), "FF");
+    EXPECT_EQ(core.machine.Mps[2].Comment, "a  b");  // control characters become blanks
 }
 
 TEST_F(MpsFiles, ShortRecordFileReportsReadErrorAfterTheCompleteRows) {
@@ -303,18 +303,18 @@ TEST_F(MpsFiles, ShortRecordFileReportsReadErrorAfterTheCompleteRows) {
     } catch (const FileError& e) {
         EXPECT_EQ(std::string(e.what()), "Read error in file " + path);
     }
-    EXPECT_EQ(core.GrMps.Fa[4], "24");
-    EXPECT_EQ(core.GrMps.Comment[4], "n");
-    EXPECT_EQ(core.MpsGates[5], GateBit[G3]);
-    EXPECT_EQ(core.GrMps.Comment[5], "old five");
-    EXPECT_EQ(core.GrMps.Fa[6], "88");
+    EXPECT_EQ(core.machine.Mps[4].Fa(), "24");
+    EXPECT_EQ(core.machine.Mps[4].Comment, "n");
+    EXPECT_EQ(core.machine.Mps[5].Gates, GateBit[G3]);
+    EXPECT_EQ(core.machine.Mps[5].Comment, "old five");
+    EXPECT_EQ(core.machine.Mps[6].Fa(), "88");
 }
 
 TEST_F(MpsFiles, EmptyRecordFileIsAReadErrorThatChangesNothing) {
     setRow(0, {G1}, "42", "keep");
     EXPECT_THROW(loadRecords(""), FileError);
-    EXPECT_EQ(core.MpsGates[0], GateBit[G1]);
-    EXPECT_EQ(core.GrMps.Comment[0], "keep");
+    EXPECT_EQ(core.machine.Mps[0].Gates, GateBit[G1]);
+    EXPECT_EQ(core.machine.Mps[0].Comment, "keep");
 }
 
 // ---- Files that cannot be opened or created ----
@@ -332,8 +332,8 @@ TEST_F(MpsFiles, MissingFileIsReportedByNameAndChangesNothing) {
         }
     }
     EXPECT_THROW(core.LoadMpsTxt(dir.path.string()), FileError);  // a directory
-    EXPECT_EQ(core.MpsGates[0], GateBit[G1]);
-    EXPECT_EQ(core.GrMps.Comment[0], "keep");
+    EXPECT_EQ(core.machine.Mps[0].Gates, GateBit[G1]);
+    EXPECT_EQ(core.machine.Mps[0].Comment, "keep");
 }
 
 TEST_F(MpsFiles, SaveIntoMissingDirectoryIsReportedByName) {
@@ -354,7 +354,7 @@ TEST_F(MpsFiles, JunkNeverBreaksTheReaders) {
         std::string junk(static_cast<std::size_t>(rng() % 9000), '\0');
         for (char& c : junk) c = static_cast<char>(rng() % (round % 2 ? 256 : 40) + (round % 2 ? 0 : 1));
         loadListing(junk);
-        for (int r = 0; r < 256; ++r) ASSERT_LE(core.GrMps.Comment[r].size(), 12u);
+        for (int r = 0; r < 256; ++r) ASSERT_LE(core.machine.Mps[r].Comment.size(), 12u);
         for (const auto& line : core.GetMpsList()) ASSERT_EQ(line.find_first_of("\r\n"), std::string::npos);
         try {
             loadRecords(junk);

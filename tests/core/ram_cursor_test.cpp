@@ -13,10 +13,10 @@ TEST(RamCursor, TypingIntoEdArMovesTheCursorInEitherView) {
     };
     for (const auto& c : cases) {
         Fixture m;
-        ASSERT_TRUE(m.core.ShowCursors);
+        ASSERT_TRUE(m.core.machine.ShowCursors);
         m.core.SelectRaRam(c.view);
-        m.core.EdRegTyped(AR, c.typed);
-        EXPECT_EQ(m.core.Regs[AR], HexToByte(c.typed));
+        m.core.fields.EdRegTyped(AR, c.typed);
+        EXPECT_EQ(m.core.machine.Regs[AR], HexToByte(c.typed));
         EXPECT_EQ(m.core.GrRam.Current, c.cell) << c.view << ' ' << c.typed;
     }
 }
@@ -25,10 +25,10 @@ TEST(RamCursor, StaysWhileCursorsAreNotShown) {
     Fixture m;
     m.selectAutomatic();
     m.setSpeed(-2);  // too fast to follow the cursors
-    ASSERT_FALSE(m.core.ShowCursors);
+    ASSERT_FALSE(m.core.machine.ShowCursors);
     const GridCursor before = m.core.GrRam.Current;
-    m.core.EdRegTyped(AR, "1F");
-    EXPECT_EQ(m.core.Regs[AR], 0x1F);
+    m.core.fields.EdRegTyped(AR, "1F");
+    EXPECT_EQ(m.core.machine.Regs[AR], 0x1F);
     EXPECT_EQ(m.core.GrRam.Current, before);
 }
 
@@ -36,9 +36,9 @@ TEST(RamCursor, RefreshRegisterFieldsMovesItToAr) {
     for (int view = 0; view < 2; ++view) {
         Fixture m;
         m.core.SelectRaRam(view);
-        m.core.Regs[AR] = 0x3A;
-        m.core.RefreshRegisterFields();
-        EXPECT_EQ(m.core.RegFields[AR].text, "3A");
+        m.core.machine.Regs[AR] = 0x3A;
+        m.core.fields.RefreshRegisterFields();
+        EXPECT_EQ(m.core.fields.RegFields[AR].text, "3A");
         EXPECT_EQ(m.core.GrRam.Current, m.core.RamAddressCell(0x3A)) << view;
         EXPECT_EQ(m.core.RamCellAddress(m.core.GrRam.Current.col, m.core.GrRam.Current.row), 0x3A);
     }
@@ -49,15 +49,15 @@ TEST(RamCursor, RefreshRegisterFieldsMovesItToAr) {
 TEST(RamCursor, GateBShowsTheByteInItsCellAndTheAssemblerText) {
     for (int view = 0; view < 2; ++view) {
         Fixture m;
-        m.core.GrMps.Comment[0x1A] = "JMP nn";
-        m.core.WriteRam(0x41, 0x3F);
+        m.core.machine.Mps[0x1A].Comment = "JMP nn";
+        m.core.machine.WriteRam(0x41, 0x3F);
         m.core.RamModified = false;
         m.core.SelectRaRam(view);
         m.setReg(AR, 0x40);
         m.setReg(DR, 0x1A);
         m.openGates({GB});
         m.press();
-        EXPECT_EQ(m.core.Ram[0x40], 0x1A);
+        EXPECT_EQ(m.core.machine.Ram[0x40], 0x1A);
         EXPECT_TRUE(m.core.RamModified);
         const GridCursor cell = m.core.RamAddressCell(0x40);
         EXPECT_EQ(m.core.GrRam.Cell(cell.col, cell.row), "1A") << view;

@@ -58,7 +58,7 @@ TEST(RamEditing, TypingIntoAByteCell) {
         const RamGridModel& g = m.core.GrRam;
         EXPECT_EQ(g.Cell(4, 11), c.cell) << c.keys;
         EXPECT_EQ(g.Editor.text, c.cell) << c.keys;
-        EXPECT_EQ(m.core.Ram[0x3A], c.byte) << c.keys;
+        EXPECT_EQ(m.core.machine.Ram[0x3A], c.byte) << c.keys;
         EXPECT_EQ(static_cast<int>(m.host.messages.size()), c.messages) << c.keys;
         for (const auto& msg : m.host.messages) EXPECT_EQ(msg, text::BadInput);
         EXPECT_EQ(g.Editor.selLength == static_cast<int>(g.Editor.text.size()) &&
@@ -69,7 +69,7 @@ TEST(RamEditing, TypingIntoAByteCell) {
         // Only the edited byte changes.
         for (int a = 0; a < 256; ++a) {
             if (a != 0x3A) {
-                EXPECT_EQ(m.core.Ram[a], 0) << c.keys << ' ' << a;
+                EXPECT_EQ(m.core.machine.Ram[a], 0) << c.keys << ' ' << a;
             }
         }
     }
@@ -95,7 +95,7 @@ TEST(RamEditing, TextsLongerOrBadBeyondTheLastCharacter) {
         m.core.GrRam.SetCell(4, 11, c.text);
         m.core.GrRamSetEditText(4, 11, c.text);
         EXPECT_EQ(m.core.GrRam.Cell(4, 11), c.cell) << c.text;
-        EXPECT_EQ(m.core.Ram[0x3A], c.byte) << c.text;
+        EXPECT_EQ(m.core.machine.Ram[0x3A], c.byte) << c.text;
         EXPECT_EQ(static_cast<int>(m.host.messages.size()), c.messages) << c.text;
     }
 }
@@ -109,7 +109,7 @@ TEST(RamEditing, ThirdCharacterTypedBehindTwoDigitsIsRefused) {
     ASSERT_EQ(m.host.messages.size(), 1u);
     EXPECT_EQ(m.host.messages[0], text::BadInput);
     EXPECT_EQ(m.core.GrRam.Cell(1, 1), "AB");
-    EXPECT_EQ(m.core.Ram[0], 0xAB);
+    EXPECT_EQ(m.core.machine.Ram[0], 0xAB);
     EXPECT_EQ(m.core.GrRam.Editor.selLength, 2);  // the next key starts a new value
 }
 
@@ -121,22 +121,22 @@ TEST(RamEditing, BadKeyInFrontOfADigitTakesTheDigitAndReadsAsZero) {
     typeKey(m.core, 'G');
     EXPECT_EQ(m.host.messages.size(), 1u);
     EXPECT_EQ(m.core.GrRam.Cell(1, 1), "G");
-    EXPECT_EQ(m.core.Ram[0], 0);
+    EXPECT_EQ(m.core.machine.Ram[0], 0);
     EXPECT_EQ(m.core.GrRamDrawCell(1, 1).text, "00");
     typeKey(m.core, '5');  // the whole text was selected: the key replaces it
     EXPECT_EQ(m.core.GrRam.Cell(1, 1), "5");
-    EXPECT_EQ(m.core.Ram[0], 5);
+    EXPECT_EQ(m.core.machine.Ram[0], 5);
 }
 
 TEST(RamEditing, EmptiedCellStoresZeroAndIsDrawnAsZero) {
     Fixture m;
-    m.core.WriteRam(0x3A, 0x55);
+    m.core.machine.WriteRam(0x3A, 0x55);
     m.core.RamModified = false;
     m.core.GrRamSelectCell(4, 11);
     typeKey(m.core, '5');
     m.core.GrRam.SetCell(4, 11, "");  // backspace
     m.core.GrRamSetEditText(4, 11, "");
-    EXPECT_EQ(m.core.Ram[0x3A], 0);
+    EXPECT_EQ(m.core.machine.Ram[0x3A], 0);
     EXPECT_EQ(m.core.GrRam.Cell(4, 11), "");
     EXPECT_EQ(m.core.GrRamDrawCell(4, 11).text, "00");
     EXPECT_TRUE(m.host.messages.empty());
@@ -146,7 +146,7 @@ TEST(RamEditing, PartialEntryIsStoredButNotRewritten) {
     Fixture m;
     m.core.GrRamSelectCell(4, 11);
     typeKey(m.core, 'a');
-    EXPECT_EQ(m.core.Ram[0x3A], 0x0A);
+    EXPECT_EQ(m.core.machine.Ram[0x3A], 0x0A);
     EXPECT_EQ(m.core.GrRam.Cell(4, 11), "a");       // not 0A while typed
     EXPECT_EQ(m.core.GrRamDrawCell(4, 11).text, "0A");
     EXPECT_EQ(m.core.GrRam.Editor.selLength, 0);
@@ -160,7 +160,7 @@ TEST(RamEditing, EveryEditSetsTheModifiedFlag) {
     ASSERT_FALSE(m.core.RamModified);
     m.core.GrRamSelectCell(1, 1);
     typeKey(m.core, '0');  // value unchanged
-    EXPECT_EQ(m.core.Ram[0], 0);
+    EXPECT_EQ(m.core.machine.Ram[0], 0);
     EXPECT_TRUE(m.core.RamModified);
 }
 
@@ -175,50 +175,50 @@ TEST(RamEditing, HeaderAndLabelCellsAreNotEdited) {
         m.core.GrRamSetEditText(1, m.core.GrRam.RowCount, "12");
         EXPECT_EQ(m.core.GrRam.Cells, before.Cells) << view;
         EXPECT_FALSE(m.core.RamModified) << view;
-        for (int a = 0; a < 256; ++a) EXPECT_EQ(m.core.Ram[a], 0);
+        for (int a = 0; a < 256; ++a) EXPECT_EQ(m.core.machine.Ram[a], 0);
         EXPECT_TRUE(m.host.messages.empty());
     }
 }
 
 TEST(RamEditing, AssemblerViewEditsUpdateTheLinesText) {
     Fixture m;
-    m.core.GrMps.Comment[0x1A] = "JMP nn";
-    m.core.WriteRam(0x3B, 0x3F);
+    m.core.machine.Mps[0x1A].Comment = "JMP nn";
+    m.core.machine.WriteRam(0x3B, 0x3F);
     m.core.SelectRaRam(1);
     m.core.GrRamSelectCell(1, 30);  // OP of line 3A
     typeKey(m.core, '1');
-    EXPECT_EQ(m.core.Ram[0x3A], 0x01);
+    EXPECT_EQ(m.core.machine.Ram[0x3A], 0x01);
     EXPECT_EQ(m.core.GrRam.Befehl(30), "");
     typeKey(m.core, 'a');
-    EXPECT_EQ(m.core.Ram[0x3A], 0x1A);
+    EXPECT_EQ(m.core.machine.Ram[0x3A], 0x1A);
     EXPECT_EQ(m.core.GrRam.Cell(1, 30), "1A");
     EXPECT_EQ(m.core.GrRam.Befehl(30), "JMP 3F");
     m.core.GrRamSelectCell(2, 30);  // nn of line 3A
     typeKey(m.core, 'a');
-    EXPECT_EQ(m.core.Ram[0x3B], 0x0A);
+    EXPECT_EQ(m.core.machine.Ram[0x3B], 0x0A);
     EXPECT_EQ(m.core.GrRam.Befehl(30), "JMP a");  // the partial operand as typed
     typeKey(m.core, '7');
     EXPECT_EQ(m.core.GrRam.Befehl(30), "JMP A7");
-    EXPECT_EQ(m.core.Ram[0x3B], 0xA7);
+    EXPECT_EQ(m.core.machine.Ram[0x3B], 0xA7);
 }
 
 TEST(RamEditing, BefehlColumnIsFreeTextUntilTheLineIsRecomputed) {
     Fixture m;
-    m.core.GrMps.Comment[0x1A] = "JMP nn";
-    m.core.WriteRam(0x3A, 0x1A);
+    m.core.machine.Mps[0x1A].Comment = "JMP nn";
+    m.core.machine.WriteRam(0x3A, 0x1A);
     m.core.RamModified = false;
     m.core.SelectRaRam(1);
     m.core.GrRamSelectCell(3, 30);
-    const auto ram = m.core.Ram;
+    const auto ram = m.core.machine.Ram;
     const std::string typed = "gr\xFC" "n 12345 nn";  // any Windows-1252 bytes
     m.core.GrRam.SetCell(3, 30, typed);
     m.core.GrRamSetEditText(3, 30, typed);
     EXPECT_EQ(m.core.GrRam.Befehl(30), typed);
-    EXPECT_EQ(m.core.Ram, ram);
+    EXPECT_EQ(m.core.machine.Ram, ram);
     EXPECT_FALSE(m.core.RamModified);
     EXPECT_TRUE(m.host.messages.empty());
     EXPECT_EQ(m.core.GrRamDrawCell(3, 30).text, typed);
-    m.core.WriteRam(0x3B, 0x44);
+    m.core.machine.WriteRam(0x3B, 0x44);
     EXPECT_EQ(m.core.GrRam.Befehl(30), "JMP 44");
 }
 
@@ -262,7 +262,7 @@ TEST(RamEditing, SelectingTheShownViewAgainDoesNothing) {
 
 TEST(RamEditing, SelectingCells) {
     Fixture m;
-    m.core.WriteRam(0x3A, 0xB7);
+    m.core.machine.WriteRam(0x3A, 0xB7);
     m.core.GrRamSelectCell(4, 11);
     EXPECT_EQ(m.core.GrRam.Current, (GridCursor{4, 11}));
     EXPECT_EQ(m.core.GrRam.Editor.text, "B7");

@@ -39,9 +39,9 @@ struct RamFiles : ::testing::Test, Fixture {
         core.LoadRamBin(path);
     }
     void fillRam(int seed) {
-        for (int a = 0; a < 256; ++a) core.WriteRam(a, (a * 37 + seed) & 0xFF);
+        for (int a = 0; a < 256; ++a) core.machine.WriteRam(a, (a * 37 + seed) & 0xFF);
     }
-    std::array<std::uint8_t, 256> ram() const { return core.Ram; }
+    std::array<std::uint8_t, 256> ram() const { return core.machine.Ram; }
 };
 
 // ---- Listings as written ----
@@ -57,7 +57,7 @@ TEST_F(RamFiles, DataListingOfZeroRamHas19Lines) {
 }
 
 TEST_F(RamFiles, DataLineHoldsTheBytesSharingItsLowDigit) {
-    for (int i = 0; i < 16; ++i) core.WriteRam(16 * i + 3, 16 * i + 3);
+    for (int i = 0; i < 16; ++i) core.machine.WriteRam(16 * i + 3, 16 * i + 3);
     core.RamFileName = "vorher.rad";
     const auto lines = saved(Data);
     EXPECT_EQ(lines[0], "; Zelkotra-RAM-Daten: vorher.rad");
@@ -70,7 +70,7 @@ TEST_F(RamFiles, AsmListingOfZeroRamHasThreeLines) {
 }
 
 TEST_F(RamFiles, AsmListingEndsAtTheLastNonZeroPair) {
-    core.WriteRam(0xFF, 0x01);
+    core.machine.WriteRam(0xFF, 0x01);
     const auto lines = saved(Asm);
     ASSERT_EQ(lines.size(), 3u + 128u);
     EXPECT_EQ(lines[3], "00  00 00 ");
@@ -80,10 +80,10 @@ TEST_F(RamFiles, AsmListingEndsAtTheLastNonZeroPair) {
 TEST_F(RamFiles, AsmListingCarriesTheAssemblerText) {
     setRow(0x1A, {}, "", "JMP nn");
     setRow(0x0C, {}, "", "HLT");
-    core.WriteRam(0x00, 0x1A);
-    core.WriteRam(0x01, 0x3F);
-    core.WriteRam(0x02, 0x0C);
-    core.WriteRam(0x04, 0x05);  // opcode below 0A: no text
+    core.machine.WriteRam(0x00, 0x1A);
+    core.machine.WriteRam(0x01, 0x3F);
+    core.machine.WriteRam(0x02, 0x0C);
+    core.machine.WriteRam(0x04, 0x05);  // opcode below 0A: no text
     const auto lines = saved(Asm);
     ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[3], "00  1A 3F JMP 3F");
@@ -125,10 +125,10 @@ TEST_F(RamFiles, EveryFormatBringsBackWhatItHolds) {
         const std::string path = dir.file(c.name);
         c.save(core, path);
         Fixture other;
-        other.core.WriteRam(0xFE, 0x77);  // everything not in the file ends up 0
+        other.core.machine.WriteRam(0xFE, 0x77);  // everything not in the file ends up 0
         c.load(other.core, path);
         for (int a = 0; a < 256; ++a)
-            ASSERT_EQ(other.core.Ram[a], a < c.keptBytes ? core.Ram[a] : 0) << a;
+            ASSERT_EQ(other.core.machine.Ram[a], a < c.keptBytes ? core.machine.Ram[a] : 0) << a;
     }
 }
 
@@ -136,7 +136,7 @@ TEST_F(RamFiles, ImageSizes) {
     fillRam(1);
     core.SaveRamBin(dir.file("s.ram"), true);
     core.SaveRamBin(dir.file("s.erm"), false);
-    const std::string all(reinterpret_cast<const char*>(core.Ram.data()), 256);
+    const std::string all(reinterpret_cast<const char*>(core.machine.Ram.data()), 256);
     EXPECT_EQ(ReadBytes(dir.file("s.ram")), all.substr(0, 32));
     EXPECT_EQ(ReadBytes(dir.file("s.erm")), all);
 }
@@ -148,9 +148,9 @@ TEST_F(RamFiles, ReadingAListingSwitchesTheViewAndStartsFromAClearedRam) {
     fillRam(3);
     loadListing(RasHeader + "\r\n00  12 34 whatever the text says\r\n", Asm);
     EXPECT_TRUE(core.RamAsmView);
-    EXPECT_EQ(core.Ram[0], 0x12);
-    EXPECT_EQ(core.Ram[1], 0x34);
-    for (int a = 2; a < 256; ++a) ASSERT_EQ(core.Ram[a], 0) << a;
+    EXPECT_EQ(core.machine.Ram[0], 0x12);
+    EXPECT_EQ(core.machine.Ram[1], 0x34);
+    for (int a = 2; a < 256; ++a) ASSERT_EQ(core.machine.Ram[a], 0) << a;
     EXPECT_TRUE(core.RamModified);
     EXPECT_EQ(core.GrRam.Cell(1, 1), "12");
 }
@@ -159,14 +159,14 @@ TEST_F(RamFiles, RowsBeyondTheViewAreIgnored) {
     std::string rad = RadHeader + "\r\n";
     for (int r = 0; r < 20; ++r) rad += "00  " + std::string(15 * 3, ' ') + ByteToHex(r + 1) + "\r\n";
     loadListing(rad, Data);
-    EXPECT_EQ(core.Ram[0xF0], 0x01);
-    EXPECT_EQ(core.Ram[0xFF], 0x10);  // the 16th row line; the 17th to 20th are ignored
+    EXPECT_EQ(core.machine.Ram[0xF0], 0x01);
+    EXPECT_EQ(core.machine.Ram[0xFF], 0x10);  // the 16th row line; the 17th to 20th are ignored
 
     std::string ras = RasHeader + "\r\n";
     for (int r = 0; r < 140; ++r) ras += "xx  " + ByteToHex(r) + " 01\r\n";
     loadListing(ras, Asm);
-    EXPECT_EQ(core.Ram[0xFE], 127);
-    EXPECT_EQ(core.Ram[0xFF], 1);
+    EXPECT_EQ(core.machine.Ram[0xFE], 127);
+    EXPECT_EQ(core.machine.Ram[0xFF], 1);
 }
 
 TEST_F(RamFiles, FieldsThatAreNotHexReadAsZero) {
@@ -177,15 +177,15 @@ TEST_F(RamFiles, FieldsThatAreNotHexReadAsZero) {
                     "\r\n"
                     "01  AB C\r\n",
                 Data);
-    EXPECT_EQ(core.Ram[0x00], 0);     // "1g"
-    EXPECT_EQ(core.Ram[0x10], 0);     // " 7": a blank is not a digit
-    EXPECT_EQ(core.Ram[0x20], 0xFF);  // lower case
-    EXPECT_EQ(core.Ram[0x30], 0);
-    EXPECT_EQ(core.Ram[0x40], 0);
-    EXPECT_EQ(core.Ram[0x50], 0);
-    EXPECT_EQ(core.Ram[0x60], 0x04);  // the line ends after one digit
-    EXPECT_EQ(core.Ram[0x01], 0xAB);  // the next row line, after a comment and an empty line
-    EXPECT_EQ(core.Ram[0x11], 0x0C);
+    EXPECT_EQ(core.machine.Ram[0x00], 0);     // "1g"
+    EXPECT_EQ(core.machine.Ram[0x10], 0);     // " 7": a blank is not a digit
+    EXPECT_EQ(core.machine.Ram[0x20], 0xFF);  // lower case
+    EXPECT_EQ(core.machine.Ram[0x30], 0);
+    EXPECT_EQ(core.machine.Ram[0x40], 0);
+    EXPECT_EQ(core.machine.Ram[0x50], 0);
+    EXPECT_EQ(core.machine.Ram[0x60], 0x04);  // the line ends after one digit
+    EXPECT_EQ(core.machine.Ram[0x01], 0xAB);  // the next row line, after a comment and an empty line
+    EXPECT_EQ(core.machine.Ram[0x11], 0x0C);
 }
 
 TEST_F(RamFiles, MissingListingLeavesTheRamCleared) {
@@ -197,7 +197,7 @@ TEST_F(RamFiles, MissingListingLeavesTheRamCleared) {
     } catch (const FileError& e) {
         EXPECT_EQ(std::string(e.what()), "Cannot open file " + missing);
     }
-    for (int a = 0; a < 256; ++a) ASSERT_EQ(core.Ram[a], 0) << a;
+    for (int a = 0; a < 256; ++a) ASSERT_EQ(core.machine.Ram[a], 0) << a;
     EXPECT_FALSE(core.RamModified);
 }
 
@@ -208,14 +208,14 @@ TEST_F(RamFiles, ImagesOfAnyLength) {
     fillRam(9);
     core.RamModified = false;
     loadImage("");
-    for (int a = 0; a < 256; ++a) ASSERT_EQ(core.Ram[a], 0) << a;
+    for (int a = 0; a < 256; ++a) ASSERT_EQ(core.machine.Ram[a], 0) << a;
     loadImage("\x01\x02\x03");
-    EXPECT_EQ(core.Ram[2], 3);
-    EXPECT_EQ(core.Ram[3], 0);
+    EXPECT_EQ(core.machine.Ram[2], 3);
+    EXPECT_EQ(core.machine.Ram[3], 0);
     std::string big(100'000, '\x55');
     big[255] = '\x66';
     loadImage(big);
-    EXPECT_EQ(core.Ram[255], 0x66);
+    EXPECT_EQ(core.machine.Ram[255], 0x66);
     EXPECT_EQ(core.GrRam.Cell(2, 128), "66");  // the view shown, renewed
     EXPECT_TRUE(core.RamAsmView);
     EXPECT_FALSE(core.RamModified);

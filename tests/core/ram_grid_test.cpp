@@ -108,7 +108,7 @@ TEST(RamGrid, EveryAddressHasItsOwnCellInBothViews) {
 // Each byte holds its own address, so a misplaced byte shows.
 TEST(RamGrid, BothViewsShowEachByteInItsCell) {
     Fixture m;
-    for (int a = 0; a < 256; ++a) m.core.WriteRam(a, a);
+    for (int a = 0; a < 256; ++a) m.core.machine.WriteRam(a, a);
     const RamGridModel& g = m.core.GrRam;
     // The byte at 3A stands in the column headed 30 and the row labelled 0A.
     EXPECT_EQ(g.Cell(4, 0), "30");
@@ -129,9 +129,9 @@ TEST(RamGrid, BothViewsShowEachByteInItsCell) {
 // The window measures the assembler view while the data view is selected.
 TEST(RamGrid, ViewBuildersUseTheirOwnLayoutWhateverIsSelected) {
     Fixture m;
-    m.core.Ram[0x3A] = 0x1A;
-    m.core.Ram[0x3B] = 0x3F;
-    m.core.GrMps.Comment[0x1A] = "JMP nn";
+    m.core.machine.Ram[0x3A] = 0x1A;
+    m.core.machine.Ram[0x3B] = 0x3F;
+    m.core.machine.Mps[0x1A].Comment = "JMP nn";
     m.core.ShowRamAsm();
     EXPECT_FALSE(m.core.RamAsmView);
     EXPECT_EQ(m.core.GrRam.ColCount, 4);
@@ -157,25 +157,25 @@ TEST(RamGrid, ANewLayoutKeepsTheCurrentCellInsideIt) {
 
 TEST(RamGrid, WriteRamShowsTheByteAndTheLinesAssemblerText) {
     NotingFixture m;
-    m.core.GrMps.Comment[0x1A] = "JMP nn";
-    m.core.WriteRam(0x3A, 0x1A);
+    m.core.machine.Mps[0x1A].Comment = "JMP nn";
+    m.core.machine.WriteRam(0x3A, 0x1A);
     EXPECT_EQ(m.core.GrRam.Cell(4, 11), "1A");
     m.core.SelectRaRam(1);
     EXPECT_EQ(m.core.GrRam.Befehl(30), "JMP 00");
     const int cellsBefore = m.host.cellChanges;
-    m.core.WriteRam(0x3B, 0x3F + 0x100);  // only the low 8 bits are kept
+    m.core.machine.WriteRam(0x3B, 0x3F + 0x100);  // only the low 8 bits are kept
     EXPECT_EQ(m.core.GrRam.Cell(2, 30), "3F");
     EXPECT_EQ(m.core.GrRam.Befehl(30), "JMP 3F");
     EXPECT_GE(m.host.cellChanges - cellsBefore, 2);  // the byte and the text
-    m.core.WriteRam(0x3A, 0x05);
+    m.core.machine.WriteRam(0x3A, 0x05);
     EXPECT_EQ(m.core.GrRam.Befehl(30), "");
 }
 
 // In the data view the cell of column 3 is the byte at 20..2F, not a text.
 TEST(RamGrid, NoAssemblerTextIsWrittenIntoTheDataView) {
     Fixture m;
-    m.core.GrMps.Comment[0x1A] = "JMP nn";
-    m.core.WriteRam(0x00, 0x1A);
+    m.core.machine.Mps[0x1A].Comment = "JMP nn";
+    m.core.machine.WriteRam(0x00, 0x1A);
     EXPECT_EQ(m.core.GrRam.Cell(3, 1), "00");
     m.core.AsmLineText(1);
     EXPECT_EQ(m.core.GrRam.Cell(3, 1), "00");
@@ -202,24 +202,24 @@ TEST(RamGrid, AssemblerTextFromTheStoreComment) {
     for (const auto& c : cases) {
         Fixture m;
         m.core.SelectRaRam(1);
-        m.core.GrMps.Comment[c.opcode] = c.comment;
-        m.core.WriteRam(0x10, c.opcode);
-        m.core.WriteRam(0x11, c.operand);
+        m.core.machine.Mps[c.opcode].Comment = c.comment;
+        m.core.machine.WriteRam(0x10, c.opcode);
+        m.core.machine.WriteRam(0x11, c.operand);
         EXPECT_EQ(m.core.GrRam.Befehl(9), c.text) << c.comment;
     }
 }
 
 TEST(RamGrid, AssemblerTextsIgnoreStoreChangesUntilRecomputed) {
     Fixture m;
-    m.core.GrMps.Comment[0x1A] = "JMP nn";
-    m.core.WriteRam(0x00, 0x1A);
-    m.core.WriteRam(0x04, 0x1A);
+    m.core.machine.Mps[0x1A].Comment = "JMP nn";
+    m.core.machine.WriteRam(0x00, 0x1A);
+    m.core.machine.WriteRam(0x04, 0x1A);
     m.core.SelectRaRam(1);
     EXPECT_EQ(m.core.GrRam.Befehl(1), "JMP 00");
-    m.core.GrMps.Comment[0x1A] = "SPR nn";
+    m.core.machine.Mps[0x1A].Comment = "SPR nn";
     EXPECT_EQ(m.core.GrRam.Befehl(1), "JMP 00");
     EXPECT_EQ(m.core.GrRam.Befehl(3), "JMP 00");
-    m.core.WriteRam(0x01, 0x22);  // a byte of line 00 is written: its text only
+    m.core.machine.WriteRam(0x01, 0x22);  // a byte of line 00 is written: its text only
     EXPECT_EQ(m.core.GrRam.Befehl(1), "SPR 22");
     EXPECT_EQ(m.core.GrRam.Befehl(3), "JMP 00");
     m.core.SelectRaRam(0);
@@ -229,8 +229,8 @@ TEST(RamGrid, AssemblerTextsIgnoreStoreChangesUntilRecomputed) {
 
 TEST(RamGrid, DrawingRules) {
     Fixture m;
-    m.core.GrMps.Comment[0x1A] = "JMP nn";
-    m.core.WriteRam(0x3A, 0x1A);
+    m.core.machine.Mps[0x1A].Comment = "JMP nn";
+    m.core.machine.WriteRam(0x3A, 0x1A);
     m.core.GrRam.SetCell(2, 3, "a");  // a partial entry left by the editor
     m.core.GrRam.SetCell(2, 4, "");
     m.core.GrRam.SetCell(3, 2, "b");  // column 3 holds bytes in this view
@@ -257,16 +257,16 @@ TEST(RamGrid, DrawingRules) {
         EXPECT_FALSE(d.silver);
     }
     // Gates worked by hand do not make this grid silver.
-    EXPECT_FALSE(m.core.AutoGates);
+    EXPECT_FALSE(m.core.machine.AutoGates);
     EXPECT_EQ(m.core.GrRamDrawCell(5, 1).text, "");  // outside the layout
 }
 
 TEST(RamGrid, ClearRamInEitherView) {
     for (int view = 0; view < 2; ++view) {
         NotingFixture m;
-        m.core.GrMps.Comment[0x1A] = "JMP nn";
+        m.core.machine.Mps[0x1A].Comment = "JMP nn";
         m.core.SelectRaRam(view);
-        for (int a = 0; a < 256; ++a) m.core.WriteRam(a, 0x1A);
+        for (int a = 0; a < 256; ++a) m.core.machine.WriteRam(a, 0x1A);
         ASSERT_TRUE(m.core.RamModified);
         const int grids = m.host.gridChanges;
         m.core.MeClrRamClick();
@@ -276,7 +276,7 @@ TEST(RamGrid, ClearRamInEitherView) {
         EXPECT_EQ(m.core.RamAsmView, view == 1);
         const RamGridModel& g = m.core.GrRam;
         for (int a = 0; a < 256; ++a) {
-            EXPECT_EQ(m.core.Ram[a], 0);
+            EXPECT_EQ(m.core.machine.Ram[a], 0);
             const GridCursor cell = m.core.RamAddressCell(a);
             EXPECT_EQ(g.Cell(cell.col, cell.row), "00") << view << ' ' << a;
         }
@@ -290,13 +290,13 @@ TEST(RamGrid, WritingTheCurrentCellRewritesTheEditorFullySelected) {
     NotingFixture m;
     m.core.GrRamSelectCell(4, 11);  // address 3A
     const int before = m.host.editorChanges;
-    m.core.WriteRam(0x3A, 0xC4);
+    m.core.machine.WriteRam(0x3A, 0xC4);
     EXPECT_EQ(m.core.GrRam.Editor.text, "C4");
     EXPECT_EQ(m.core.GrRam.Editor.selStart, 0);
     EXPECT_EQ(m.core.GrRam.Editor.selLength, 2);
     EXPECT_GT(m.host.editorChanges, before);
     // Another cell leaves the editor alone.
-    m.core.WriteRam(0x3B, 0x11);
+    m.core.machine.WriteRam(0x3B, 0x11);
     EXPECT_EQ(m.core.GrRam.Editor.text, "C4");
 }
 

@@ -59,31 +59,31 @@ TEST(StartSettings, OptionsTable) {
         for (const auto& a : c.args) name += a + " ";
         SCOPED_TRACE(name);
         Started s(c.args);
-        EXPECT_EQ(s.core.TrZeit.position, c.position);
+        EXPECT_EQ(s.core.run.TrZeit.position, c.position);
         EXPECT_EQ(s.core.Menu.hints, c.hints);
         EXPECT_EQ(s.core.HintsShown, c.hints);
         EXPECT_EQ(s.core.Menu.konfl, c.konfl);
-        EXPECT_EQ(s.core.ConflictFree, c.konfl);
+        EXPECT_EQ(s.core.machine.ConflictFree, c.konfl);
         EXPECT_EQ(s.core.Menu.torKz, c.torKz);
         EXPECT_EQ(s.core.Menu.bus8, c.bus8);
         EXPECT_EQ(s.core.BusLines, c.bus8 ? 8 : 1);
         EXPECT_EQ(s.core.Menu.pfeil, c.pfeil);
-        EXPECT_EQ(s.core.RaTor.itemIndex, 1);  // manual gate control
-        EXPECT_FALSE(s.core.AutoGates);
+        EXPECT_EQ(s.core.run.RaTor.itemIndex, 1);  // manual gate control
+        EXPECT_FALSE(s.core.machine.AutoGates);
         EXPECT_TRUE(s.host.messages.empty());
     }
 }
 
 TEST(StartSettings, SpeedReachesTheTimer) {
-    EXPECT_EQ(Started({}).core.Timer.interval, 500);
-    EXPECT_EQ(Started({"/3"}).core.Timer.interval, 30);
+    EXPECT_EQ(Started({}).core.run.Timer.interval, 500);
+    EXPECT_EQ(Started({"/3"}).core.run.Timer.interval, 30);
     Started zero({"/0"});
-    EXPECT_FALSE(zero.core.UseTimer);  // position 0 runs without the timer
+    EXPECT_FALSE(zero.core.run.UseTimer);  // position 0 runs without the timer
 }
 
 TEST(StartSettings, TorStattKreuzOffMarksGatesWithX) {
     Started s({"/t"});
-    s.core.SetMpsGate(3, 0, true);
+    s.core.machine.SetMpsGate(3, 0, true);
     EXPECT_EQ(s.core.GrMps.Mark[0][3], 'X');
 }
 
@@ -149,7 +149,7 @@ struct TwoFolders {
         save(there + "prog.mpd", "THERE");
         save(here + "other.mps", "BIN");
         Fixture ram;
-        ram.core.WriteRam(0, 0x42);
+        ram.core.machine.WriteRam(0, 0x42);
         ram.core.SaveRamFile(there + "data.ras");
         WriteBytes(here + "notes.txt", "; nothing\r\n");
     }
@@ -163,12 +163,12 @@ struct TwoFolders {
 TEST(StartSettings, RelativeNameFromTheCurrentDirectory) {
     TwoFolders f;
     Started s({"prog.mpd"}, f.here);
-    EXPECT_EQ(s.core.GrMps.Comment[0], "HERE");
+    EXPECT_EQ(s.core.machine.Mps[0].Comment, "HERE");
     EXPECT_EQ(s.core.MpsFileName, "prog.mpd");
     EXPECT_FALSE(s.core.MpsModified);
     EXPECT_EQ(s.core.FileDialogDirs.mps, f.here);
     EXPECT_EQ(s.core.FileDialogDirs.ram, f.here);  // no RAM file: the current directory
-    EXPECT_EQ(s.core.TrZeit.position, 8);         // files come before the speed
+    EXPECT_EQ(s.core.run.TrZeit.position, 8);         // files come before the speed
 }
 
 TEST(StartSettings, CurrentDirectoryGetsATrailingSlash) {
@@ -176,15 +176,15 @@ TEST(StartSettings, CurrentDirectoryGetsATrailingSlash) {
     std::string dir = f.here;
     dir.pop_back();
     Started s({"prog.mpd"}, dir);
-    EXPECT_EQ(s.core.GrMps.Comment[0], "HERE");
+    EXPECT_EQ(s.core.machine.Mps[0].Comment, "HERE");
     EXPECT_EQ(s.core.FileDialogDirs.ram, f.here);
 }
 
 TEST(StartSettings, RelativeNameAfterAnAbsoluteOneIsTakenFromItsFolder) {
     TwoFolders f;
     Started s({f.there + "data.ras", "prog.mpd"}, f.here);
-    EXPECT_EQ(s.core.GrMps.Comment[0], "THERE");
-    EXPECT_EQ(s.core.Ram[0], 0x42);
+    EXPECT_EQ(s.core.machine.Mps[0].Comment, "THERE");
+    EXPECT_EQ(s.core.machine.Ram[0], 0x42);
     EXPECT_TRUE(s.core.RamAsmView);
     EXPECT_EQ(s.core.RamFileName, "data.ras");
     EXPECT_EQ(s.core.FileDialogDirs.ram, f.there);
@@ -196,16 +196,16 @@ TEST(StartSettings, OnlyTheFirstAbsoluteFolderBecomesTheBase) {
     TwoFolders f;
     // The second absolute name does not move the base again.
     Started s({f.here + "notes.txt", f.there + "data.ras", "prog.mpd"}, "/nonexistent");
-    EXPECT_EQ(s.core.GrMps.Comment[0], "HERE");
+    EXPECT_EQ(s.core.machine.Mps[0].Comment, "HERE");
 }
 
 TEST(StartSettings, OptionsAndFilesMixed) {
     TwoFolders f;
     Started s({"/k", "prog.mpd", "/3", "other.mps"}, f.here);
-    EXPECT_EQ(s.core.GrMps.Comment[0], "BIN");  // several of a kind: the last one stays
+    EXPECT_EQ(s.core.machine.Mps[0].Comment, "BIN");  // several of a kind: the last one stays
     EXPECT_EQ(s.core.MpsFileName, "other.mps");
     EXPECT_FALSE(s.core.Menu.konfl);
-    EXPECT_EQ(s.core.TrZeit.position, 3);
+    EXPECT_EQ(s.core.run.TrZeit.position, 3);
 }
 
 TEST(StartSettings, NamesPassedOverWithoutAMessage) {
@@ -215,7 +215,7 @@ TEST(StartSettings, NamesPassedOverWithoutAMessage) {
     EXPECT_EQ(s.core.MpsFileName, "");
     EXPECT_EQ(s.core.RamFileName, "");
     EXPECT_EQ(s.core.Caption, "Mikroprozessor Simulation");
-    EXPECT_EQ(s.core.GrMps.Comment[0], "");
+    EXPECT_EQ(s.core.machine.Mps[0].Comment, "");
 }
 
 TEST(StartSettings, AFileThatCannotBeReadIsReportedAndStartUpGoesOn) {
@@ -224,10 +224,10 @@ TEST(StartSettings, AFileThatCannotBeReadIsReportedAndStartUpGoesOn) {
     Started s({"folder.mpd", "/k5", "prog.mpd"}, f.here);
     ASSERT_EQ(s.host.messages.size(), 1u);
     EXPECT_EQ(s.host.messages[0], "Cannot open file " + f.here + "folder.mpd");
-    EXPECT_EQ(s.core.GrMps.Comment[0], "HERE");  // the next file still loads
-    EXPECT_EQ(s.core.TrZeit.position, 5);
+    EXPECT_EQ(s.core.machine.Mps[0].Comment, "HERE");  // the next file still loads
+    EXPECT_EQ(s.core.run.TrZeit.position, 5);
     EXPECT_FALSE(s.core.Menu.konfl);
-    EXPECT_EQ(s.core.RaTor.itemIndex, 1);
+    EXPECT_EQ(s.core.run.RaTor.itemIndex, 1);
 }
 
 }  // namespace

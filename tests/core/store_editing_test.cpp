@@ -56,29 +56,29 @@ void ExpectRewritten(const Fixture& m, const std::string& text) {
 TEST(StoreEditing, ThirteenthCommentCharacterIsCut) {
     Fixture m;
     Type(m, Comment, GridRow(0x07), "ABCDEFGHIJKL");
-    EXPECT_EQ(m.core.GrMps.Comment[0x07], "ABCDEFGHIJKL");
+    EXPECT_EQ(m.core.machine.Mps[0x07].Comment, "ABCDEFGHIJKL");
     EXPECT_TRUE(m.host.messages.empty());
     Keys(m, "M");
     ASSERT_EQ(m.host.messages.size(), 1u);
     EXPECT_EQ(m.host.messages[0], text::CommentTooLong);
     EXPECT_EQ(m.host.messages[0], "Nur 12 Zeichen als Kommentar erlaubt");
-    EXPECT_EQ(m.core.GrMps.Comment[0x07], "ABCDEFGHIJKL");
+    EXPECT_EQ(m.core.machine.Mps[0x07].Comment, "ABCDEFGHIJKL");
     ExpectRewritten(m, "ABCDEFGHIJKL");
     Keys(m, "N");  // the next keystroke replaces the selected text
-    EXPECT_EQ(m.core.GrMps.Comment[0x07], "N");
+    EXPECT_EQ(m.core.machine.Mps[0x07].Comment, "N");
     EXPECT_FALSE(m.core.MpsModified);  // comments do not mark the store
 }
 
 TEST(StoreEditing, CommentEditsAreNotRewritten) {
     Fixture m;
     Type(m, Comment, GridRow(0x00), "JMP nn");
-    EXPECT_EQ(m.core.GrMps.Comment[0x00], "JMP nn");
+    EXPECT_EQ(m.core.machine.Mps[0x00].Comment, "JMP nn");
     EXPECT_EQ(m.core.GrMps.Editor.text, "JMP nn");
     EXPECT_EQ(m.core.GrMps.Editor.selLength, 0);
     m.core.GrMpsSetEditText(Comment, GridRow(0x00), "");  // cut all
-    EXPECT_EQ(m.core.GrMps.Comment[0x00], "");
+    EXPECT_EQ(m.core.machine.Mps[0x00].Comment, "");
     m.core.GrMpsSetEditText(Comment, GridRow(0x01), "A paste of 20 chars.");
-    EXPECT_EQ(m.core.GrMps.Comment[0x01], "A paste of 2");
+    EXPECT_EQ(m.core.machine.Mps[0x01].Comment, "A paste of 2");
     EXPECT_EQ(m.host.messages.size(), 1u);
 }
 
@@ -102,8 +102,8 @@ TEST(StoreEditing, FollowUpAddressKeystrokes) {
     for (const auto& c : cases) {
         Fixture m;
         Type(m, FaCol, GridRow(0x05), c.keys);
-        EXPECT_EQ(m.core.GrMps.Fa[0x05], c.text) << c.keys;
-        EXPECT_EQ(m.core.GrMps.FaValue[0x05], c.value) << c.keys;
+        EXPECT_EQ(m.core.machine.Mps[0x05].Fa(), c.text) << c.keys;
+        EXPECT_EQ(m.core.machine.Mps[0x05].FaValue(), c.value) << c.keys;
         EXPECT_EQ(static_cast<int>(m.host.messages.size()), c.messages) << c.keys;
         for (const auto& msg : m.host.messages) EXPECT_EQ(msg, text::BadInput);
         EXPECT_FALSE(m.core.MpsModified) << c.keys;
@@ -130,10 +130,10 @@ TEST(StoreEditing, ThirdFollowUpCharacterIsRefused) {
     };
     for (const auto& c : cases) {
         Fixture m;
-        m.core.SetMpsFa(0x05, c.before);
+        m.core.machine.SetMpsFa(0x05, c.before);
         m.core.GrMpsSelectCell(FaCol, GridRow(0x05));
         m.core.GrMpsSetEditText(FaCol, GridRow(0x05), c.edited);
-        EXPECT_EQ(m.core.GrMps.Fa[0x05], c.text) << c.edited;
+        EXPECT_EQ(m.core.machine.Mps[0x05].Fa(), c.text) << c.edited;
         ASSERT_EQ(m.host.messages.size(), 1u) << c.edited;
         EXPECT_EQ(m.host.messages[0], text::BadInput);
         ExpectRewritten(m, c.text);
@@ -145,7 +145,7 @@ TEST(StoreEditing, ThirdKeystrokeAfterPlacingTheCaret) {
     Type(m, FaCol, GridRow(0x05), "7e");
     CaretToEnd(m);
     Keys(m, "1");
-    EXPECT_EQ(m.core.GrMps.Fa[0x05], "7E");
+    EXPECT_EQ(m.core.machine.Mps[0x05].Fa(), "7E");
     EXPECT_EQ(m.host.messages.size(), 1u);
 }
 
@@ -161,7 +161,7 @@ TEST(StoreEditing, OneCharacterMarksAGate) {
         m.core.Menu.torKz = c.torKz;
         m.core.GrMpsSelectCell(GateCol(G2), GridRow(0x40));
         m.core.GrMpsSetEditText(GateCol(G2), GridRow(0x40), c.typed);
-        EXPECT_TRUE(m.core.MpsGate(G2, 0x40)) << c.typed;
+        EXPECT_TRUE(m.core.machine.MpsGate(G2, 0x40)) << c.typed;
         EXPECT_EQ(m.core.MpsCellText(GateCol(G2), GridRow(0x40)), c.mark) << c.typed;
         ExpectRewritten(m, c.mark);
         EXPECT_TRUE(m.core.MpsModified);
@@ -196,14 +196,14 @@ TEST(StoreEditing, GateCellEdits) {
     for (const auto& c : cases) {
         Fixture m;
         m.setRow(0x30, {G1});
-        if (c.setBefore) m.core.SetMpsGate(c.gate, 0x30, true);
+        if (c.setBefore) m.core.machine.SetMpsGate(c.gate, 0x30, true);
         m.core.GateMarkErased = c.erasedBefore;
         m.core.MpsModified = false;
         m.core.GrMpsSelectCell(GateCol(c.gate), GridRow(0x30));
         m.core.GrMpsSetEditText(GateCol(c.gate), GridRow(0x30), c.text);
-        EXPECT_EQ(m.core.MpsGate(c.gate, 0x30), c.setAfter) << c.name;
+        EXPECT_EQ(m.core.machine.MpsGate(c.gate, 0x30), c.setAfter) << c.name;
         EXPECT_EQ(m.core.GateMarkErased, c.erasedAfter) << c.name;
-        EXPECT_TRUE(m.core.MpsGate(G1, 0x30)) << c.name;
+        EXPECT_TRUE(m.core.machine.MpsGate(G1, 0x30)) << c.name;
         const std::string mark = c.setAfter ? std::string(1, GateDigit(c.gate)) : "";
         EXPECT_EQ(m.core.MpsCellText(GateCol(c.gate), GridRow(0x30)), mark) << c.name;
         ExpectRewritten(m, mark);
@@ -222,13 +222,13 @@ TEST(StoreEditing, BlankAfterAnEraseInAnotherCell) {
     m.setRow(0x10, {G4});
     m.core.GrMpsSelectCell(GateCol(G4), GridRow(0x10));
     m.core.GrMpsSetEditText(GateCol(G4), GridRow(0x10), "");  // the mark erased
-    EXPECT_FALSE(m.core.MpsGate(G4, 0x10));
+    EXPECT_FALSE(m.core.machine.MpsGate(G4, 0x10));
     EXPECT_TRUE(m.core.GateMarkErased);
     Type(m, GateCol(G6), GridRow(0x22), " ");  // another empty cell, another row
-    EXPECT_FALSE(m.core.MpsGate(G6, 0x22));
+    EXPECT_FALSE(m.core.machine.MpsGate(G6, 0x22));
     EXPECT_FALSE(m.core.GateMarkErased);
     Keys(m, " ");  // the edit before erased nothing: the blank marks now
-    EXPECT_TRUE(m.core.MpsGate(G6, 0x22));
+    EXPECT_TRUE(m.core.machine.MpsGate(G6, 0x22));
     EXPECT_EQ(m.core.MpsCellText(GateCol(G6), GridRow(0x22)), "6");
 }
 
@@ -237,11 +237,11 @@ TEST(StoreEditing, TypingOverASelectedMarkKeepsIt) {
     Type(m, GateCol(GA), GridRow(0x01), "x");
     ExpectRewritten(m, "A");
     Keys(m, "q");  // replaces the selected mark
-    EXPECT_TRUE(m.core.MpsGate(GA, 0x01));
+    EXPECT_TRUE(m.core.machine.MpsGate(GA, 0x01));
     ExpectRewritten(m, "A");
     CaretToEnd(m);
     Keys(m, "q");  // a second character beside the mark
-    EXPECT_FALSE(m.core.MpsGate(GA, 0x01));
+    EXPECT_FALSE(m.core.machine.MpsGate(GA, 0x01));
     ExpectRewritten(m, "");
     EXPECT_EQ(m.host.messages.size(), 1u);
 }
@@ -253,7 +253,7 @@ TEST(StoreEditing, FixedCellsCannotBeEdited) {
     m.core.GrMpsSetEditText(Comment, 0, "Kommentar");
     EXPECT_EQ(m.core.GrMps.Label[0x05], "05");
     EXPECT_EQ(m.core.MpsCellText(Comment, 0), "Befehl");
-    EXPECT_EQ(m.core.MpsGates[0x05], 0);
+    EXPECT_EQ(m.core.machine.Mps[0x05].Gates, 0);
     EXPECT_FALSE(m.core.MpsModified);
     EXPECT_TRUE(m.host.messages.empty());
 }
@@ -277,11 +277,11 @@ TEST(StoreEditing, DoubleClick) {
     };
     for (const auto& c : cases) {
         Fixture m;
-        for (int g : c.rowGates) m.core.SetMpsGate(g, 0x20, true);
+        for (int g : c.rowGates) m.core.machine.SetMpsGate(g, 0x20, true);
         m.core.GateMarkErased = true;
         m.core.GrMpsSelectCell(c.col, GridRow(0x20));
         m.core.GrMpsDblClick();
-        EXPECT_EQ(m.core.MpsGates[0x20], c.after) << c.name;
+        EXPECT_EQ(m.core.machine.Mps[0x20].Gates, c.after) << c.name;
         EXPECT_EQ(static_cast<int>(m.host.messages.size()), c.messages) << c.name;
         if (MpsGridModel::IsGateCol(c.col)) {
             EXPECT_FALSE(m.core.GateMarkErased) << c.name;
@@ -322,17 +322,17 @@ TEST(StoreEditing, RightClick) {
         m.core.GrMpsSelectCell(Comment, GridRow(0x01));
         m.core.GrMpsMouseDown(c.right, c.col, c.row);
         EXPECT_EQ(m.core.GrMps.Current, c.current) << c.name;
-        EXPECT_EQ(m.core.MpsGate(G5, 0x0A), c.gate5) << c.name;
-        EXPECT_EQ(m.core.MpsGates[0x0A] & GateBitOff[G5], 0) << c.name;
+        EXPECT_EQ(m.core.machine.MpsGate(G5, 0x0A), c.gate5) << c.name;
+        EXPECT_EQ(m.core.machine.Mps[0x0A].Gates & GateBitOff[G5], 0) << c.name;
     }
 }
 
 TEST(StoreEditing, RightClickTwiceClearsAgain) {
     Fixture m;
     m.core.GrMpsMouseDown(true, GateCol(GE), GridRow(0x80));
-    EXPECT_TRUE(m.core.MpsGate(GE, 0x80));
+    EXPECT_TRUE(m.core.machine.MpsGate(GE, 0x80));
     m.core.GrMpsMouseDown(true, GateCol(GE), GridRow(0x80));
-    EXPECT_FALSE(m.core.MpsGate(GE, 0x80));
+    EXPECT_FALSE(m.core.machine.MpsGate(GE, 0x80));
     EXPECT_FALSE(m.core.GateMarkErased);
 }
 
@@ -342,10 +342,10 @@ TEST(StoreEditing, EnteringSwitchesToAutomaticGates) {
     Fixture m;  // manual control: no current cell
     m.core.GrMpsEnter();
     EXPECT_TRUE(m.core.MpsGridFocused);
-    EXPECT_TRUE(m.core.AutoGates);
-    EXPECT_EQ(m.core.RaTor.itemIndex, 0);
+    EXPECT_TRUE(m.core.machine.AutoGates);
+    EXPECT_EQ(m.core.run.RaTor.itemIndex, 0);
     EXPECT_EQ(m.core.GrMps.Current, (GridCursor{Comment, 1}));
-    EXPECT_EQ(m.core.MicroAddr, 1);
+    EXPECT_EQ(m.core.machine.MicroAddr, 1);
 }
 
 TEST(StoreEditing, EnteringUnderAutomaticGatesKeepsTheCurrentCell) {
@@ -360,19 +360,19 @@ TEST(StoreEditing, EnteringUnderAutomaticGatesKeepsTheCurrentCell) {
 TEST(StoreEditing, LeavingNormalisesEveryFollowUpAddress) {
     Fixture m;
     m.core.GrMpsEnter();
-    m.core.SetMpsFa(0x05, "");
-    m.core.SetMpsFa(0xFF, "");
-    m.core.SetMpsFa(0x10, "a");
-    m.core.SetMpsFa(0x11, "GA");  // a bad paste reads as 00
-    m.core.SetMpsFa(0x12, "ff");
+    m.core.machine.SetMpsFa(0x05, "");
+    m.core.machine.SetMpsFa(0xFF, "");
+    m.core.machine.SetMpsFa(0x10, "a");
+    m.core.machine.SetMpsFa(0x11, "GA");  // a bad paste reads as 00
+    m.core.machine.SetMpsFa(0x12, "ff");
     m.core.GrMpsSelectCell(FaCol, GridRow(0x10));
     m.core.GrMpsExit();
     const struct { int address; const char* fa; } cases[] = {
         {0x05, "06"}, {0xFF, "00"}, {0x10, "0A"}, {0x11, "00"}, {0x12, "FF"}, {0x13, "14"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(m.core.GrMps.Fa[c.address], c.fa) << c.address;
-        EXPECT_EQ(m.core.GrMps.FaValue[c.address], HexToByte(c.fa)) << c.address;
+        EXPECT_EQ(m.core.machine.Mps[c.address].Fa(), c.fa) << c.address;
+        EXPECT_EQ(m.core.machine.Mps[c.address].FaValue(), HexToByte(c.fa)) << c.address;
     }
     EXPECT_FALSE(m.core.MpsGridFocused);
     EXPECT_FALSE(m.core.GrMps.Editor.alwaysShown);
@@ -403,8 +403,8 @@ TEST(StoreEditing, TypedFollowUpIsReadBySequencerAtOnce) {
     m.setRow(0x03, {G1, G7, G0}, "03");
     m.selectRunMode(HaltRun);
     m.press();
-    EXPECT_EQ(m.core.LastRow, 0x03);
-    EXPECT_EQ(m.core.Regs[AX], 1);
+    EXPECT_EQ(m.core.machine.LastRow, 0x03);
+    EXPECT_EQ(m.core.machine.Regs[AX], 1);
 }
 
 // ---- Typed text as UTF-8 ----
@@ -446,7 +446,7 @@ TEST(StoreEditing, TypedUtf8Text) {
     Fixture m;
     m.core.GrMpsSelectCell(GateCol(G2), GridRow(0x09));
     m.core.EditCellUtf8(GridId::Mps, GateCol(G2), GridRow(0x09), "\xC3\xA4");  // one character: ä
-    EXPECT_TRUE(m.core.MpsGate(G2, 0x09));
+    EXPECT_TRUE(m.core.machine.MpsGate(G2, 0x09));
 }
 
 }  // namespace zk::test

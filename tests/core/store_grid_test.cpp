@@ -24,7 +24,7 @@ GateSet Gates(std::initializer_list<int> gates) {
 
 // Every row holds a comment naming its address and its default follow-up.
 void CommentEveryRow(Fixture& m) {
-    for (int a = 0; a < 256; ++a) m.core.SetMpsComment(a, "R" + ByteToHex(a));
+    for (int a = 0; a < 256; ++a) m.core.machine.SetMpsComment(a, "R" + ByteToHex(a));
 }
 
 // Counts the grid notifications besides what RecordingHost records.
@@ -49,16 +49,17 @@ TEST(StoreGrid, StateAfterSetUp) {
     m.core.ClearMps();
 
     const auto& g = m.core.GrMps;
-    EXPECT_EQ(g.Fa[0x00], "01");
-    EXPECT_EQ(g.Fa[0x05], "06");
-    EXPECT_EQ(g.Fa[0xFE], "FF");
-    EXPECT_EQ(g.Fa[0xFF], "00");
-    EXPECT_EQ(g.FaValue[0xFE], 0xFF);
-    EXPECT_EQ(g.FaValue[0xFF], 0x00);
+    const auto& rows = m.core.machine.Mps;
+    EXPECT_EQ(rows[0x00].Fa(), "01");
+    EXPECT_EQ(rows[0x05].Fa(), "06");
+    EXPECT_EQ(rows[0xFE].Fa(), "FF");
+    EXPECT_EQ(rows[0xFF].Fa(), "00");
+    EXPECT_EQ(rows[0xFE].FaValue(), 0xFF);
+    EXPECT_EQ(rows[0xFF].FaValue(), 0x00);
     for (int a = 0; a < 256; ++a) {
         EXPECT_EQ(g.Label[a], ByteToHex(a));
-        EXPECT_EQ(g.Comment[a], "");
-        EXPECT_EQ(m.core.MpsGates[a], 0);
+        EXPECT_EQ(rows[a].Comment, "");
+        EXPECT_EQ(m.core.machine.Mps[a].Gates, 0);
         for (int j = 0; j < GateCount; ++j) EXPECT_EQ(m.core.MpsCellText(GateCol(j), GridRow(a)), "");
     }
     EXPECT_EQ(g.Current, (GridCursor{Comment, 1}));  // the comment of address 00
@@ -96,9 +97,9 @@ TEST(StoreGrid, GateMarkIsXOrTheGateDigit) {
     for (const auto& c : cases) {
         Fixture m;
         m.core.Menu.torKz = c.torKz;
-        m.core.SetMpsGate(c.gate, 0x20, true);
+        m.core.machine.SetMpsGate(c.gate, 0x20, true);
         EXPECT_EQ(m.core.MpsCellText(GateCol(c.gate), GridRow(0x20)), c.mark) << c.gate;
-        m.core.SetMpsGate(c.gate, 0x20, false);
+        m.core.machine.SetMpsGate(c.gate, 0x20, false);
         EXPECT_EQ(m.core.MpsCellText(GateCol(c.gate), GridRow(0x20)), "") << c.gate;
     }
 }
@@ -107,7 +108,7 @@ TEST(StoreGrid, ShowGateMarkWritesOnlyTheCell) {
     Fixture m;
     m.core.ShowGateMark(G3, 0x10, true);  // as the .mps reader does after filling MpsGates
     EXPECT_EQ(m.core.MpsCellText(GateCol(G3), GridRow(0x10)), "3");
-    EXPECT_EQ(m.core.MpsGates[0x10], 0);
+    EXPECT_EQ(m.core.machine.Mps[0x10].Gates, 0);
     EXPECT_FALSE(m.core.MpsModified);
 }
 
@@ -118,25 +119,25 @@ TEST(StoreGrid, InsertAtAddress10) {
     m.setRow(0x10, {G0, G1});
     m.setRow(0x20, {}, "00");
     m.setRow(0x30, {}, "FF");
-    m.core.SetMpsFa(0x40, "");  // an empty text reads as 00
+    m.core.machine.SetMpsFa(0x40, "");  // an empty text reads as 00
     m.setRow(0xFF, {G2}, "07");
     CommentEveryRow(m);  // setRow empties the comment
     m.core.MpsModified = false;
     m.core.GrMpsSelectCell(Comment, GridRow(0x10));
     m.core.InsertMpsRow();
 
-    const auto& g = m.core.GrMps;
+    const auto& rows = m.core.machine.Mps;
     // The inserted row: empty, no gates, its former follow-up text kept.
-    EXPECT_EQ(g.Comment[0x10], "");
-    EXPECT_EQ(m.core.MpsGates[0x10], 0);
-    EXPECT_EQ(g.Fa[0x10], "11");
+    EXPECT_EQ(rows[0x10].Comment, "");
+    EXPECT_EQ(m.core.machine.Mps[0x10].Gates, 0);
+    EXPECT_EQ(rows[0x10].Fa(), "11");
     EXPECT_EQ(m.core.MpsCellText(GateCol(G0), GridRow(0x10)), "");
     // The former row 10 moved down with its follow-up plus 1.
-    EXPECT_EQ(g.Comment[0x11], "R10");
-    EXPECT_EQ(m.core.MpsGates[0x11], Gates({G0, G1}));
+    EXPECT_EQ(rows[0x11].Comment, "R10");
+    EXPECT_EQ(m.core.machine.Mps[0x11].Gates, Gates({G0, G1}));
     EXPECT_EQ(m.core.MpsCellText(GateCol(G1), GridRow(0x11)), "1");
-    EXPECT_EQ(g.Fa[0x11], "12");
-    EXPECT_EQ(g.FaValue[0x11], 0x12);
+    EXPECT_EQ(rows[0x11].Fa(), "12");
+    EXPECT_EQ(rows[0x11].FaValue(), 0x12);
     const struct { int address; const char* comment; const char* fa; } moved[] = {
         {0x21, "R20", "00"},  // a follow-up 00 is never adjusted
         {0x31, "R30", "00"},  // FF moved down wraps to 00, as the sequencer counts
@@ -146,13 +147,13 @@ TEST(StoreGrid, InsertAtAddress10) {
         {0xFF, "RFE", "00"},  // the last row's follow-up is always 00
     };
     for (const auto& c : moved) {
-        EXPECT_EQ(g.Comment[c.address], c.comment) << c.address;
-        EXPECT_EQ(g.Fa[c.address], c.fa) << c.address;
+        EXPECT_EQ(rows[c.address].Comment, c.comment) << c.address;
+        EXPECT_EQ(rows[c.address].Fa(), c.fa) << c.address;
     }
     // Rows above are not adjusted; the former row FF is gone.
-    EXPECT_EQ(g.Comment[0x0F], "R0F");
-    EXPECT_EQ(g.Fa[0x0F], "10");
-    EXPECT_EQ(m.core.MpsGates[0xFF], 0);
+    EXPECT_EQ(rows[0x0F].Comment, "R0F");
+    EXPECT_EQ(rows[0x0F].Fa(), "10");
+    EXPECT_EQ(m.core.machine.Mps[0xFF].Gates, 0);
     EXPECT_TRUE(m.core.MpsModified);
 }
 
@@ -166,21 +167,21 @@ TEST(StoreGrid, DeleteAtAddress10) {
     m.core.GrMpsSelectCell(GateCol(G5), GridRow(0x10));
     m.core.DeleteMpsRow();
 
-    const auto& g = m.core.GrMps;
-    EXPECT_EQ(g.Comment[0x10], "R11");
-    EXPECT_EQ(m.core.MpsGates[0x10], Gates({G2, G7}));
-    EXPECT_EQ(g.Fa[0x10], "00");
-    EXPECT_EQ(g.Fa[0x11], "00");  // former 12 with 00 stays 00
-    EXPECT_EQ(g.Comment[0x13], "R14");
-    EXPECT_EQ(g.Fa[0x13], "14");  // former 14 had 15
-    EXPECT_EQ(g.Comment[0xFE], "RFF");
-    EXPECT_EQ(m.core.MpsGates[0xFE], Gates({G4}));
-    EXPECT_EQ(g.Fa[0xFE], "00");
-    EXPECT_EQ(g.Comment[0xFF], "");
-    EXPECT_EQ(m.core.MpsGates[0xFF], 0);
-    EXPECT_EQ(g.Fa[0xFF], "00");
-    EXPECT_EQ(g.Comment[0x0F], "R0F");  // rows above untouched
-    EXPECT_EQ(g.Fa[0x0F], "10");
+    const auto& rows = m.core.machine.Mps;
+    EXPECT_EQ(rows[0x10].Comment, "R11");
+    EXPECT_EQ(m.core.machine.Mps[0x10].Gates, Gates({G2, G7}));
+    EXPECT_EQ(rows[0x10].Fa(), "00");
+    EXPECT_EQ(rows[0x11].Fa(), "00");  // former 12 with 00 stays 00
+    EXPECT_EQ(rows[0x13].Comment, "R14");
+    EXPECT_EQ(rows[0x13].Fa(), "14");  // former 14 had 15
+    EXPECT_EQ(rows[0xFE].Comment, "RFF");
+    EXPECT_EQ(m.core.machine.Mps[0xFE].Gates, Gates({G4}));
+    EXPECT_EQ(rows[0xFE].Fa(), "00");
+    EXPECT_EQ(rows[0xFF].Comment, "");
+    EXPECT_EQ(m.core.machine.Mps[0xFF].Gates, 0);
+    EXPECT_EQ(rows[0xFF].Fa(), "00");
+    EXPECT_EQ(rows[0x0F].Comment, "R0F");  // rows above untouched
+    EXPECT_EQ(rows[0x0F].Fa(), "10");
     EXPECT_TRUE(m.core.MpsModified);
 }
 
@@ -193,12 +194,13 @@ TEST(StoreGrid, InsertOrDeleteAtFFOnlyEmptiesThatRow) {
         m.core.GrMpsSelectCell(FaCol, GridRow(0xFF));
         insert ? m.core.InsertMpsRow() : m.core.DeleteMpsRow();
         const auto& g = m.core.GrMps;
-        EXPECT_EQ(g.Comment[0xFF], "") << insert;
-        EXPECT_EQ(m.core.MpsGates[0xFF], 0) << insert;
-        EXPECT_EQ(g.Fa[0xFF], "00") << insert;
-        EXPECT_EQ(g.Comment[0xFE], "RFE") << insert;
-        EXPECT_EQ(m.core.MpsGates[0xFE], Gates({G1})) << insert;
-        EXPECT_EQ(g.Fa[0xFE], "33") << insert;
+        const auto& rows = m.core.machine.Mps;
+        EXPECT_EQ(rows[0xFF].Comment, "") << insert;
+        EXPECT_EQ(m.core.machine.Mps[0xFF].Gates, 0) << insert;
+        EXPECT_EQ(rows[0xFF].Fa(), "00") << insert;
+        EXPECT_EQ(rows[0xFE].Comment, "RFE") << insert;
+        EXPECT_EQ(m.core.machine.Mps[0xFE].Gates, Gates({G1})) << insert;
+        EXPECT_EQ(rows[0xFE].Fa(), "33") << insert;
         // The editor sits on the rewritten follow-up cell and shows it selected.
         EXPECT_EQ(g.Editor.text, "00") << insert;
         EXPECT_EQ(g.Editor.selLength, 2) << insert;
@@ -212,15 +214,15 @@ TEST(StoreGrid, InsertThenDeleteRestoresTheRowsBelow) {
     m.setRow(0x31, {GF}, "2F");
     m.core.GrMpsSelectCell(Comment, GridRow(0x30));
     m.core.InsertMpsRow();
-    EXPECT_EQ(m.core.GrMps.Comment[0x31], "INC AX");
-    EXPECT_EQ(m.core.GrMps.Fa[0x31], "41");
+    EXPECT_EQ(m.core.machine.Mps[0x31].Comment, "INC AX");
+    EXPECT_EQ(m.core.machine.Mps[0x31].Fa(), "41");
     m.core.DeleteMpsRow();
-    EXPECT_EQ(m.core.GrMps.Comment[0x30], "INC AX");
-    EXPECT_EQ(m.core.MpsGates[0x30], Gates({G0, G1, G7}));
-    EXPECT_EQ(m.core.GrMps.Fa[0x30], "40");
-    EXPECT_EQ(m.core.MpsGates[0x31], Gates({GF}));
-    EXPECT_EQ(m.core.GrMps.Fa[0x31], "2F");
-    EXPECT_EQ(m.core.GrMps.Comment[0xFE], "RFE");
+    EXPECT_EQ(m.core.machine.Mps[0x30].Comment, "INC AX");
+    EXPECT_EQ(m.core.machine.Mps[0x30].Gates, Gates({G0, G1, G7}));
+    EXPECT_EQ(m.core.machine.Mps[0x30].Fa(), "40");
+    EXPECT_EQ(m.core.machine.Mps[0x31].Gates, Gates({GF}));
+    EXPECT_EQ(m.core.machine.Mps[0x31].Fa(), "2F");
+    EXPECT_EQ(m.core.machine.Mps[0xFE].Comment, "RFE");
 }
 
 TEST(StoreGrid, InsertAndDeleteNeedACurrentRow) {
@@ -229,8 +231,8 @@ TEST(StoreGrid, InsertAndDeleteNeedACurrentRow) {
     ASSERT_EQ(m.core.GrMps.Current, (GridCursor{-1, -1}));
     m.core.InsertMpsRow();
     m.core.DeleteMpsRow();
-    EXPECT_EQ(m.core.GrMps.Comment[0x00], "R00");
-    EXPECT_EQ(m.core.GrMps.Comment[0xFF], "RFF");
+    EXPECT_EQ(m.core.machine.Mps[0x00].Comment, "R00");
+    EXPECT_EQ(m.core.machine.Mps[0xFF].Comment, "RFF");
     EXPECT_FALSE(m.core.MpsModified);
 }
 
@@ -245,9 +247,9 @@ TEST(StoreGrid, TheSequencerFollowsAnInsertedRow) {
     m.selectAutomatic();
     m.selectRunMode(HaltRun);
     m.press();
-    EXPECT_TRUE(m.core.Halted);
-    EXPECT_EQ(m.core.LastRow, 0x03);
-    EXPECT_EQ(m.core.Regs[AX], 1);
+    EXPECT_TRUE(m.core.machine.Halted);
+    EXPECT_EQ(m.core.machine.LastRow, 0x03);
+    EXPECT_EQ(m.core.machine.Regs[AX], 1);
 }
 
 // ---- Drawing ----
@@ -255,8 +257,8 @@ TEST(StoreGrid, TheSequencerFollowsAnInsertedRow) {
 TEST(StoreGrid, DrawingRules) {
     Fixture m;
     m.setRow(0x05, {G3}, "", "LDA nn");
-    m.core.SetMpsFa(0x06, "a");  // being typed
-    m.core.SetMpsFa(0x07, "");
+    m.core.machine.SetMpsFa(0x06, "a");  // being typed
+    m.core.machine.SetMpsFa(0x07, "");
     const struct { int col; int row; const char* text; bool centred; } cases[] = {
         {0, 0, "AD", true},
         {Comment, 0, "Befehl", false},
@@ -300,7 +302,7 @@ TEST(StoreGrid, TorStattKreuzRewritesEveryMark) {
     EXPECT_TRUE(m.core.Menu.torKz);
     EXPECT_EQ(m.core.MpsCellText(GateCol(G7), GridRow(0x00)), "7");
     EXPECT_EQ(m.core.MpsCellText(GateCol(GF), GridRow(0xFF)), "F");
-    EXPECT_EQ(m.core.MpsGates[0x00], Gates({G0, G1, G7}));
+    EXPECT_EQ(m.core.machine.Mps[0x00].Gates, Gates({G0, G1, G7}));
 }
 
 TEST(StoreGrid, TorStattKreuzOnAnEmptyStoreLeavesItUnmodified) {
@@ -321,15 +323,15 @@ TEST(StoreGrid, ClearMpsByMenu) {
             m.core.GrMpsSelectCell(FaCol, GridRow(0x33));
         }
         m.core.MeClrMpsClick();
-        EXPECT_EQ(m.core.GrMps.Comment[0x10], "") << focused;
-        EXPECT_EQ(m.core.GrMps.Fa[0x10], "11") << focused;
-        EXPECT_EQ(m.core.MpsGates[0x10], 0) << focused;
+        EXPECT_EQ(m.core.machine.Mps[0x10].Comment, "") << focused;
+        EXPECT_EQ(m.core.machine.Mps[0x10].Fa(), "11") << focused;
+        EXPECT_EQ(m.core.machine.Mps[0x10].Gates, 0) << focused;
         EXPECT_FALSE(m.core.MpsModified) << focused;
         EXPECT_FALSE(m.core.MpsGridFocused) << focused;
         EXPECT_FALSE(m.core.GrMps.Editor.alwaysShown) << focused;
         // Left on manual gate control, which removes the current cell.
-        EXPECT_EQ(m.core.RaTor.itemIndex, 1) << focused;
-        EXPECT_FALSE(m.core.AutoGates) << focused;
+        EXPECT_EQ(m.core.run.RaTor.itemIndex, 1) << focused;
+        EXPECT_FALSE(m.core.machine.AutoGates) << focused;
         EXPECT_EQ(m.core.GrMps.Current, (GridCursor{-1, -1})) << focused;
         EXPECT_TRUE(m.host.messages.empty()) << focused;
     }
@@ -343,14 +345,14 @@ TEST(StoreGrid, RewritingTheEditedCellSelectsItsText) {
     core.StartUp();
     core.GrMpsSelectCell(GateCol(G4), GridRow(0x08));
     const int editorChanges = host.editorChanges;
-    core.SetMpsGate(G4, 0x08, true);
+    core.machine.SetMpsGate(G4, 0x08, true);
     EXPECT_EQ(core.GrMps.Editor.text, "4");
     EXPECT_EQ(core.GrMps.Editor.selStart, 0);
     EXPECT_EQ(core.GrMps.Editor.selLength, 1);
     EXPECT_EQ(host.editorChanges, editorChanges + 1);
     // A cell that is not being edited is only redrawn.
     const int cellChanges = host.cellChanges;
-    core.SetMpsGate(G4, 0x09, true);
+    core.machine.SetMpsGate(G4, 0x09, true);
     EXPECT_EQ(host.cellChanges, cellChanges + 1);
     EXPECT_EQ(host.editorChanges, editorChanges + 1);
     EXPECT_EQ(core.GrMps.Editor.text, "4");
@@ -362,7 +364,7 @@ TEST(StoreGrid, MovingTheCurrentCellMovesTheEditor) {
     GridHost host;
     Simulator core(host);
     core.StartUp();
-    core.SetMpsComment(0x03, "ADD");
+    core.machine.SetMpsComment(0x03, "ADD");
     int editors = host.editorChanges;
     core.GrMpsSelectCell(Comment, GridRow(0x03));
     EXPECT_EQ(core.GrMps.Editor.text, "ADD");

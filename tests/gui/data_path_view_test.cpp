@@ -19,9 +19,9 @@ private slots:
     void activeRibbonOf0x81ThroughGate1() {
         TFoSim w;
         w.show();
-        w.core().SetFieldText(zk::AX, "81");
+        w.core().fields.SetFieldText(zk::AX, "81");
         ClickGate(w, 1);
-        w.core().AluClock();  // draws the odd transfers active
+        w.core().machine.AluClock();  // draws the odd transfers active
         // The horizontal run from AX to the ALU: bit 0 is 7 below the path,
         // bit 7 is 7 above it, two pixels apart.
         const int x = 165, y = 204;
@@ -31,7 +31,7 @@ private slots:
         QCOMPARE(qAlpha(At(w, x, y + 6)), 0);  // between the lines: the panel shows
         // The next ALU clock turns the even transfers idle, the end of the
         // cycle repaints everything idle.
-        w.core().EndCycle();
+        w.core().run.EndCycle();
         QCOMPARE(At(w, x, y + 7), Black);
         QCOMPARE(At(w, x, y - 7), Black);
     }
@@ -39,12 +39,12 @@ private slots:
     void busClockShowsTheResultOnTheRegisterPaths() {
         TFoSim w;
         w.show();
-        w.core().SetFieldText(zk::AX, "01");
+        w.core().fields.SetFieldText(zk::AX, "01");
         ClickGate(w, 1);
         ClickGate(w, 7);
         ClickGate(w, 0);
-        w.core().AluClock();
-        w.core().BusClock();  // AX := 02 drawn on the gate 0 path
+        w.core().machine.AluClock();
+        w.core().machine.BusClock();  // AX := 02 drawn on the gate 0 path
         // The gate 0 path leaves AX to the left: bit 0 below, red; bit 1 yellow.
         QCOMPARE(At(w, 40, 204 + 7), Red);
         QCOMPARE(At(w, 40, 204 + 5), Yellow);
@@ -61,9 +61,9 @@ private slots:
         QCOMPARE(At(w, 165, 204), Black);
         QCOMPARE(At(w, 165, 205), Black);
         QCOMPARE(qAlpha(At(w, 165, 211)), 0);
-        w.core().SetFieldText(zk::AX, "80");
+        w.core().fields.SetFieldText(zk::AX, "80");
         ClickGate(w, 1);
-        w.core().AluClock();
+        w.core().machine.AluClock();
         QCOMPARE(At(w, 165, 204), Red);
         // Arrowheads: none at start; after MePfeilClick eight black ones.
         const int ax = 184, ay = 232;  // arrow 3, pointing down into input A
@@ -78,15 +78,15 @@ private slots:
     void gatesDAndEAreSingleLinesInEightLineMode() {
         TFoSim w;
         w.show();
-        w.core().SetFieldText(zk::AX, "80");
+        w.core().fields.SetFieldText(zk::AX, "80");
         ClickGate(w, 13);
-        w.core().AluClock();  // gate D active: one yellow line (it carries 1)
+        w.core().machine.AluClock();  // gate D active: one yellow line (it carries 1)
         QCOMPARE(At(w, 140, 292), Yellow);
         QCOMPARE(qAlpha(At(w, 140, 292 + 7)), 0);
-        w.core().EndCycle();
+        w.core().run.EndCycle();
         ClickGate(w, 14);
-        w.core().AluClock();
-        w.core().BusClock();  // gate E active: AX is negative
+        w.core().machine.AluClock();
+        w.core().machine.BusClock();  // gate E active: AX is negative
         QCOMPARE(At(w, 8, 100), Yellow);
     }
 };

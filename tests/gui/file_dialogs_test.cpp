@@ -1,10 +1,12 @@
-// The four file dialogs: their filters, the extension a bare name gets, the
+// The file dialogs: their filters, the extension a bare name gets, the
 // RAM presets, the folders they open in; answered by typing as a user would.
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTemporaryDir>
 
 #include "app/file_dialogs_qt.h"
+#include "files/picture_format.h"
 #include "modal.h"
 
 namespace {
@@ -80,6 +82,38 @@ private slots:
         QCOMPARE(seen.title, QString("OpDlgRam"));
     }
 
+    void pictureDialogGivesTheExtensionOfTheFormatChosen() {
+        QTemporaryDir pictures;
+        QtFileDialogs d(nullptr);
+        d.SetDirectories({"/", pictures.path().toStdString() + "/"});
+        const std::string base = pictures.path().toStdString() + "/";
+
+        Typed seen;
+        TypeName("bild", &seen);
+        QCOMPARE(d.SavePicture().value_or("<none>"), base + "bild.png");
+        QCOMPARE(seen.title, QString("SvDlgBild"));
+        QCOMPARE(seen.folder, pictures.path());  // beside the microprograms
+        QCOMPARE(seen.filter, Shown(zk::PictureFilter, 1));
+
+        // The user picks "SVG-Grafik" in the list of types, then types a bare name.
+        guitest::WhenModal([](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            QVERIFY(dialog);
+            auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            QVERIFY(types);
+            types->setFocus();
+            QTest::keyClick(types, Qt::Key_Down);
+            auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            edit->clear();
+            QTest::keyClicks(edit, "bild");
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+        QCOMPARE(d.SavePicture().value_or("<none>"), base + "bild.svg");
+        QCOMPARE(d.SvDlgBild().selectedNameFilter(), Shown(zk::PictureFilter, 2));
+        TypeName("b.png");  // a name with an extension keeps it
+        QCOMPARE(d.SavePicture().value_or("<none>"), base + "b.png");
+    }
+
     void cancelGivesNothing() {
         QtFileDialogs d(nullptr);
         guitest::WhenModal([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
@@ -103,7 +137,7 @@ private slots:
 
     void dialogsNeitherWarnNorInsist() {
         QtFileDialogs d(nullptr);
-        for (QFileDialog* dialog : {&d.OpDlgMps(), &d.SvDlgMps(), &d.OpDlgRam(), &d.SvDlgRam()}) {
+        for (QFileDialog* dialog : {&d.OpDlgMps(), &d.SvDlgMps(), &d.OpDlgRam(), &d.SvDlgRam(), &d.SvDlgBild()}) {
             QVERIFY(dialog->testOption(QFileDialog::DontConfirmOverwrite));
             QCOMPARE(dialog->fileMode(), QFileDialog::AnyFile);
         }

@@ -46,11 +46,11 @@ private slots:
 
                 KeyToFocus(gateKeys[gate], Qt::ControlModifier);
 
-                QVERIFY2(!w.core().AutoGates, qPrintable(what));
+                QVERIFY2(!w.core().machine.AutoGates, qPrintable(what));
                 QCOMPARE(takt->count(), 2);
                 QVERIFY2(takt->item(1)->isChecked(), qPrintable(what));
                 // The gate toggled (F only switches to manual control).
-                QVERIFY2(w.core().GateOpen[gate] == (gate != zk::GF), qPrintable(what));
+                QVERIFY2(w.core().machine.GateOpen[gate] == (gate != zk::GF), qPrintable(what));
                 // The focus stays in the group, on the item now selected, so
                 // that the next key has a control that shows.
                 QWidget* focus = QApplication::focusWidget();
@@ -74,9 +74,9 @@ private slots:
         QVERIFY(stopp->hasFocus());
         KeyToFocus(Qt::Key_3, Qt::ControlModifier);
         QVERIFY(!stopp->isVisible());
-        QVERIFY(w.core().GateOpen[3]);
+        QVERIFY(w.core().machine.GateOpen[3]);
         QVERIFY(Control<QPushButton>(w, "BuTakt")->hasFocus());
-        QVERIFY(!w.core().AutoGates);
+        QVERIFY(!w.core().machine.AutoGates);
     }
 
     void theExplanationClickedAwayLeavesTheGateControl() {
@@ -90,7 +90,7 @@ private slots:
         QVERIFY(memo->isVisible());
         QTest::mouseClick(static_cast<QPlainTextEdit*>(memo)->viewport(), Qt::LeftButton, {}, QPoint(20, 20), 500);
         QVERIFY(picture->isVisible());
-        QVERIFY(!w.core().AutoGates);
+        QVERIFY(!w.core().machine.AutoGates);
     }
 
     void keysThatCloseTheCellEditorTheyGoTo() {
@@ -142,18 +142,18 @@ private slots:
         ClickGate(w, 3);
         QVERIFY(TorButton(w, 3)->hasFocus());
         QCOMPARE(bx->text(), QString("05"));
-        QVERIFY(w.core().GateOpen[3]);
+        QVERIFY(w.core().machine.GateOpen[3]);
         ClickGate(w, 3);
 
         // From the store grid: after the gates, Space is the clock's again.
         auto* grid = Control<CellGridView>(w, "GrMps");
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(60, 30));
-        QVERIFY(w.core().AutoGates);
+        QVERIFY(w.core().machine.AutoGates);
         for (int g : {1, 7, 0}) ClickGate(w, g);
-        QVERIFY(!w.core().AutoGates);
+        QVERIFY(!w.core().machine.AutoGates);
         QVERIFY(TorButton(w, 0)->hasFocus());
         KeyToFocus(Qt::Key_Space);
-        QCOMPARE(w.core().AluClocks, 1u);
+        QCOMPARE(w.core().machine.AluClocks, 1u);
     }
 };
 

@@ -60,15 +60,15 @@ private slots:
 
     void typingUnderManualControlSelectsAutomatic() {
         GridTestHost h;
-        QVERIFY(!h.core.AutoGates);
+        QVERIFY(!h.core.machine.AutoGates);
         h.mps->setFocus();
-        QVERIFY(h.core.AutoGates);
-        QCOMPARE(h.core.RaTor.itemIndex, 0);
+        QVERIFY(h.core.machine.AutoGates);
+        QCOMPARE(h.core.run.RaTor.itemIndex, 0);
         QVERIFY(h.core.MpsGridFocused);
         // The first key opens the editor on the comment of row 00.
         QTest::keyClick(h.mps, 'L');
         Type(*h.mps, "DA");
-        QCOMPARE(h.core.GrMps.Comment[0], std::string("LDA"));
+        QCOMPARE(h.core.machine.Mps[0].Comment, std::string("LDA"));
         QCOMPARE(h.mps->model()->index(0, 0).data().toString(), QString("LDA"));
     }
 
@@ -78,7 +78,7 @@ private slots:
         // where the user aimed.
         const QPoint aim = CellCentre(*h.mps, FaCol, GridRow(0xC4));
         QTest::mouseClick(h.mps->viewport(), Qt::LeftButton, {}, aim);
-        QVERIFY(h.core.AutoGates);
+        QVERIFY(h.core.machine.AutoGates);
         QCOMPARE(h.core.GrMps.Current, (zk::GridCursor{FaCol, GridRow(0xC4)}));
         QCOMPARE(h.mps->currentIndex(), h.mps->model()->index(0xC4, FaCol - 1));
     }
@@ -102,21 +102,21 @@ private slots:
         ClickCell(*h.mps, CommentCol, GridRow(0x02));
         Type(*h.mps, "OLD");
         h.core.MeClrMpsClick();
-        QVERIFY(!h.core.AutoGates);
+        QVERIFY(!h.core.machine.AutoGates);
         QVERIFY(!h.core.MpsGridFocused);
         QVERIFY(!h.mps->currentIndex().isValid());
-        QCOMPARE(h.core.GrMps.Comment[0x02], std::string());
+        QCOMPARE(h.core.machine.Mps[0x02].Comment, std::string());
         ClickCell(*h.mps, CommentCol, GridRow(0x03));
-        QVERIFY(h.core.AutoGates);
+        QVERIFY(h.core.machine.AutoGates);
         QVERIFY(h.core.MpsGridFocused);
         QCOMPARE(h.core.GrMps.Current, (zk::GridCursor{CommentCol, GridRow(0x03)}));
         Type(*h.mps, "NEW");
-        QCOMPARE(h.core.GrMps.Comment[0x03], std::string("NEW"));
+        QCOMPARE(h.core.machine.Mps[0x03].Comment, std::string("NEW"));
         // Typing alone after the command enters it too.
         h.core.MeClrMpsClick();
         QTest::keyClick(h.mps, 'Z');
-        QVERIFY(h.core.AutoGates);
-        QCOMPARE(h.core.GrMps.Comment[0x00], std::string("Z"));
+        QVERIFY(h.core.machine.AutoGates);
+        QCOMPARE(h.core.machine.Mps[0x00].Comment, std::string("Z"));
     }
 
     void thirteenthCommentCharacterIsRefused() {
@@ -126,7 +126,7 @@ private slots:
         QVERIFY(h.messages.empty());
         Type(*h.mps, "M");
         QCOMPARE(h.messages, std::vector<std::string>{zk::text::CommentTooLong});
-        QCOMPARE(h.core.GrMps.Comment[0x07], std::string("ABCDEFGHIJKL"));
+        QCOMPARE(h.core.machine.Mps[0x07].Comment, std::string("ABCDEFGHIJKL"));
         QLineEdit* e = h.mps->openEditor();
         QVERIFY(e);
         QCOMPARE(e->text(), QString("ABCDEFGHIJKL"));
@@ -141,7 +141,7 @@ private slots:
         Type(*h.mps, QString::fromUtf8("f\xC3\xBC"));  // ü is Windows-1252
         Type(*h.mps, QString(QChar(0x03A9)));         // Ω is not
         QCOMPARE(h.messages, std::vector<std::string>{zk::text::BadInput});
-        QCOMPARE(h.core.GrMps.Comment[0x02], std::string("f\xFC"));
+        QCOMPARE(h.core.machine.Mps[0x02].Comment, std::string("f\xFC"));
         QCOMPARE(h.mps->openEditor()->text(), QString::fromUtf8("f\xC3\xBC"));
     }
 
@@ -152,7 +152,7 @@ private slots:
         QCOMPARE(e->selectedText(), QString("06"));  // opened with its text selected
         Type(*h.mps, "1g");
         QCOMPARE(h.messages, std::vector<std::string>{zk::text::BadInput});
-        QCOMPARE(h.core.GrMps.Fa[0x05], std::string("1"));
+        QCOMPARE(h.core.machine.Mps[0x05].Fa(), std::string("1"));
         QCOMPARE(e->text(), QString("1"));
         QCOMPARE(e->selectedText(), QString("1"));
         // a and b give AB, selected, so that the next key starts anew.
@@ -161,20 +161,20 @@ private slots:
         Type(*h.mps, "ab");
         QCOMPARE(e->text(), QString("AB"));
         QCOMPARE(e->selectedText(), QString("AB"));
-        QCOMPARE(h.core.GrMps.FaValue[0x05], 0xAB);
+        QCOMPARE(h.core.machine.Mps[0x05].FaValue(), 0xAB);
         Type(*h.mps, "7");
         QCOMPARE(e->text(), QString("7"));
-        QCOMPARE(h.core.GrMps.FaValue[0x05], 0x07);
+        QCOMPARE(h.core.machine.Mps[0x05].FaValue(), 0x07);
     }
 
     void gateMarks() {
         GridTestHost h;
         h.mps->setFocus();
-        h.core.SetMpsGate(zk::G1, 0x03, true);
+        h.core.machine.SetMpsGate(zk::G1, 0x03, true);
         // Any one character marks the gate with its digit (the mark style at start).
         ClickCell(*h.mps, GateCol(zk::G4), GridRow(0x03));
         Type(*h.mps, "x");
-        QVERIFY(h.core.MpsGate(zk::G4, 0x03));
+        QVERIFY(h.core.machine.MpsGate(zk::G4, 0x03));
         QCOMPARE(h.mps->openEditor()->text(), QString("4"));
         QCOMPARE(h.mps->openEditor()->selectedText(), QString("4"));
         // Gate 3 conflicts with gate 1 of the row: its message, and the mark goes.
@@ -182,7 +182,7 @@ private slots:
         Type(*h.mps, "x");
         QCOMPARE(h.messages.size(), std::size_t(1));
         QVERIFY(h.messages[0].starts_with("Tor 3 kann man nicht \xF6" "ffnen,"));
-        QVERIFY(!h.core.MpsGate(zk::G3, 0x03));
+        QVERIFY(!h.core.machine.MpsGate(zk::G3, 0x03));
         QCOMPARE(h.mps->openEditor()->text(), QString());
         QCOMPARE(h.mps->model()->index(0x03, GateCol(zk::G3) - 1).data().toString(), QString());
     }
@@ -191,38 +191,38 @@ private slots:
         GridTestHost h;
         const QPoint cell = CellCentre(*h.mps, GateCol(zk::G6), GridRow(0x10));
         DoubleClick(h.mps->viewport(), cell);
-        QVERIFY(h.core.MpsGate(zk::G6, 0x10));
+        QVERIFY(h.core.machine.MpsGate(zk::G6, 0x10));
         QCOMPARE(h.mps->currentIndex(), h.mps->model()->index(0x10, GateCol(zk::G6) - 1));
         QCOMPARE(h.mps->model()->index(0x10, GateCol(zk::G6) - 1).data().toString(), QString("6"));
         QTest::qWait(QApplication::doubleClickInterval() + 50);
         // Also when the cell editor is open on the cell: the editor passes it on.
         DoubleClick(h.mps->viewport(), cell);
-        QVERIFY(!h.core.MpsGate(zk::G6, 0x10));
+        QVERIFY(!h.core.machine.MpsGate(zk::G6, 0x10));
         QTest::qWait(QApplication::doubleClickInterval() + 50);
         Editor(*h.mps);
         DoubleClick(h.mps->openEditor(), QPoint(3, 3));
-        QVERIFY(h.core.MpsGate(zk::G6, 0x10));
+        QVERIFY(h.core.machine.MpsGate(zk::G6, 0x10));
         QCOMPARE(h.mps->openEditor()->text(), QString("6"));
         // On a comment a double-click toggles nothing.
         DoubleClick(h.mps->viewport(), CellCentre(*h.mps, CommentCol, GridRow(0x10)));
-        QCOMPARE(h.core.MpsGates[0x10], zk::GateBit[zk::G6]);
+        QCOMPARE(h.core.machine.Mps[0x10].Gates, zk::GateBit[zk::G6]);
     }
 
     void rightClickSelectsAndToggles() {
         GridTestHost h;
         ClickCell(*h.mps, GateCol(zk::GA), GridRow(0x04), Qt::RightButton);
-        QVERIFY(h.core.AutoGates);  // the grid took the focus first
-        QVERIFY(h.core.MpsGate(zk::GA, 0x04));
+        QVERIFY(h.core.machine.AutoGates);  // the grid took the focus first
+        QVERIFY(h.core.machine.MpsGate(zk::GA, 0x04));
         QCOMPARE(h.mps->currentIndex(), h.mps->model()->index(0x04, GateCol(zk::GA) - 1));
         ClickCell(*h.mps, GateCol(zk::GA), GridRow(0x04), Qt::RightButton);
-        QVERIFY(!h.core.MpsGate(zk::GA, 0x04));
+        QVERIFY(!h.core.machine.MpsGate(zk::GA, 0x04));
         // On a comment it only selects; on the header row nothing changes.
         ClickCell(*h.mps, CommentCol, GridRow(0x06), Qt::RightButton);
         QCOMPARE(h.mps->currentIndex(), h.mps->model()->index(0x06, 0));
         QTest::mouseClick(h.mps->horizontalHeader()->viewport(), Qt::RightButton, {},
                           QPoint(h.mps->horizontalHeader()->sectionViewportPosition(5) + 5, 5));
         QCOMPARE(h.mps->currentIndex(), h.mps->model()->index(0x06, 0));
-        for (int r = 0; r < 256; ++r) QCOMPARE(h.core.MpsGates[r], zk::GateSet(0));
+        for (int r = 0; r < 256; ++r) QCOMPARE(h.core.machine.Mps[r].Gates, zk::GateSet(0));
     }
 
     void leavingTheGridFillsEmptyFollowUpAddresses() {
@@ -230,17 +230,17 @@ private slots:
         ClickCell(*h.mps, FaCol, GridRow(0x05));
         QLineEdit* e = Editor(*h.mps);
         QTest::keyClick(e, Qt::Key_Delete);  // the selected "06" goes
-        QCOMPARE(h.core.GrMps.Fa[0x05], std::string());
+        QCOMPARE(h.core.machine.Mps[0x05].Fa(), std::string());
         ClickCell(*h.mps, FaCol, GridRow(0x09));
         Type(*h.mps, "a");
         // Still in the grid: the texts stand as typed.
-        QCOMPARE(h.core.GrMps.Fa[0x05], std::string());
-        QCOMPARE(h.core.GrMps.Fa[0x09], std::string("a"));
+        QCOMPARE(h.core.machine.Mps[0x05].Fa(), std::string());
+        QCOMPARE(h.core.machine.Mps[0x09].Fa(), std::string("a"));
         QCOMPARE(h.mps->model()->index(0x05, FaCol - 1).data().toString(), QString("00"));
         h.elsewhere->setFocus();
         QVERIFY(!h.core.MpsGridFocused);
-        QCOMPARE(h.core.GrMps.Fa[0x05], std::string("06"));
-        QCOMPARE(h.core.GrMps.Fa[0x09], std::string("0A"));
+        QCOMPARE(h.core.machine.Mps[0x05].Fa(), std::string("06"));
+        QCOMPARE(h.core.machine.Mps[0x09].Fa(), std::string("0A"));
         QCOMPARE(h.mps->model()->index(0x05, FaCol - 1).data().toString(), QString("06"));
         QVERIFY(!h.core.GrMps.Editor.alwaysShown);
     }
@@ -255,17 +255,17 @@ private slots:
         QVERIFY(e);  // shown while the grid has the focus
         Type(*h.ram, "a");
         QCOMPARE(e->text(), QString("a"));
-        QCOMPARE(h.core.Ram[0x3A], 0x0A);
+        QCOMPARE(h.core.machine.Ram[0x3A], 0x0A);
         Type(*h.ram, "b");
         QCOMPARE(e->text(), QString("AB"));
         QCOMPARE(e->selectedText(), QString("AB"));
-        QCOMPARE(h.core.Ram[0x3A], 0xAB);
+        QCOMPARE(h.core.machine.Ram[0x3A], 0xAB);
         Type(*h.ram, "c");
-        QCOMPARE(h.core.Ram[0x3A], 0x0C);
+        QCOMPARE(h.core.machine.Ram[0x3A], 0x0C);
         Type(*h.ram, "g");
         QCOMPARE(h.messages, std::vector<std::string>{zk::text::BadInput});
         QCOMPARE(e->text(), QString("c"));
-        QCOMPARE(h.core.Ram[0x3A], 0x0C);
+        QCOMPARE(h.core.machine.Ram[0x3A], 0x0C);
         // Leaving the grid hides the editor; the cell is drawn as two digits.
         h.elsewhere->setFocus();
         QVERIFY(!h.core.GrRam.Editor.alwaysShown);
@@ -277,17 +277,17 @@ private slots:
         GridTestHost h;
         ClickCell(*h.ram, 6, 3);  // column 50, row 02: address 52
         Type(*h.ram, "5e");
-        QCOMPARE(h.core.Ram[0x52], 0x5E);
+        QCOMPARE(h.core.machine.Ram[0x52], 0x5E);
         h.core.SelectRaRam(1);
         QVERIFY(h.ram->hasFocus() || h.ram->isAncestorOf(QApplication::focusWidget()));
         ClickCell(*h.ram, 2, 0x1D + 1);  // "nn" of line 3A: address 3B
         Type(*h.ram, "7f");
-        QCOMPARE(h.core.Ram[0x3B], 0x7F);
+        QCOMPARE(h.core.machine.Ram[0x3B], 0x7F);
         ClickCell(*h.ram, 1, 0x1D + 1);  // "OP" of line 3A
         Type(*h.ram, "11");
-        QCOMPARE(h.core.Ram[0x3A], 0x11);
+        QCOMPARE(h.core.machine.Ram[0x3A], 0x11);
         for (int a = 0; a < 256; ++a)
-            if (a != 0x52 && a != 0x3A && a != 0x3B) QCOMPARE(h.core.Ram[a], 0);
+            if (a != 0x52 && a != 0x3A && a != 0x3B) QCOMPARE(h.core.machine.Ram[a], 0);
     }
 
     void switchingViewsKeepsTheCursorAddress() {
@@ -304,7 +304,7 @@ private slots:
 
     void assemblerTextFollowsTheTypedBytes() {
         GridTestHost h;
-        h.core.SetMpsComment(0x1A, "JMP nn");
+        h.core.machine.SetMpsComment(0x1A, "JMP nn");
         h.core.SelectRaRam(1);
         ClickCell(*h.ram, 1, 3);  // OP of line 04
         Type(*h.ram, "1a");
@@ -321,7 +321,7 @@ private slots:
 
     void ramCursorFollowsAr() {
         GridTestHost h;
-        h.core.EdRegTyped(zk::AR, "E7");
+        h.core.fields.EdRegTyped(zk::AR, "E7");
         QCOMPARE(h.ram->currentIndex(), h.ram->model()->index(0x07, 0x0E));
         QVERIFY(h.ram->viewport()->rect().contains(h.ram->visualRect(h.ram->currentIndex())));
     }
@@ -330,13 +330,13 @@ private slots:
 
     void runMovesTheStoreGridsCurrentRow() {
         GridTestHost h;
-        h.core.SelectRaTor(0);
-        h.core.SetMpsFa(0x00, "40");
-        h.core.SetMpsFa(0x40, "40");  // halts at row 40
-        h.core.SelectRaTakt(3);       // up to the halt
-        h.core.SetTrZeitPosition(0);
-        h.core.BuTaktClick();
-        QTRY_VERIFY(h.core.BuTakt.enabled);
+        h.core.run.SelectRaTor(0);
+        h.core.machine.SetMpsFa(0x00, "40");
+        h.core.machine.SetMpsFa(0x40, "40");  // halts at row 40
+        h.core.run.SelectRaTakt(3);       // up to the halt
+        h.core.run.SetTrZeitPosition(0);
+        h.core.run.BuTaktClick();
+        QTRY_VERIFY(h.core.run.BuTakt.enabled);
         QCOMPARE(h.core.GrMps.Current.row, GridRow(0x40));
         QCOMPARE(h.mps->currentIndex(), h.mps->model()->index(0x40, 0));
         QVERIFY(h.mps->viewport()->rect().intersects(h.mps->visualRect(h.mps->currentIndex())));

@@ -128,10 +128,10 @@ private slots:
 
     void cellTextsFollowTheCore() {
         GridTestHost h;
-        h.core.SetMpsFa(0x05, "a");  // a follow-up address being typed is drawn as two digits
-        h.core.SetMpsComment(0x05, "JMP nn");
-        h.core.SetMpsGate(0x4, 0x05, true);
-        h.core.WriteRam(0x3A, 0xC4);
+        h.core.machine.SetMpsFa(0x05, "a");  // a follow-up address being typed is drawn as two digits
+        h.core.machine.SetMpsComment(0x05, "JMP nn");
+        h.core.machine.SetMpsGate(0x4, 0x05, true);
+        h.core.machine.WriteRam(0x3A, 0xC4);
         const QAbstractItemModel& m = *h.mps->model();
         QCOMPARE(m.index(5, 17).data().toString(), QString("0A"));
         QCOMPARE(m.index(5, 17).data(Qt::EditRole).toString(), QString("a"));
@@ -142,7 +142,7 @@ private slots:
         h.core.SelectRaRam(1);
         QCOMPARE(h.ram->model()->index(0x1D, 0).data().toString(), QString("C4"));
         // Umlauts of the core's Windows-1252 texts.
-        h.core.SetMpsComment(0x06, "f\xFCr");
+        h.core.machine.SetMpsComment(0x06, "f\xFCr");
         QCOMPARE(m.index(6, 0).data().toString(), QString::fromUtf8("f\xC3\xBCr"));
     }
 
@@ -165,14 +165,14 @@ private slots:
 
     void silverWhileGatesAreWorkedByHand() {
         GridTestHost h;
-        h.core.SetMpsComment(0x00, "WWW");
+        h.core.machine.SetMpsComment(0x00, "WWW");
         Ink manual = InkOf(CellImage(*h.mps, 1, 1), 0x40);
         QCOMPARE(manual.darkest, 0xC0);  // the text's full-cover pixels are silver
         const QImage header = h.mps->horizontalHeader()->grab().toImage();
         QCOMPARE(InkOf(header, 0x40).left, -1);
-        h.core.SelectRaTor(0);  // automatic: the platform's colours
+        h.core.run.SelectRaTor(0);  // automatic: the platform's colours
         // The current cell (comment of row 00) is selected: look at row 01.
-        h.core.SetMpsComment(0x01, "WWW");
+        h.core.machine.SetMpsComment(0x01, "WWW");
         const Ink automatic = InkOf(CellImage(*h.mps, 1, 2), 0x40);
         QVERIFY(automatic.darkest < 0x40);
         QVERIFY(InkOf(h.mps->horizontalHeader()->grab().toImage(), 0x40).left >= 0);
@@ -182,25 +182,25 @@ private slots:
     // written byte, the RAM cursor), not the whole grids.
     void aCycleRepaintsOnlyTheChangedCells() {
         GridTestHost h;
-        h.core.SelectRaTor(0);
-        h.core.SelectRaTakt(zk::CycleRun);
-        h.core.SetTrZeitPosition(0);
+        h.core.run.SelectRaTor(0);
+        h.core.run.SelectRaTakt(zk::CycleRun);
+        h.core.run.SetTrZeitPosition(0);
         // Row 00: AR := AX + 1, RAM[AR] := DR (gate B writes in the ALU clock).
-        h.core.SetMpsGate(zk::G1, 0, true);
-        h.core.SetMpsGate(zk::G7, 0, true);
-        h.core.SetMpsGate(zk::G8, 0, true);
-        h.core.BuTaktClick();
+        h.core.machine.SetMpsGate(zk::G1, 0, true);
+        h.core.machine.SetMpsGate(zk::G7, 0, true);
+        h.core.machine.SetMpsGate(zk::G8, 0, true);
+        h.core.run.BuTaktClick();
         QApplication::processEvents();
         PaintRecorder mps, ram;
         h.mps->viewport()->installEventFilter(&mps);
         h.ram->viewport()->installEventFilter(&ram);
-        h.core.SetMpsGate(zk::G8, 1, true);
-        h.core.SetMpsGate(zk::G1, 1, true);
-        h.core.SetMpsGate(zk::GB, 1, true);
+        h.core.machine.SetMpsGate(zk::G8, 1, true);
+        h.core.machine.SetMpsGate(zk::G1, 1, true);
+        h.core.machine.SetMpsGate(zk::GB, 1, true);
         QApplication::processEvents();
         mps.painted = QRegion();
         ram.painted = QRegion();
-        h.core.BuTaktClick();  // row 01: AR := AX, RAM[AR] := DR; the current row moves on
+        h.core.run.BuTaktClick();  // row 01: AR := AX, RAM[AR] := DR; the current row moves on
         QApplication::processEvents();
         QVERIFY(!mps.painted.isEmpty());
         QVERIFY(!ram.painted.isEmpty());
@@ -218,8 +218,8 @@ private slots:
 
     void alignment() {
         GridTestHost h;
-        h.core.SelectRaTor(0);
-        h.core.SetMpsComment(0x02, "W");
+        h.core.run.SelectRaTor(0);
+        h.core.machine.SetMpsComment(0x02, "W");
         // A comment starts 4 pixels right of the cell's left edge.
         const Ink comment = InkOf(CellImage(*h.mps, 1, 3), 0x80);
         QVERIFY2(comment.left >= 4 && comment.left <= 5, qPrintable(QString::number(comment.left)));
@@ -227,14 +227,14 @@ private slots:
         const QImage fa = CellImage(*h.mps, 18, 3);
         const Ink faInk = InkOf(fa, 0x80);
         QVERIFY(std::abs((faInk.left + faInk.right + 1) - fa.width()) <= 2);
-        h.core.WriteRam(0x11, 0x88);
+        h.core.machine.WriteRam(0x11, 0x88);
         const QImage byte = CellImage(*h.ram, 2, 2);
         const Ink byteInk = InkOf(byte, 0x80);
         QVERIFY(std::abs((byteInk.left + byteInk.right + 1) - byte.width()) <= 2);
         // The assembler text is left-aligned.
-        h.core.SetMpsComment(0x1A, "JMP nn");
+        h.core.machine.SetMpsComment(0x1A, "JMP nn");
         h.core.SelectRaRam(1);
-        h.core.WriteRam(0x40, 0x1A);
+        h.core.machine.WriteRam(0x40, 0x1A);
         QCOMPARE(h.ram->model()->index(0x20, 2).data().toString(), QString("JMP 00"));
         const Ink befehl = InkOf(CellImage(*h.ram, 3, 0x21), 0x80);
         QVERIFY(befehl.left >= 4 && befehl.left <= 5);

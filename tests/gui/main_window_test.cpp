@@ -26,8 +26,8 @@ private slots:
     }
     void coreIsStartedUp() {
         TFoSim w;
-        QCOMPARE(w.core().TrZeit.position, 8);
-        QVERIFY(!w.core().AutoGates);
+        QCOMPARE(w.core().run.TrZeit.position, 8);
+        QVERIFY(!w.core().machine.AutoGates);
         // The controls show the start state.
         QCOMPARE(Control<QPushButton>(w, "BuTakt")->text(), QString("Alu-&Takt"));
         QVERIFY(!Control<QPushButton>(w, "BuStopp")->isVisibleTo(&w));
@@ -44,14 +44,14 @@ private slots:
     void timerTicksRunTheEngine() {
         TFoSim w;
         zk::Simulator& core = w.core();
-        core.SetTrZeitPosition(1);  // 10 ms
-        core.EdRegTyped(zk::AX, "41");
-        core.TorClick(zk::G1);
-        core.TorClick(zk::G7);
-        core.TorClick(zk::G0);
-        core.BuTaktClick();
-        QTRY_VERIFY_WITH_TIMEOUT(core.BuTakt.enabled, 5000);
-        QCOMPARE(core.Regs[zk::AX], 0x42);
+        core.run.SetTrZeitPosition(1);  // 10 ms
+        core.fields.EdRegTyped(zk::AX, "41");
+        core.run.TorClick(zk::G1);
+        core.run.TorClick(zk::G7);
+        core.run.TorClick(zk::G0);
+        core.run.BuTaktClick();
+        QTRY_VERIFY_WITH_TIMEOUT(core.run.BuTakt.enabled, 5000);
+        QCOMPARE(core.machine.Regs[zk::AX], 0x42);
         QCOMPARE(FieldText(w, "EdAX"), QString("42"));
     }
 
@@ -183,7 +183,7 @@ private slots:
         QCOMPARE(bx->text(), QString("A"));
         QTest::keyClicks(bx, "b");
         QCOMPARE(bx->text(), QString("AB"));
-        QCOMPARE(w.core().Regs[zk::BX], 0xAB);
+        QCOMPARE(w.core().machine.Regs[zk::BX], 0xAB);
         // A third character does not fit.
         QTest::keyClicks(bx, "c");
         QCOMPARE(bx->text(), QString("AB"));
@@ -223,7 +223,7 @@ private slots:
         TFoSim w;
         w.show();
         for (int automatic : {0, 1}) {
-            w.core().SelectRaTor(automatic ? 0 : 1);
+            w.core().run.SelectRaTor(automatic ? 0 : 1);
             for (const char* name : {"RaTor", "RaTakt", "RaRam"}) {
                 auto* group = Control<RadioGroup>(w, name);
                 QStyleOptionGroupBox option;

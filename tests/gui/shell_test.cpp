@@ -1,6 +1,6 @@
 // The application shell in the real main window: the menu bar, load and save
 // through the menu with the dialogs answered by typing, the questions, a
-// failed save, printing to PDF, the keyboard hook, the hint switch, the help
+// failed save, pictures of the data path, printing to PDF, the keyboard hook, the hint switch, the help
 // and info commands, and start-up with a command line.
 #include <QAbstractItemView>
 #include <QAction>
@@ -12,7 +12,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPainter>
 #include <QPrinter>
+#include <QSvgRenderer>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QToolTip>
@@ -22,6 +24,7 @@
 #include "app/help_dialog.h"
 #include "app/print_list.h"
 #include "app/shell.h"
+#include "display/widget_picture.h"
 #include "machine/cp1252.h"
 #include "machine/texts.h"
 #include "modal.h"
@@ -125,18 +128,27 @@ void Key(TFoSim& w, const char* control, Qt::Key key, Qt::KeyboardModifiers mods
     QTest::keyClick(c, key, mods);
 }
 
+// AX + 1 into AX: gates 1, 7 and 0 open, the ALU clock's transfers shown.
+void ShowAluClock(TFoSim& w) {
+    zk::Simulator& core = w.core();
+    core.fields.SetFieldText(zk::AX, "81");
+    for (int g : {zk::G1, zk::G7, zk::G0}) core.run.TorClick(g);
+    core.machine.AluClock();
+    QApplication::processEvents();
+}
+
 void FillStore(zk::Simulator& core) {
-    core.SetMpsGate(5, 0, true);
-    core.SetMpsGate(8, 0, true);
-    core.SetMpsComment(0, "AR:=IP");
-    core.SetMpsFa(0, "01");
-    core.SetMpsGate(zk::GC, 1, true);
-    core.SetMpsComment(1, "LDA nn");
-    core.SetMpsFa(1, "07");
+    core.machine.SetMpsGate(5, 0, true);
+    core.machine.SetMpsGate(8, 0, true);
+    core.machine.SetMpsComment(0, "AR:=IP");
+    core.machine.SetMpsFa(0, "01");
+    core.machine.SetMpsGate(zk::GC, 1, true);
+    core.machine.SetMpsComment(1, "LDA nn");
+    core.machine.SetMpsFa(1, "07");
 }
 
 void FillRam(zk::Simulator& core) {
-    for (int a = 0; a < 256; a += 7) core.WriteRam(a, (a * 5 + 1) & 0xFF);
+    for (int a = 0; a < 256; a += 7) core.machine.WriteRam(a, (a * 5 + 1) & 0xFF);
 }
 
 // A file "old.mpd" in the folder holding "keep"; its path.
@@ -166,6 +178,7 @@ private slots:
             {"MeSaveRam", "&SaveRAM", "F5"},  {"MeSaveMps", "S&aveMPS", "F6"},
             {"MePrnRam", "Print RAM", "F7"},  {"MePrnMps", "Print MPS", "F8"},
             {"MeClrRam", "ClearRAM", "F9"},   {"MeClrMps", "ClearMPS", "F10"},
+            {"MeSaveBild", "&Bild speichern...", ""},
             {"MeEnde", "&Ende", ""},          {"MeInfo", "Info", ""},
             {"MeHilf", "&Hilfe", "F1"},
         };
@@ -182,7 +195,7 @@ private slots:
         // Each setting inverts its own mark and the state it stands for.
         MenuAction(w, "MeKonfl")->trigger();
         QVERIFY(!MenuAction(w, "MeKonfl")->isChecked());
-        QVERIFY(!w.core().ConflictFree);
+        QVERIFY(!w.core().machine.ConflictFree);
         MenuAction(w, "MeTorKz")->trigger();
         QVERIFY(!w.core().Menu.torKz);
         QVERIFY(!MenuAction(w, "MeTorKz")->isChecked());
@@ -191,7 +204,7 @@ private slots:
         MenuAction(w, "MeKonfl")->trigger();
         QVERIFY(MenuAction(w, "MeKonfl")->isChecked());
         // "&ClearRegister" is a command of the bar itself.
-        w.core().SetFieldText(zk::AX, "41");
+        w.core().fields.SetFieldText(zk::AX, "41");
         MenuAction(w, "MeClrReg")->trigger();
         QCOMPARE(FieldText(w, "EdAX"), QString("00"));
     }
@@ -203,8 +216,8 @@ private slots:
         zk::Simulator& core = w.core();
         FillStore(core);
         FillRam(core);
-        const auto gates = core.MpsGates;
-        const auto ram = core.Ram;
+        const auto rows = core.machine.Mps;
+        const auto ram = core.machine.Ram;
 
         const struct {
             const char* typed;
@@ -231,15 +244,15 @@ private slots:
             Key(w, "EdAX", c.mps ? Qt::Key_F4 : Qt::Key_F3);
             QCOMPARE(title, QString(c.mps ? "OpDlgMps" : "OpDlgRam"));
             if (c.mps) {
-                QCOMPARE(core.MpsGates, gates);
-                QCOMPARE(QString::fromStdString(core.GrMps.Comment[1]), QString("LDA nn"));
+                for (int r = 0; r < 256; ++r) QCOMPARE(core.machine.Mps[r].Gates, rows[r].Gates);
+                QCOMPARE(QString::fromStdString(core.machine.Mps[1].Comment), QString("LDA nn"));
                 QVERIFY(!core.MpsModified);
             } else {
                 for (int a = 0; a < 256; ++a)
-                    QVERIFY2(int(core.Ram[a]) == (a < c.ramBytes ? int(ram[a]) : 0),
-                             qPrintable(QString("%1: byte %2 is %3").arg(c.saved).arg(a).arg(core.Ram[a])));
+                    QVERIFY2(int(core.machine.Ram[a]) == (a < c.ramBytes ? int(ram[a]) : 0),
+                             qPrintable(QString("%1: byte %2 is %3").arg(c.saved).arg(a).arg(core.machine.Ram[a])));
                 QVERIFY(!core.RamModified);
-                for (int a = 0; a < 256; ++a) core.WriteRam(a, ram[a]);
+                for (int a = 0; a < 256; ++a) core.machine.WriteRam(a, ram[a]);
             }
         }
         QCOMPARE(w.windowTitle(), QString("Mikroprozessor Simulation - prog.mps - img.erm"));
@@ -273,7 +286,7 @@ private slots:
         QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
 
         // Escape answers No; the RAM asks its own question.
-        core.WriteRam(0, 1);
+        core.machine.WriteRam(0, 1);
         AnswerBox(Qt::Key_Escape, &box, EscapeThen(&title));
         Key(w, "EdAX", Qt::Key_F3);
         QCOMPARE(box.text, QString("Ram speichern ?"));
@@ -334,7 +347,88 @@ private slots:
         QCOMPARE(w.core().MpsFileName, std::string());
         // The program goes on.
         QVERIFY(w.isVisible());
-        QCOMPARE(w.core().GrMps.Comment[1], std::string("LDA nn"));
+        QCOMPARE(w.core().machine.Mps[1].Comment, std::string("LDA nn"));
+    }
+
+    void pictureOfTheDataPathAsTheScreenShowsIt() {
+        TFoSim w;
+        ShowActive(w);
+        ShowAluClock(w);
+        QWidget& panel = *w.PaMain;
+        QImage png;
+        QVERIFY(png.loadFromData(WidgetPicture(panel, zk::PictureFormat::Png, w.windowTitle()), "PNG"));
+        QCOMPARE(png.size(), panel.size());
+        QCOMPARE(png.convertToFormat(QImage::Format_RGB32), panel.grab().toImage().convertToFormat(QImage::Format_RGB32));
+
+        const QByteArray svg = WidgetPicture(panel, zk::PictureFormat::Svg, w.windowTitle());
+        // The ribbons are lines, in the colours of one and zero bits, and the
+        // register fields are texts, not pixels.
+        QVERIFY(svg.contains("<polyline"));
+        QVERIFY(svg.contains("stroke=\"#ffff00\""));
+        QVERIFY(svg.contains("stroke=\"#ff0000\""));
+        QVERIFY(svg.contains(">81</text>"));
+        QVERIFY(svg.contains("<title>Mikroprozessor Simulation</title>"));
+        // Drawn, it looks as the screen does, save for the smoothing of texts
+        // and slanted lines: compared in blocks of 4 x 4 pixels.
+        QSvgRenderer renderer(svg);
+        QVERIFY(renderer.isValid());
+        QCOMPARE(renderer.defaultSize(), panel.size());
+        QImage drawn(panel.size(), QImage::Format_RGB32);
+        drawn.fill(Qt::white);
+        QPainter painter(&drawn);
+        renderer.render(&painter);
+        painter.end();
+        const QImage screen = panel.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const auto blocks = [](const QImage& i) {
+            return i.scaled(i.size() / 4, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        };
+        const QImage a = blocks(drawn), b = blocks(screen);
+        int differ = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+                differ += std::max({std::abs(p.red() - q.red()), std::abs(p.green() - q.green()),
+                                    std::abs(p.blue() - q.blue())}) > 48;
+            }
+        QVERIFY2(differ < a.width() * a.height() / 50, qPrintable(QString::number(differ)));
+    }
+
+    void savePictureFromTheMenu() {
+        QTemporaryDir dir;
+        TFoSim w({{}, dir.path().toStdString()});
+        ShowActive(w);
+        ShowAluClock(w);
+        const struct {
+            const char* typed;
+            const char* saved;
+            const char* starts;
+        } cases[] = {
+            {"a", "a.png", "\x89PNG"}, {"b.SVG", "b.SVG", "<?xml"}, {"c.bild", "c.bild", "\x89PNG"},
+        };
+        for (const auto& c : cases) {
+            AnswerDialog(c.typed);
+            MenuAction(w, "MeSaveBild")->trigger();
+            QFile f(dir.filePath(c.saved));
+            QVERIFY2(f.open(QIODevice::ReadOnly), c.saved);
+            QVERIFY2(f.readAll().startsWith(c.starts), c.saved);
+        }
+        // Over an existing file only after Yes.
+        const QString path = OldFile(dir);
+        Box box;
+        AnswerDialog("old.mpd", nullptr, BoxThen(Qt::Key_N, &box));
+        MenuAction(w, "MeSaveBild")->trigger();
+        QCOMPARE(box.text, path + Utf8(zk::text::OverwriteQuestion));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("keep"));
+        // A save that cannot be made is reported and leaves no file.
+        Box error;
+        AnswerDialog(dir.filePath("missing/d.png"), nullptr, BoxThen(Qt::Key_Return, &error));
+        MenuAction(w, "MeSaveBild")->trigger();
+        QTRY_VERIFY(!error.text.isEmpty());
+        QCOMPARE(error.text, "Cannot create file " + dir.filePath("missing/d.png"));
+        QVERIFY(!QFile::exists(dir.filePath("missing")));
+        QVERIFY(w.isVisible());
     }
 
     void startUpBuildsNeitherDialogsNorPrinter() {
@@ -361,7 +455,7 @@ private slots:
         QTemporaryDir dir;
         TFoSim w;
         ShowActive(w);
-        for (int r = 0; r < 256; ++r) w.core().SetMpsComment(r, "Zeile");
+        for (int r = 0; r < 256; ++r) w.core().machine.SetMpsComment(r, "Zeile");
         const QString out = dir.filePath("mps.pdf");
         guitest::PrintToPdf(w.shell().Printer(), out);
         guitest::WhenModal([](QWidget* m) { static_cast<QDialog*>(m)->accept(); });
@@ -385,39 +479,39 @@ private slots:
 
         // Space in a register field: one press of the clock, the text stays.
         Key(w, "EdAX", Qt::Key_Space);
-        QCOMPARE(core.AluClocks, 1u);
+        QCOMPARE(core.machine.AluClocks, 1u);
         QCOMPARE(FieldText(w, "EdAX"), QString("00"));
 
         // Control+3 opens gate 3, again closes it; the field keeps its text.
         Key(w, "EdBX", Qt::Key_3, Qt::ControlModifier);
-        QVERIFY(core.GateOpen[3]);
+        QVERIFY(core.machine.GateOpen[3]);
         QVERIFY(TorButton(w, 3)->toolTip().contains(QString::fromUtf8("schließen")));
         Key(w, "EdBX", Qt::Key_3, Qt::ControlModifier);
-        QVERIFY(!core.GateOpen[3]);
+        QVERIFY(!core.machine.GateOpen[3]);
         QCOMPARE(FieldText(w, "EdBX"), QString("00"));
 
         Key(w, "EdBX", Qt::Key_3, Qt::ControlModifier | Qt::AltModifier);
-        QVERIFY(!core.GateOpen[3]);
+        QVERIFY(!core.machine.GateOpen[3]);
         Key(w, "EdBX", Qt::Key_5, Qt::ControlModifier | Qt::KeypadModifier);
-        QVERIFY(!core.GateOpen[5]);
+        QVERIFY(!core.machine.GateOpen[5]);
 
         // Control+Insert only in the store grid.
-        core.SetMpsComment(0, "FIRST");
+        core.machine.SetMpsComment(0, "FIRST");
         core.GrMpsSelectCell(1, 1);
         Key(w, "EdAX", Qt::Key_Insert, Qt::ControlModifier);
-        QCOMPARE(core.GrMps.Comment[0], std::string("FIRST"));
+        QCOMPARE(core.machine.Mps[0].Comment, std::string("FIRST"));
         auto* grid = Control<QWidget>(w, "GrMps");
         grid->setFocus();
         if (!core.MpsGridFocused) core.GrMpsEnter();  // the store grid notes its focus
-        const auto clocks = core.AluClocks;
+        const auto clocks = core.machine.AluClocks;
         QTest::keyClick(grid, Qt::Key_Insert, Qt::ControlModifier);
-        QCOMPARE(core.GrMps.Comment[1], std::string("FIRST"));
+        QCOMPARE(core.machine.Mps[1].Comment, std::string("FIRST"));
         QTest::keyClick(grid, Qt::Key_Delete, Qt::ControlModifier);
-        QCOMPARE(core.GrMps.Comment[0], std::string("FIRST"));
+        QCOMPARE(core.machine.Mps[0].Comment, std::string("FIRST"));
 
         // Space in the store grid is the grid's blank, not the clock.
         QTest::keyClick(grid, Qt::Key_Space);
-        QCOMPARE(core.AluClocks, clocks);
+        QCOMPARE(core.machine.AluClocks, clocks);
     }
 
     void hintsCanBeSwitchedOff() {
@@ -517,7 +611,7 @@ private slots:
         // Two microprograms named alike in two folders, told apart by row 00.
         for (const QString& folder : {here, there}) {
             TFoSim maker;
-            maker.core().SetMpsComment(0, QFileInfo(folder).fileName().toStdString());
+            maker.core().machine.SetMpsComment(0, QFileInfo(folder).fileName().toStdString());
             maker.core().SaveMpsFile((folder + "/prog.mpd").toStdString());
             maker.core().SaveMpsFile((folder + "/notes.txt").toStdString());
         }
@@ -549,12 +643,12 @@ private slots:
             for (const char* item : {"MeBus_8", "MeHints", "MeKonfl", "MePfeil", "MeTorKz"})
                 QVERIFY2(MenuAction(w, item)->isChecked() == (QString(item) != c.unchecked),
                          qPrintable(what + " " + item));
-            QVERIFY2(w.core().GrMps.Comment[0] == c.row0, qPrintable(what));
-            QVERIFY2(w.core().RaTor.itemIndex == 1, qPrintable(what));
+            QVERIFY2(w.core().machine.Mps[0].Comment == c.row0, qPrintable(what));
+            QVERIFY2(w.core().run.RaTor.itemIndex == 1, qPrintable(what));
         }
         // /t: gates are marked with X.
         TFoSim x({{"/t"}, cwd});
-        x.core().SetMpsGate(3, 0, true);
+        x.core().machine.SetMpsGate(3, 0, true);
         QCOMPARE(x.core().GrMps.Mark[0][3], 'X');
         // The RAM dialog opens in the folder of the RAM file named.
         TFoSim maker;

@@ -43,6 +43,6 @@ inline QString FieldText(TFoSim& w, const char* name) { return Control<RegisterF
 
 // A store row: its gates and follow-up address.
 inline void SetRow(TFoSim& w, int row, std::initializer_list<int> gates, const char* fa) {
-    for (int g : gates) w.core().SetMpsGate(g, row, true);
-    w.core().SetMpsFa(row, fa);
+    for (int g : gates) w.core().machine.SetMpsGate(g, row, true);
+    w.core().machine.SetMpsFa(row, fa);
 }

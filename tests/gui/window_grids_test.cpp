@@ -72,7 +72,7 @@ private slots:
         // Row 00: AR := AX + 1 and on to row 40, which halts.
         SetRow(w, 0x00, {1, 7, 8}, "40");
         SetRow(w, 0x40, {}, "40");
-        core.SetFieldText(zk::AX, "2F");
+        core.fields.SetFieldText(zk::AX, "2F");
         ClickItem(w, "RaTor", 0);
         ClickItem(w, "RaTakt", 3);  // up to the halt
         MoveSpeed(w, 1);            // timed, 10 ms
@@ -90,7 +90,7 @@ private slots:
         TFoSim w;
         Show(w);
         QVERIFY(!w.core().MpsGridFocused);
-        QVERIFY(!w.core().AutoGates);
+        QVERIFY(!w.core().machine.AutoGates);
         QVERIFY(Checked(w, "RaTor", 1));
         QVERIFY(!Mps(w)->currentIndex().isValid());
     }
@@ -106,9 +106,9 @@ private slots:
         QVERIFY(!mps->currentIndex().isValid());
         ClickCell(mps, CommentCol, 0x03 + 1);
         QVERIFY(Checked(w, "RaTor", 0));
-        QVERIFY(w.core().AutoGates);
+        QVERIFY(w.core().machine.AutoGates);
         QTest::keyClicks(Editor(mps), "LDA");
-        QCOMPARE(w.core().GrMps.Comment[0x03], std::string("LDA"));
+        QCOMPARE(w.core().machine.Mps[0x03].Comment, std::string("LDA"));
     }
 
     void aRefusalMessageKeepsTheEditorOpen() {
@@ -125,7 +125,7 @@ private slots:
         QCOMPARE(mps->openEditor(), e);
         QCOMPARE(e->text(), QString("ABCDEFGHIJKL"));
         QCOMPARE(e->selectedText(), QString("ABCDEFGHIJKL"));
-        QCOMPARE(w.core().GrMps.Comment[0x05], std::string("ABCDEFGHIJKL"));
+        QCOMPARE(w.core().machine.Mps[0x05].Comment, std::string("ABCDEFGHIJKL"));
     }
 
     void aTimedRunMayMoveTheCursorWhileARefusalIsShown() {
@@ -136,7 +136,7 @@ private slots:
         Show(w);
         zk::Simulator& core = w.core();
         SetRow(w, 0x00, {1, 7, 8}, "00");  // AR := AX + 1, for ever
-        core.SetFieldText(zk::AX, "2F");
+        core.fields.SetFieldText(zk::AX, "2F");
         ClickItem(w, "RaTor", 0);
         ClickItem(w, "RaTakt", 3);
         MoveSpeed(w, 1);  // timed, 10 ms
@@ -157,13 +157,13 @@ private slots:
         });
         QTest::keyClick(e, Qt::Key_Colon, Qt::NoModifier);
         QCOMPARE(texts.size(), 1);
-        QVERIFY(w.core().AluClocks > 0);
+        QVERIFY(w.core().machine.AluClocks > 0);
         // The run took the cursor back to AR; the old editor is gone, once
         // its keystroke was done, and the cell keeps its byte.
         QCOMPARE(ram->currentIndex(), ram->model()->index(0x00, 0x03));
         QVERIFY(ram->openEditor() != e);
         QTRY_VERIFY(editor.isNull());
-        QCOMPARE(core.Ram[0x44], std::uint8_t{0});
+        QCOMPARE(core.machine.Ram[0x44], std::uint8_t{0});
         QTest::mouseClick(Control<QPushButton>(w, "BuStopp"), Qt::LeftButton);
         QTRY_VERIFY(Control<QPushButton>(w, "BuTakt")->isEnabled());
     }
@@ -174,10 +174,10 @@ private slots:
         StoreGridView* mps = Mps(w);
         ClickCell(mps, FaCol, 0x05 + 1);
         QTest::keyClick(Editor(mps), Qt::Key_Delete);
-        QCOMPARE(w.core().GrMps.Fa[0x05], std::string());
+        QCOMPARE(w.core().machine.Mps[0x05].Fa(), std::string());
         QTest::mouseClick(Control<RegisterField>(w, "EdBX"), Qt::LeftButton);
         QVERIFY(!w.core().MpsGridFocused);
-        QCOMPARE(w.core().GrMps.Fa[0x05], std::string("06"));
+        QCOMPARE(w.core().machine.Mps[0x05].Fa(), std::string("06"));
         QCOMPARE(mps->model()->index(0x05, FaCol - 1).data().toString(), QString("06"));
     }
 
@@ -187,7 +187,7 @@ private slots:
         RamGridView* ram = Ram(w);
         ClickCell(ram, 4, 11);  // address 3A
         QTest::keyClicks(Editor(ram), "c4");
-        QCOMPARE(w.core().Ram[0x3A], 0xC4);
+        QCOMPARE(w.core().machine.Ram[0x3A], 0xC4);
         ClickItem(w, "RaRam", 1);
         QVERIFY(!w.core().GrRam.Editor.alwaysShown);  // the selector took the focus
         QCOMPARE(ram->model()->columnCount(), 3);

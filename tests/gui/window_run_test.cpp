@@ -64,7 +64,7 @@ private slots:
         SetRow(w, 0x02, {1, 7, 0}, "03");
         SetRow(w, 0x03, {}, "03");         // halt
         ClickItem(w, "RaTor", 0);
-        QVERIFY(w.core().AutoGates);
+        QVERIFY(w.core().machine.AutoGates);
         QCOMPARE(Control<RadioGroup>(w, "RaTakt")->count(), 4);
         ClickItem(w, "RaTakt", 3);
         QCOMPARE(Control<QPushButton>(w, "BuTakt")->text(), QString("&Takte bis Halt"));
@@ -72,7 +72,7 @@ private slots:
         MoveSpeed(w, -3);
         QCOMPARE(Control<QLabel>(w, "LaZeit")->text(), QString("&Zeit:  zu schnell"));
         QTest::mouseClick(Control<QPushButton>(w, "BuTakt"), Qt::LeftButton);
-        QVERIFY(w.core().Halted);
+        QVERIFY(w.core().machine.Halted);
         QCOMPARE(FieldText(w, "EdAX"), QString("02"));
         QCOMPARE(FieldText(w, "EdAR"), QString("01"));
         QCOMPARE(FieldText(w, "EdAL"), QString("00"));
@@ -91,13 +91,13 @@ private slots:
         // Space held down: key repeat queues many presses; Stop comes after them.
         zk::Simulator* core = &w.core();
         for (int i = 0; i < 2000; ++i)
-            QMetaObject::invokeMethod(&w, [core] { core->BuTaktClick(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(&w, [core] { core->run.BuTaktClick(); }, Qt::QueuedConnection);
         QMetaObject::invokeMethod(stopp, [stopp] { stopp->click(); }, Qt::QueuedConnection);
         QTest::mouseClick(takt, Qt::LeftButton);  // returns when the run has ended
         QVERIFY(takt->isEnabled());
-        QVERIFY(!w.core().Timer.enabled);
-        QVERIFY(w.core().AluClocks > 2000);
-        QCOMPARE(FieldText(w, "EdAX"), QString("%1").arg(w.core().Regs[zk::AX], 2, 16, QChar('0')).toUpper());
+        QVERIFY(!w.core().run.Timer.enabled);
+        QVERIFY(w.core().machine.AluClocks > 2000);
+        QCOMPARE(FieldText(w, "EdAX"), QString("%1").arg(w.core().machine.Regs[zk::AX], 2, 16, QChar('0')).toUpper());
     }
 
     void editsAndStopActInsideAnEndlessRun() {
@@ -118,9 +118,9 @@ private slots:
         QTimer::singleShot(80, &w, [&w] { Control<QPushButton>(w, "BuStopp")->click(); });
         QTest::mouseClick(Control<QPushButton>(w, "BuTakt"), Qt::LeftButton);  // returns after Stop
         QVERIFY(typed);
-        QCOMPARE(w.core().Regs[zk::BX], 0x5A);
+        QCOMPARE(w.core().machine.Regs[zk::BX], 0x5A);
         QCOMPARE(bx->text(), QString("5A"));
-        QVERIFY(w.core().Regs[zk::AX] > 0);
+        QVERIFY(w.core().machine.Regs[zk::AX] > 0);
         QVERIFY(Control<QPushButton>(w, "BuTakt")->isEnabled());
     }
 
@@ -145,8 +145,8 @@ private slots:
             int paints = 0;
             Painted(const zk::Simulator& c, QPushButton* s) : core(c), stopp(s) {}
             bool eventFilter(QObject*, QEvent* e) override {
-                if (e->type() == QEvent::Paint && !core.BuTakt.enabled) {
-                    steps << core.MicroAddr * 2 + (core.BusPhaseNext ? 1 : 0);
+                if (e->type() == QEvent::Paint && !core.run.BuTakt.enabled) {
+                    steps << core.machine.MicroAddr * 2 + (core.machine.BusPhaseNext ? 1 : 0);
                     if (++paints == 80) stopp->click();
                 }
                 return false;
@@ -169,7 +169,7 @@ private slots:
         QTimer::singleShot(50, &w, [&w] { w.close(); });
         QTest::mouseClick(Control<QPushButton>(w, "BuTakt"), Qt::LeftButton);  // returns
         QVERIFY(!w.isVisible());
-        QVERIFY(w.core().BuTakt.enabled);
+        QVERIFY(w.core().run.BuTakt.enabled);
     }
 
     void phaseStepsAlternateTheCaption() {

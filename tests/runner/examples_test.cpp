@@ -115,11 +115,11 @@ TEST(ExampleMicroprogram, HasNoConflictingGatesInAnyRow) {
     core.LoadMpsFile(Examples + "/isa.mpd");
     int used = 0;
     for (int row = 0; row < 256; ++row) {
-        const GateSet gates = core.MpsGates[row];
+        const GateSet gates = core.machine.Mps[row].Gates;
         if (gates != 0) ++used;
         for (int g = 0; g < GateCount; ++g) {
             if (gates & GateBit[g]) {
-                EXPECT_EQ(core.GateConflicts[g] & gates, 0) << "row " << row << " gate " << g;
+                EXPECT_EQ(core.machine.GateConflicts[g] & gates, 0) << "row " << row << " gate " << g;
             }
         }
     }

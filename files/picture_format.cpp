@@ -1,0 +1,22 @@
+#include "files/picture_format.h"
+
+#include <array>
+
+#include "files/file_dialogs.h"
+#include "files/file_extensions.h"
+#include "machine/simulator.h"
+
+namespace zk {
+
+PictureFormat PictureFormatFor(std::string_view path) {
+    static constexpr std::array<std::string_view, 1> svg = {"SVG"};
+    return ExtIndex(path, svg) == 0 ? PictureFormat::Svg : PictureFormat::Png;
+}
+
+void SavePictureCommand(Simulator& core, FileDialogs& dialogs, const PictureWriter& write) {
+    const auto path = dialogs.SavePicture();
+    if (!path || !core.ConfirmOverwrite(*path)) return;
+    write(*path, PictureFormatFor(*path));
+}
+
+}  // namespace zk

@@ -1,0 +1,85 @@
+#pragma once
+// The simulated machine as a value: memory, registers, the microprogram store,
+// the gates, the settings its operations read and where it stands in its
+// cycle. It holds no control of the window and no text shown by one; it tells
+// what changed through its MachineObserver. A copy is an independent machine
+// (for keeping earlier states, or running several side by side) and starts
+// without an observer.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "machine/gates.h"
+#include "machine/machine_observer.h"
+#include "machine/machine_state.h"
+
+namespace zk {
+
+class Machine {
+public:
+    std::array<std::uint8_t, 256> Ram{};
+    std::array<std::int32_t, RegCount> Regs{};  // each 0..255
+    std::array<MpsRow, 256> Mps{};
+
+    std::array<bool, GateCount> GateOpen{};
+    GateSet OpenGates = 0;  // kept equal to GateOpen by SetGate
+    std::array<GateSet, GateCount> GateConflicts{};
+
+    // Settings the operations read: the gate control, the conflict-free mode
+    // of manual control, and which run notifications the observer gets (the
+    // speed slider turns them off at the fastest speeds).
+    bool AutoGates = false;
+    bool ConflictFree = false;
+    bool ShowGates = false;
+    bool ShowCursors = false;
+    bool ShowRegisters = false;
+
+    // Where the machine stands: the next row counted from 1 (0: the follow-up
+    // wrapped past FF) and the phase of the cycle.
+    int MicroAddr = 0;
+    bool CycleDone = false;
+    bool SecondPhase = false;
+    bool BusPhaseNext = false;
+    bool Halted = false;
+
+    // Bookkeeping of runs, read by the runner and its trace.
+    std::uint64_t AluClocks = 0;  // ALU clocks run since start-up
+    int LastRow = -1;             // store row the sequencer applied last
+
+    bool operator==(const Machine&) const = default;
+
+    void Attach(MachineObserver& observer) { observer_.Attach(observer); }
+    void Detach() { observer_.Detach(); }
+
+    bool SignFlag() const { return Regs[AX] > 127; }
+
+    // ---- RAM ----
+    int ReadRam(int address) const { return Ram[address & 0xFF]; }
+    void WriteRam(int address, int value);
+    // A byte typed into the RAM grid: stored, but its cell keeps the text as typed.
+    void EnterRam(int address, int value);
+    void ClearRam();
+
+    // ---- Gates ----
+    void SetGate(int gate, bool open);
+    void CloseOddGates();
+    void CloseAllGates();
+
+    // ---- Microprogram store ----
+    bool MpsGate(int gate, int row) const { return (Mps[row].Gates & GateBit[gate]) != 0; }
+    void SetMpsGate(int gate, int row, bool set);
+    void SetMpsComment(int row, const std::string& text);
+    void SetMpsFa(int row, const std::string& text);
+    // Every row empty; row r follows on to r + 1, row FF to 00.
+    void ClearStore();
+
+    // ---- Clocks ----
+    void StepSequencer();
+    void AluClock();
+    void BusClock();
+
+private:
+    ObserverLink observer_;
+};
+
+}  // namespace zk

@@ -1,0 +1,11 @@
+#pragma once
+// The exit codes of zelkotra-run.
+namespace zk::runner {
+
+constexpr int ExitDone = 0;
+constexpr int ExitFile = 1;    // a file could not be read or written, or stdout failed
+constexpr int ExitUsage = 2;   // a bad command line, or a bad suite when grading
+constexpr int ExitLimit = 3;   // the cycle bound of --max-cycles was reached
+constexpr int ExitFailed = 4;  // grading: a test failed
+
+}  // namespace zk::runner
