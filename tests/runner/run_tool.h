@@ -2,6 +2,7 @@
 // Runs zelkotra-run as a program and collects its exit code, stdout and
 // stderr; a scratch directory per test for the files a case writes.
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -33,6 +34,8 @@ inline void WriteFile(const std::filesystem::path& path, const std::string& byte
 }
 
 // A fresh directory under the test temp dir, removed when the object goes.
+// Named by the test and the process: several checkouts may run the same
+// tests at the same time, and must not clear each other's files.
 class ScratchDir {
 public:
     ScratchDir() {
@@ -40,7 +43,8 @@ public:
         std::string name = std::string(info->test_suite_name()) + "_" + info->name();
         for (char& c : name)
             if (c == '/') c = '_';
-        path_ = std::filesystem::path(::testing::TempDir()) / ("zkrun_" + name);
+        path_ = std::filesystem::path(::testing::TempDir()) /
+                ("zkrun_" + std::to_string(::getpid()) + "_" + name);
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }
