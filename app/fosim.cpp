@@ -100,7 +100,7 @@ void TFoSim::message(const std::string& text) {
     box.exec();
 }
 
-void TFoSim::errorReport(const std::string& text) { ReportError(FromCp1252(text), this); }
+void TFoSim::errorReport(const std::string& text) { ReportError(CoreText(text), this); }
 
 bool TFoSim::ask(const std::string& text) {
     QMessageBox box(QMessageBox::NoIcon, CoreText(zk::text::WindowCaption), CoreText(text),
