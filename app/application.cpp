@@ -3,7 +3,7 @@
 #include <QMessageBox>
 #include <QWidget>
 
-#include "app/text_codec.h"
+#include "display/text_codec.h"
 #include "machine/texts.h"
 
 void ReportError(const std::exception& error, QWidget* parent) {

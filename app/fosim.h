@@ -10,7 +10,7 @@
 
 #include "display/window_layout.h"
 #include "machine/host.h"
-#include "machine/simulator.h"
+#include "shell/simulator.h"
 
 class QLabel;
 class QPushButton;
@@ -65,8 +65,8 @@ public:
     void FormResize();
     void ImNeumClick();
     void MoNeumClick();
-    void MeBus_8Click() { core_.MeBus_8Click(); }
-    void MePfeilClick() { core_.MePfeilClick(); }
+    void MeBus_8Click() { core_.display.MeBus_8Click(); }
+    void MePfeilClick() { core_.display.MePfeilClick(); }
 
     // The controls, by the names of the window's design.
     QWidget* PaMain = nullptr;

@@ -5,16 +5,16 @@
 #include <QSlider>
 
 #include "app/fosim.h"
-#include "app/text_codec.h"
 #include "display/data_path_view.h"
 #include "display/fonts.h"
 #include "display/gate_button.h"
 #include "display/neumann_panel.h"
 #include "display/radio_group.h"
 #include "display/ram_grid_view.h"
-#include "display/store_grid_view.h"
 #include "display/register_field.h"
 #include "display/shape.h"
+#include "display/store_grid_view.h"
+#include "display/text_codec.h"
 
 namespace dp = zk::display;
 
@@ -85,9 +85,9 @@ void TFoSim::buildRegions() {
     MoNeum->hide();
     connect(MoNeum, &ClickableMemo::clicked, this, &TFoSim::MoNeumClick);
 
-    GrMps = Named(new StoreGridView(core_, client), "GrMps", "Mikroprogrammspeicher");
+    GrMps = Named(new StoreGridView(core_.store, client), "GrMps", "Mikroprogrammspeicher");
     GrMps->setGeometry(Rect(designed.grMps));
-    GrRam = Named(new RamGridView(core_, client), "GrRam", "RAM");
+    GrRam = Named(new RamGridView(core_.ram, client), "GrRam", "RAM");
     GrRam->setGeometry(Rect(designed.grRam));
 
     PaMain = Named(new QWidget(client), "PaMain", "Datenpfad");
@@ -97,7 +97,7 @@ void TFoSim::buildRegions() {
 
 void TFoSim::buildPanel() {
     // The drawing surface lies beneath every other control of the panel.
-    Bx = new DataPathView(core_, PaMain);
+    Bx = new DataPathView(core_.machine, core_.display, PaMain);
     Bx->setObjectName("Bx");
     Bx->setGeometry(PaMain->rect());
     buildRegisters();
@@ -136,7 +136,7 @@ void TFoSim::buildRegisters() {
                                        "ALU-Wert"};
     const QFont fieldFont = DesignFont("System", 16, true);
     const auto makeField = [&](int reg, const char* name, QWidget* parent, const dp::Bounds& b) {
-        auto* f = Named(new RegisterField(core_, reg, parent), name, QString::fromUtf8(hints[reg]));
+        auto* f = Named(new RegisterField(core_.fields, reg, parent), name, QString::fromUtf8(hints[reg]));
         f->setToolTip(QString::fromUtf8(hints[reg]));
         f->setFont(fieldFont);
         f->setGeometry(Rect(b));
@@ -211,7 +211,7 @@ void TFoSim::buildSelectors() {
     RaRam = group("RaRam", dp::panel::RaRam);
     connect(RaTor, &RadioGroup::itemClicked, this, [this](int i) { core_.run.SelectRaTor(i); });
     connect(RaTakt, &RadioGroup::itemClicked, this, [this](int i) { core_.run.SelectRaTakt(i); });
-    connect(RaRam, &RadioGroup::itemClicked, this, [this](int i) { core_.SelectRaRam(i); });
+    connect(RaRam, &RadioGroup::itemClicked, this, [this](int i) { core_.ram.SelectRaRam(i); });
 
     BuTakt = Named(new QPushButton("&Takt", PaMain), "BuTakt", "Takt");
     BuTakt->setGeometry(Rect(dp::panel::BuTakt));

@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
-#include "app/text_codec.h"
+#include "display/text_codec.h"
 #include "files/help_file.h"
 
 TDlgHelp::TDlgHelp(QWidget* parent) : QDialog(parent) {

@@ -2,7 +2,7 @@
 
 #include <QMessageBox>
 
-#include "app/text_codec.h"
+#include "display/text_codec.h"
 #include "machine/texts.h"
 
 void ShowInfo(QWidget* parent) {

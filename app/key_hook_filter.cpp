@@ -5,7 +5,7 @@
 #include <QToolTip>
 #include <QWidget>
 
-#include "machine/simulator.h"
+#include "shell/simulator.h"
 
 int VirtualKey(const QKeyEvent& event) {
     const int key = event.key();
@@ -45,7 +45,7 @@ KeyHookFilter::KeyHookFilter(zk::Simulator& core, QWidget* mainWindow)
 
 bool KeyHookFilter::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (type == QEvent::ToolTip && !core_.HintsShown) {
+    if (type == QEvent::ToolTip && !core_.HintsShown()) {
         QToolTip::hideText();
         return true;
     }
@@ -70,5 +70,5 @@ bool KeyHookFilter::eventFilter(QObject* watched, QEvent* event) {
     message.mpsGridHasFocus = InStoreGrid(QApplication::focusWidget());
     if (static_cast<QWidget*>(watched)->window() != mainWindow_ && message.kind == zk::KeyEventKind::Down)
         return false;
-    return core_.OnAppMessage(message);
+    return core_.keys.OnAppMessage(message);
 }

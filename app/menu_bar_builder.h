@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "machine/controls.h"
-#include "machine/menu_bar.h"
+#include "shell/menu_bar.h"
 
 class QMenuBar;
 

@@ -10,7 +10,7 @@
 #include "app/file_dialogs_qt.h"
 #include "app/key_hook_filter.h"
 #include "app/menu_bar_builder.h"
-#include "machine/menu_bar.h"
+#include "shell/menu_bar.h"
 
 class QMainWindow;
 class QPrinter;

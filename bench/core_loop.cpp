@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "machine/simulator.h"
+#include "shell/simulator.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
     core->StartUp();
     try {
         if (argc > 2)
-            core->LoadMpsFile(argv[2]);
+            core->files.LoadMpsFile(argv[2]);
         else
             BuildLoop(*core);
     } catch (const std::exception& e) {

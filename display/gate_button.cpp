@@ -3,7 +3,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-#include "app/text_codec.h"
+#include "display/text_codec.h"
 
 GateButton::GateButton(int gate, const GateGlyph& closed, const GateGlyph& opened, QWidget* parent)
     : QPushButton(parent), gate_(gate), closed_(closed), opened_(opened) {

@@ -2,10 +2,10 @@
 
 #include <QPainter>
 
-#include "app/text_codec.h"
 #include "display/cell_colours.h"
 #include "display/cell_grid_view.h"
 #include "display/draw_cell_text.h"
+#include "display/text_codec.h"
 
 GridHeaderView::GridHeaderView(Qt::Orientation orientation, CellGridView& grid)
     : QHeaderView(orientation, &grid), grid_(grid) {

@@ -1,7 +1,7 @@
 #include "display/grid_table_model.h"
 
-#include "app/text_codec.h"
 #include "display/cell_grid_view.h"
+#include "display/text_codec.h"
 
 GridTableModel::GridTableModel(const CellGridView& grid, QObject* parent)
     : QAbstractTableModel(parent), grid_(grid) {}

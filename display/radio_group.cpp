@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QSignalBlocker>
 
-#include "app/text_codec.h"
+#include "display/text_codec.h"
 
 RadioGroup::RadioGroup(QWidget* parent) : QGroupBox(parent) {}
 

@@ -3,13 +3,16 @@
 #include <filesystem>
 #include <system_error>
 
+#include "files/file_commands.h"
 #include "files/file_extensions.h"
-#include "machine/simulator.h"
 #include "machine/texts.h"
 
 namespace zk {
 
-void Simulator::LoadMpsFile(const std::string& path) {
+FileCommands::FileCommands(Machine& machine, StoreEditor& store, RamEditor& ram, Host& host)
+    : machine_(machine), store_(store), ram_(ram), host_(host) {}
+
+void FileCommands::LoadMpsFile(const std::string& path) {
     // .mps is the record file; .mpd, any other extension or none is a listing.
     if (ExtIndex(path, MpsExts) == 1)
         LoadMpsBin(path);
@@ -18,7 +21,7 @@ void Simulator::LoadMpsFile(const std::string& path) {
     RecordFile(MpsFileName, MpsModified, path);
 }
 
-void Simulator::LoadRamFile(const std::string& path) {
+void FileCommands::LoadRamFile(const std::string& path) {
     switch (ExtIndex(path, RamExts)) {
         case 1: LoadRamTxt(path, 1); break;
         case 2:
@@ -28,7 +31,7 @@ void Simulator::LoadRamFile(const std::string& path) {
     RecordFile(RamFileName, RamModified, path);
 }
 
-void Simulator::SaveMpsFile(const std::string& path) {
+void FileCommands::SaveMpsFile(const std::string& path) {
     if (ExtIndex(path, MpsExts) == 1)
         SaveMpsBin(path);
     else
@@ -36,7 +39,7 @@ void Simulator::SaveMpsFile(const std::string& path) {
     RecordFile(MpsFileName, MpsModified, path);
 }
 
-void Simulator::SaveRamFile(const std::string& path) {
+void FileCommands::SaveRamFile(const std::string& path) {
     switch (ExtIndex(path, RamExts)) {
         case 1: SaveRamTxt(path, 1); break;
         case 2: SaveRamBin(path, true); break;
@@ -46,18 +49,18 @@ void Simulator::SaveRamFile(const std::string& path) {
     RecordFile(RamFileName, RamModified, path);
 }
 
-void Simulator::RecordFile(std::string& fileName, bool& modified, const std::string& path) {
+void FileCommands::RecordFile(std::string& fileName, bool& modified, const std::string& path) {
     fileName = FileNameText(FileNamePart(path));
     UpdateTitle();
     modified = false;
 }
 
-void Simulator::UpdateTitle() {
+void FileCommands::UpdateTitle() {
     Caption = std::string(text::WindowCaption) + " - " + MpsFileName + " - " + RamFileName;
     host_.captionChanged();
 }
 
-bool Simulator::ConfirmOverwrite(const std::string& path) {
+bool FileCommands::ConfirmOverwrite(const std::string& path) {
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return true;
     return host_.ask(FileNameText(path) + text::OverwriteQuestion);

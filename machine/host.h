@@ -20,7 +20,7 @@ public:
     // the Space key). Tests use it to act in the middle of a run.
     virtual void processPendingMessages() {}
 
-    // The timer port: the core keeps the timer's state (Simulator::Timer); the
+    // The timer port: the core keeps the timer's state (RunControl::Timer); the
     // host mirrors it with a real timer and calls TimerTimer on each tick.
     virtual void timerChanged() {}
 

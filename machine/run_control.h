@@ -17,10 +17,9 @@ namespace zk {
 
 class RunControl {
 public:
-    // The run control reads the "&Konfliktfrei" check mark in menu and
-    // reaches the grids through observer.
-    RunControl(Machine& machine, GatePanel& gates, RegisterFields& fields, const SettingsMenu& menu,
-               MachineObserver& observer, Host& host);
+    // The run control reaches the grids through observer.
+    RunControl(Machine& machine, GatePanel& gates, RegisterFields& fields, MachineObserver& observer,
+               Host& host);
     RunControl(const RunControl&) = delete;
     RunControl& operator=(const RunControl&) = delete;
 
@@ -69,7 +68,6 @@ private:
     Machine& machine_;
     GatePanel& gates_;
     RegisterFields& fields_;
-    const SettingsMenu& menu_;
     MachineObserver& observer_;
     Host& host_;
 };

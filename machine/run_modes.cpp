@@ -29,9 +29,9 @@ std::string Seconds(int ms, char decimalSeparator) {
 
 }  // namespace
 
-RunControl::RunControl(Machine& machine, GatePanel& gates, RegisterFields& fields, const SettingsMenu& menu,
-                       MachineObserver& observer, Host& host)
-    : machine_(machine), gates_(gates), fields_(fields), menu_(menu), observer_(observer), host_(host) {
+RunControl::RunControl(Machine& machine, GatePanel& gates, RegisterFields& fields, MachineObserver& observer,
+                       Host& host)
+    : machine_(machine), gates_(gates), fields_(fields), observer_(observer), host_(host) {
     // The designed states; start-up applies the real ones through the handlers.
     BuTakt.caption = "&Takt";
     BuStopp.caption = "&Stop";
@@ -67,7 +67,7 @@ void RunControl::RaTorClick() {
     observer_.gateControlChanging(machine_.AutoGates);
     gates_.SetEnabled(GF, machine_.AutoGates);
     TrZeitChange();
-    machine_.ConflictFree = !machine_.AutoGates && menu_.konfl && machine_.ShowGates;
+    machine_.ConflictFree = !machine_.AutoGates && gates_.Konfl && machine_.ShowGates;
     if (machine_.AutoGates) {
         RaTakt.caption = "Tore automatisch";
         RaTakt.columns = 2;

@@ -33,9 +33,9 @@ void PrepareSession(Simulator& core, const Options& options) {
     core.StartUp();
     for (const InputFile& f : options.files) {
         if (f.kind == FileKind::Mps)
-            core.LoadMpsFile(f.path);
+            core.files.LoadMpsFile(f.path);
         else
-            core.LoadRamFile(f.path);
+            core.files.LoadRamFile(f.path);
     }
     ApplyRunSettings(core, options.run);
 }
@@ -64,10 +64,10 @@ bool RunPresses(Simulator& core, const RunSettings& run) {
 
 std::vector<FileError> SaveResults(Simulator& core, const Options& options) {
     std::vector<FileError> errors;
-    const auto save = [&](void (Simulator::*saveFile)(const std::string&), const std::string& path) {
+    const auto save = [&](void (FileCommands::*saveFile)(const std::string&), const std::string& path) {
         if (path.empty()) return;
         try {
-            (core.*saveFile)(path);
+            (core.files.*saveFile)(path);
         } catch (const FileError& e) {
             errors.push_back(e);
         } catch (const std::exception& e) {
@@ -77,8 +77,8 @@ std::vector<FileError> SaveResults(Simulator& core, const Options& options) {
             errors.push_back(CannotCreateFile(path, e.what()));
         }
     };
-    save(&Simulator::SaveMpsFile, options.saveMps);
-    save(&Simulator::SaveRamFile, options.saveRam);
+    save(&FileCommands::SaveMpsFile, options.saveMps);
+    save(&FileCommands::SaveRamFile, options.saveRam);
     return errors;
 }
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "files/file_error.h"
-#include "machine/simulator.h"
 #include "runner/options.h"
+#include "shell/simulator.h"
 
 namespace zk::runner {
 

@@ -28,7 +28,7 @@ int main(int argc, char* argv[]) {
     TFoSim window;
     zk::Simulator& core = window.core();
     try {
-        core.LoadMpsFile(mpd.toStdString());
+        core.files.LoadMpsFile(mpd.toStdString());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "window_speed: %s\n", e.what());
         return 1;

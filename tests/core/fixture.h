@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "machine/hex.h"
-#include "machine/simulator.h"
+#include "shell/simulator.h"
 
 namespace zk::test {
 

@@ -7,9 +7,16 @@
 #include <span>
 #include <string_view>
 
-#include "machine/controls.h"
-
 namespace zk {
+
+// Check marks of the "&Einstellungen" menu.
+struct SettingsMenu {
+    bool bus8 = false;    // "&Bus-8-Bit"
+    bool hints = false;   // "&Hints"
+    bool konfl = false;   // "&Konfliktfrei"
+    bool pfeil = false;   // "Ohne &Pfeile"
+    bool torKz = false;   // "&Tor statt Kreuz"
+};
 
 enum class MenuCommand {
     LoadRam, LoadMps, SaveRam, SaveMps, PrnRam, PrnMps, ClrRam, ClrMps, SavePicture, Ende,

@@ -1,0 +1,84 @@
+#pragma once
+// The windowless core as one object: it owns the parts and wires them. The
+// machine is followed by the editors, the register fields, the gate panel and
+// the file commands through the machine observer, which this object
+// implements. The Qt window TFoSim owns one Simulator, forwards its events
+// to the handlers of the parts and shows what the host notifications
+// announce; the runner and the tests drive the same object. Texts are
+// Windows-1252 bytes.
+#include "display/data_path_settings.h"
+#include "editors/ram_editor.h"
+#include "editors/store_editor.h"
+#include "files/file_commands.h"
+#include "machine/gate_panel.h"
+#include "machine/host.h"
+#include "machine/machine.h"
+#include "machine/machine_observer.h"
+#include "machine/register_fields.h"
+#include "machine/run_control.h"
+#include "shell/key_hook.h"
+#include "shell/menu_bar.h"
+#include "shell/start_settings.h"
+
+namespace zk {
+
+class Simulator : private MachineObserver {
+public:
+    explicit Simulator(Host& host);
+    Simulator(const Simulator&) = delete;
+    Simulator& operator=(const Simulator&) = delete;
+
+    // ---- The parts ----
+    Machine machine;           // registers, RAM, store rows, gates, phase
+    GatePanel gates;           // gate buttons, ALU sign, "&Konfliktfrei"
+    RegisterFields fields;     // EdAX .. EdAL, sign panel
+    RunControl run;            // clock, Stop, run modes, gate control, speed, timer
+    StoreEditor store;         // GrMps, "&Tor statt Kreuz"
+    RamEditor ram;             // GrRam and its view selector
+    FileCommands files;        // file names, modified flags, caption, formats
+    DataPathSettings display;  // "&Bus-8-Bit", "Ohne &Pfeile"
+    KeyHook keys;              // OnAppMessage
+
+    // ---- Start-up ----
+    // The machine part of FormCreate: RAM and store cleared, gates closed.
+    void FormCreate();
+    // Settings checked, the command line applied (speed, toggles, files), then
+    // manual control and the speed (8 unless given).
+    void ApplyStartSettings(const StartCommandLine& commandLine = {});
+    void StartUp(const StartCommandLine& commandLine = {});
+    // Where the file dialogs open first (set by start-up, with a trailing "/").
+    const DialogDirectories& FileDialogDirs() const { return dialogDirs_; }
+
+    // ---- The application's hint switch ("&Hints"): tooltips only while it is on ----
+    bool HintsShown() const { return hintsShown_; }
+    void MeHintsClick();
+
+    // The check marks of the "&Einstellungen" menu, as the parts hold them.
+    SettingsMenu Menu() const;
+
+private:
+    // The machine's notifications, handed on to the parts that follow it.
+    void ramWritten(int address) override;
+    void ramEntered(int address) override;
+    void ramCleared() override;
+    void storeGateWritten(int row, int gate) override;
+    void storeCommentWritten(int row) override;
+    void storeFaWritten(int row) override;
+    void storeCleared() override;
+    void gateChanged(int gate, bool open) override;
+    void currentRowMoved(int microAddr) override;
+    void ramAddressed(int address) override;
+    void drawEvenTransfers(bool active) override;
+    void drawOddTransfers(bool active) override;
+    void aluComputed() override;
+    void registersLoaded() override;
+    void gateControlChanging(bool automatic) override;
+    void gateControlApplied(bool automatic) override;
+
+    DialogDirectories dialogDirs_;
+    bool hintsChecked_ = false;  // the check mark of "&Hints"
+    bool hintsShown_ = false;
+    Host& host_;
+};
+
+}  // namespace zk
