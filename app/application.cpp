@@ -6,12 +6,14 @@
 #include "display/text_codec.h"
 #include "machine/texts.h"
 
-void ReportError(const std::exception& error, QWidget* parent) {
-    QMessageBox box(QMessageBox::Critical, FromCp1252(zk::text::WindowCaption), FromCp1252(error.what()),
-                    QMessageBox::Ok, parent ? parent : QApplication::activeWindow());
+void ReportError(const QString& text, QWidget* parent) {
+    QMessageBox box(QMessageBox::Critical, FromCp1252(zk::text::WindowCaption), text, QMessageBox::Ok,
+                    parent ? parent : QApplication::activeWindow());
     box.setObjectName(QStringLiteral("ErrorReport"));
     box.exec();
 }
+
+void ReportError(const std::exception& error, QWidget* parent) { ReportError(FromCp1252(error.what()), parent); }
 
 void RunReportingErrors(QWidget* parent, const std::function<void()>& command) {
     try {

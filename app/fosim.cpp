@@ -12,6 +12,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 
+#include "app/application.h"
 #include "app/shell.h"
 #include "display/data_path_view.h"
 #include "display/fonts.h"
@@ -57,10 +58,12 @@ TFoSim::TFoSim(const zk::StartCommandLine& commandLine, QWidget* parent) : QMain
 TFoSim::~TFoSim() = default;
 
 void TFoSim::message(const std::string& text) {
-    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), FromCp1252(text),
+    QMessageBox box(QMessageBox::NoIcon, FromCp1252(zk::text::WindowCaption), FromCp1252(text),
                     QMessageBox::Ok, this);
     box.exec();
 }
+
+void TFoSim::errorReport(const std::string& text) { ReportError(FromCp1252(text), this); }
 
 bool TFoSim::ask(const std::string& text) {
     QMessageBox box(QMessageBox::NoIcon, FromCp1252(zk::text::WindowCaption), FromCp1252(text),

@@ -42,6 +42,7 @@ public:
 
     // Host notifications.
     void message(const std::string& text) override;
+    void errorReport(const std::string& text) override;
     bool ask(const std::string& text) override;
     void processPendingMessages() override;
     void timerChanged() override;

@@ -6,6 +6,7 @@
 
 #include "app/application.h"
 #include "app/fosim.h"
+#include "app/program_arguments.h"
 #include "app/usage.h"
 
 int main(int argc, char* argv[]) {
@@ -15,10 +16,9 @@ int main(int argc, char* argv[]) {
             return 0;
         }
     }
-    ZelkotraApplication app(argc, argv);  // takes Qt's own options out of argv
-    zk::StartCommandLine commandLine;
-    for (int i = 1; i < argc; ++i) commandLine.args.emplace_back(argv[i]);
-    TFoSim window(commandLine);
+    ProgramArguments arguments(argc, argv);
+    ZelkotraApplication app(arguments.toolkitArgc, arguments.toolkitArgv.data());
+    TFoSim window(arguments.commandLine);
     window.show();
     return app.exec();
 }

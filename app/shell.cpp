@@ -42,7 +42,9 @@ void Shell::Started() {
 Shell::~Shell() { qApp->removeEventFilter(hook_); }
 
 QPrinter& Shell::Printer() {
-    if (!printer_) printer_ = std::make_unique<QPrinter>();
+    // At the printer's own resolution: at the screen's, the 11-point font
+    // would be rounded to whole screen pixels (15, that is 11.25 points).
+    if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     return *printer_;
 }
 

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 
 #include "display/text_codec.h"
 
@@ -63,13 +65,24 @@ void RadioGroup::resizeEvent(QResizeEvent* event) {
     arrange();
 }
 
+QRect RadioGroup::itemArea() const {
+    // Inside the frame, under its caption: the style says where that is.
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    const QRect contents = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, this);
+    const QRect frame = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, this);
+    const int line = std::max(1, option.lineWidth);
+    QRect area = contents.intersected(frame.adjusted(line, line, -line, -line));
+    area.setLeft(frame.left() + 4);
+    return area;
+}
+
 void RadioGroup::arrange() {
     if (shown_ == 0) return;
-    const int top = fontMetrics().height();
-    const int margin = 6;
+    const QRect area = itemArea();
     const int perColumn = (shown_ + columns_ - 1) / columns_;
-    const int w = (width() - 2 * margin) / columns_;
-    const int h = std::max(1, (height() - top - 2) / perColumn);
+    const int w = area.width() / columns_;
+    const int h = std::max(1, area.height() / perColumn);
     for (int i = 0; i < shown_; ++i)
-        buttons_[i]->setGeometry(margin + (i / perColumn) * w, top + (i % perColumn) * h, w, h);
+        buttons_[i]->setGeometry(area.left() + (i / perColumn) * w, area.top() + (i % perColumn) * h, w, h);
 }

@@ -16,6 +16,8 @@ public:
     // The items offered now; null past them.
     QRadioButton* item(int i) const { return i >= 0 && i < shown_ ? buttons_[i] : nullptr; }
     int count() const { return shown_; }
+    // Where the items stand: inside the frame, under the caption.
+    QRect itemArea() const;
 
 signals:
     void itemClicked(int index);

@@ -29,10 +29,15 @@ std::string WithTrailingSlash(std::string dir) {
 
 }  // namespace
 
+bool NamesRegularFile(const std::string& path) {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
+
 bool IsOptionArgument(std::string_view arg) {
     if (arg.empty() || arg.front() != '/') return false;
     if (arg.find('/', 1) != std::string_view::npos) return false;
-    return !Exists(std::string(arg));
+    return !NamesRegularFile(std::string(arg));
 }
 
 std::string DirectoryPart(std::string_view path) {
@@ -100,7 +105,7 @@ void Simulator::ApplyStartSettings(const StartCommandLine& commandLine) {
                 dirs.mps = DirectoryPart(path);
             }
         } catch (const FileError& e) {
-            host_.message(e.what());
+            host_.errorReport(e.what());
         }
     }
     dialogDirs_ = dirs;

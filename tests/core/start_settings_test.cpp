@@ -49,7 +49,10 @@ TEST(StartSettings, OptionsTable) {
         {{"/xyz!"}, 8, true, true, true},  // unknown characters are ignored
         {{"/HKT4"}, 4, false, false, false},
         {{"/BP"}, 8, true, true, true, false, false},
-        {{"/"}, 8, true, true, true},  // the root folder: a name without extension, passed over
+        {{"/"}, 8, true, true, true},  // the root folder: no file, no options either
+        // Folders at the root are no file names: their letters are options.
+        {{"/boot"}, 8, true, true, false, false, true},
+        {{"/tmp"}, 8, true, true, false, true, false},
     };
     for (const auto& c : cases) {
         std::string name;
@@ -104,12 +107,25 @@ TEST(StartSettings, SlashArgumentsThatAreFileNames) {
         {"/kk", true},
         {"/1b2", true},
         {"/home/user/prog.mpd", false},  // a second "/": an absolute name
-        {"/tmp", false},                 // names an existing file
+        {"/tmp", true},                  // a folder is not a file
+        {"/zelkotra-nonexistent.mpd", true},
         {"prog.mpd", false},
         {"-3", false},
         {"", false},
     };
     for (const auto& c : cases) EXPECT_EQ(IsOptionArgument(c.arg), c.option) << c.arg;
+}
+
+TEST(StartSettings, OnlyRegularFilesAreFiles) {
+    TempDir tmp;
+    const std::string file = tmp.file("prog.mpd"), folder = tmp.file("folder.mpd"), link = tmp.file("link.mpd");
+    WriteBytes(file, "; x\r\n");
+    std::filesystem::create_directories(folder);
+    std::filesystem::create_symlink(file, link);
+    EXPECT_TRUE(NamesRegularFile(file));
+    EXPECT_TRUE(NamesRegularFile(link));
+    EXPECT_FALSE(NamesRegularFile(folder));
+    EXPECT_FALSE(NamesRegularFile(tmp.file("missing.mpd")));
 }
 
 TEST(StartSettings, DirectoryPart) {

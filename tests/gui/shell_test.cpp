@@ -22,6 +22,7 @@
 #include <sys/resource.h>
 
 #include "app/help_dialog.h"
+#include "app/print_list.h"
 #include "app/shell.h"
 #include "display/widget_picture.h"
 #include "machine/cp1252.h"
@@ -87,6 +88,8 @@ struct Box {
     QString text, title;
     bool noIcon = false;
     bool yesIsDefault = false;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString name;  // the error report's box is named so
 };
 // Answers for chaining: the next modal is a question or a dialog.
 Then BoxThen(Qt::Key key, Box* seen = nullptr, Then then = {}) {
@@ -97,6 +100,8 @@ Then BoxThen(Qt::Key key, Box* seen = nullptr, Then then = {}) {
             seen->text = box->text();
             seen->title = box->windowTitle();
             seen->noIcon = box->icon() == QMessageBox::NoIcon;
+            seen->icon = box->icon();
+            seen->name = box->objectName();
             seen->yesIsDefault = box->defaultButton() == box->button(QMessageBox::Yes);
         }
         if (then) guitest::WhenModal(then, m);
@@ -435,6 +440,17 @@ private slots:
         QVERIFY(!w.shell().HasPrinter());
     }
 
+    void thePrinterFontIsElevenPoints() {
+        // Its size is rounded to whole device pixels: at the printer's own
+        // resolution that is 11 points, at the screen's it would be 11.25.
+        TFoSim w;
+        QPrinter& printer = w.shell().Printer();
+        const QFont font(PrinterFont(Control<QWidget>(w, "GrMps")->font()), &printer);
+        const double points = QFontInfo(font).pixelSize() * 72.0 / printer.resolution();
+        QVERIFY2(qAbs(points - 11.0) < 0.05, qPrintable(QString::number(points)));
+        QVERIFY(QFontInfo(font).bold());
+    }
+
     void printMpsToPdf() {
         QTemporaryDir dir;
         TFoSim w;
@@ -547,6 +563,35 @@ private slots:
         FillStore(w.core());
         MenuAction(w, "MeEnde")->trigger();
         QVERIFY(!w.isVisible());
+    }
+
+    void oneTitleForEveryMessageBox() {
+        // Messages, questions and error reports all carry the application's
+        // title; a file named at start-up that cannot be read is reported as
+        // the same error of a menu command is.
+        QTemporaryDir dir;
+        QDir(dir.path()).mkdir("folder.mpd");
+        Box startUp;
+        AnswerBox(Qt::Key_Return, &startUp);
+        TFoSim w({{"folder.mpd"}, dir.path().toStdString()});
+        ShowActive(w);
+        QCOMPARE(startUp.text, "Cannot open file " + dir.filePath("folder.mpd"));
+
+        Box menu;
+        AnswerBox(Qt::Key_Return, &menu);
+        Key(w, "EdAX", Qt::Key_F1);  // no help file beside the test program
+        QVERIFY(menu.text.startsWith("Cannot open file "));
+
+        Box bad;
+        AnswerBox(Qt::Key_Return, &bad);
+        Key(w, "EdAX", Qt::Key_G);
+        QCOMPARE(bad.text, Utf8(zk::text::BadInput));
+
+        for (const Box* b : {&startUp, &menu, &bad}) QCOMPARE(b->title, QString("Mikroprozessor Simulation"));
+        QCOMPARE(startUp.icon, menu.icon);
+        QCOMPARE(startUp.name, menu.name);
+        QCOMPARE(menu.icon, QMessageBox::Critical);
+        QVERIFY(bad.noIcon);
     }
 
     void shippedHelpTextLoads() {
