@@ -20,16 +20,6 @@ void Machine::ClearRam() {
     observer_->ramCleared();
 }
 
-void Machine::SetGate(int gate, bool open) {
-    if (open)
-        OpenGates |= GateBit[gate];
-    else
-        OpenGates &= GateBitOff[gate];
-    if (GateOpen[gate] == open) return;
-    GateOpen[gate] = open;
-    if (ShowGates || ConflictFree) observer_->gateChanged(gate, open);
-}
-
 void Machine::CloseOddGates() {
     for (int g = G1; g < GateCount; g += 2)
         if (GateOpen[g]) SetGate(g, false);

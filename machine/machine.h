@@ -17,9 +17,9 @@ namespace zk {
 
 class Machine {
 public:
-    std::array<std::uint8_t, 256> Ram{};
+    // The small state the clocks touch at every step comes first, together;
+    // the RAM and the store rows follow.
     std::array<std::int32_t, RegCount> Regs{};  // each 0..255
-    std::array<MpsRow, 256> Mps{};
 
     std::array<bool, GateCount> GateOpen{};
     GateSet OpenGates = 0;  // kept equal to GateOpen by SetGate
@@ -46,6 +46,9 @@ public:
     std::uint64_t AluClocks = 0;  // ALU clocks run since start-up
     int LastRow = -1;             // store row the sequencer applied last
 
+    std::array<std::uint8_t, 256> Ram{};
+    std::array<MpsRow, 256> Mps{};
+
     bool operator==(const Machine&) const = default;
 
     void Attach(MachineObserver& observer) { observer_.Attach(observer); }
@@ -61,7 +64,16 @@ public:
     void ClearRam();
 
     // ---- Gates ----
-    void SetGate(int gate, bool open);
+    // Inline: the sequencer sets the gates of every row it runs.
+    void SetGate(int gate, bool open) {
+        if (open)
+            OpenGates |= GateBit[gate];
+        else
+            OpenGates &= GateBitOff[gate];
+        if (GateOpen[gate] == open) return;
+        GateOpen[gate] = open;
+        if (ShowGates || ConflictFree) observer_->gateChanged(gate, open);
+    }
     void CloseOddGates();
     void CloseAllGates();
 
