@@ -17,6 +17,8 @@ public:
 
     // Puts the check marks of "&Einstellungen" as the core holds them.
     void ShowChecks(const zk::SettingsMenu& menu);
+    // Enables the items that can be chosen now.
+    void ShowEnabled(bool canStepBack);
 
     QAction* Action(zk::MenuCommand command) const { return actions_.value(static_cast<int>(command)); }
 

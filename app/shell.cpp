@@ -46,7 +46,10 @@ QPrinter& Shell::Printer() {
     return *printer_;
 }
 
-void Shell::ControlsChanged() { menu_->ShowChecks(core_.Menu); }
+void Shell::ControlsChanged() {
+    menu_->ShowChecks(core_.Menu);
+    menu_->ShowEnabled(core_.CanStepBack());
+}
 
 void Shell::Run(zk::MenuCommand command) {
     RunReportingErrors(&window_, [&] { RunCommand(command); });
@@ -71,6 +74,7 @@ void Shell::RunCommand(zk::MenuCommand command) {
         case MenuCommand::Pfeil: core_.MePfeilClick(); break;
         case MenuCommand::TorKz: core_.MeTorKzClick(); break;
         case MenuCommand::ClrReg: core_.MeClrRegClick(); break;
+        case MenuCommand::StepBack: core_.MeZurueckClick(); break;
         case MenuCommand::Info: ShowInfo(&window_); break;
         case MenuCommand::Hilf: ShowHelp(&window_); break;
     }

@@ -9,22 +9,39 @@
 
 namespace zk {
 
+template <class Load>
+void Simulator::LoadStartingHistory(Load load) {
+    // A load that fails before it changed anything keeps the history.
+    const Machine before = machine;
+    try {
+        load();
+    } catch (...) {
+        if (!(machine == before)) ClearHistory();
+        throw;
+    }
+    ClearHistory();
+}
+
 void Simulator::LoadMpsFile(const std::string& path) {
-    // .mps is the record file; .mpd, any other extension or none is a listing.
-    if (ExtIndex(path, MpsExts) == 1)
-        LoadMpsBin(path);
-    else
-        LoadMpsTxt(path);
+    LoadStartingHistory([&] {
+        // .mps is the record file; .mpd, any other extension or none is a listing.
+        if (ExtIndex(path, MpsExts) == 1)
+            LoadMpsBin(path);
+        else
+            LoadMpsTxt(path);
+    });
     RecordFile(MpsFileName, MpsModified, path);
 }
 
 void Simulator::LoadRamFile(const std::string& path) {
-    switch (ExtIndex(path, RamExts)) {
-        case 1: LoadRamTxt(path, 1); break;
-        case 2:
-        case 3: LoadRamBin(path); break;
-        default: LoadRamTxt(path, 0); break;  // .rad, any other extension or none
-    }
+    LoadStartingHistory([&] {
+        switch (ExtIndex(path, RamExts)) {
+            case 1: LoadRamTxt(path, 1); break;
+            case 2:
+            case 3: LoadRamBin(path); break;
+            default: LoadRamTxt(path, 0); break;  // .rad, any other extension or none
+        }
+    });
     RecordFile(RamFileName, RamModified, path);
 }
 

@@ -15,6 +15,9 @@ void Simulator::EndCycle() {
 }
 
 void Simulator::BuTaktClick() {
+    // Each press is a step of its own: a phase in the phase-step mode, else
+    // the first cycle of the run (the run's further cycles take theirs).
+    TakeStepPoint();
     BuTakt.enabled = false;
     host_.controlsChanged();
     StopRequested = false;
@@ -68,6 +71,8 @@ void Simulator::RunWithoutTimer() {
     } while (pressFolded_);
     untimedLoop_ = false;
     pressFolded_ = false;
+    // Steps back asked for while the loop ran, now that it has ended.
+    for (; stepBacksPending_ > 0; --stepBacksPending_) StepBackNow();
 }
 
 void Simulator::TimerTimer() {
@@ -97,6 +102,7 @@ void Simulator::TimerTimer() {
                 default: StopRequested = true; break;
             }
         } else {
+            TakeStepPoint();
             machine.AluClock();
         }
         machine.BusPhaseNext = !machine.BusPhaseNext;

@@ -28,6 +28,11 @@ void Simulator::EnableConflictFreeGates() {
 }
 
 void Simulator::TorClick(int tag) {
+    // A point unless the click changes nothing: the control is manual already
+    // and the gate can neither close nor open.
+    const bool gateMoves = tag >= 0 && tag < GF &&
+                           (machine.GateOpen[tag] || (machine.GateConflicts[tag] & machine.OpenGates) == 0);
+    if (gateMoves || RaTor.itemIndex != 1) TakeEditPoint();
     SelectRaTor(1);
     if (tag < 0 || tag >= GF) return;
     if (machine.GateOpen[tag])

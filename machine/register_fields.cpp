@@ -28,17 +28,22 @@ void Simulator::EdRegTyped(int reg, const std::string& text) {
     }
     std::string upper = text.substr(0, static_cast<std::size_t>(f.maxLength));
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (upper != f.text) TakeEditPoint({EditPlace::Register, reg, 0});
     SetFieldText(reg, upper);
 }
 
 void Simulator::EdRegEnter(int reg) {
+    EndEdit();
     EditFieldState& f = RegFields[reg];
     f.selStart = 0;
     f.selLength = static_cast<int>(f.text.size());
     host_.fieldSelectionRequested(reg);
 }
 
-void Simulator::EdRegExit(int reg) { SetFieldText(reg, NormalizeHex(RegFields[reg].text)); }
+void Simulator::EdRegExit(int reg) {
+    SetFieldText(reg, NormalizeHex(RegFields[reg].text));
+    EndEdit();
+}
 
 void Simulator::EdRegChange(int reg) {
     std::string replacement;

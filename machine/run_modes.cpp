@@ -115,6 +115,7 @@ void Simulator::TrZeitChange() {
 }
 
 void Simulator::MeClrRegClick() {
+    TakeEditPoint();
     machine.Regs.fill(0);
     EndCycle();
     RaTorClick();

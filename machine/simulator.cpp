@@ -7,6 +7,7 @@ namespace zk {
 
 Simulator::Simulator(Host& host) : host_(host) {
     machine.Attach(*this);
+    History.Follow(machine);
     RegFields[AL].readOnly = true;
     // The designed states; start-up applies the real ones through the handlers.
     BuTakt.caption = "&Takt";

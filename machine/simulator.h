@@ -14,12 +14,25 @@
 #include "machine/host.h"
 #include "machine/key_message.h"
 #include "machine/machine.h"
+#include "machine/machine_history.h"
 #include "machine/machine_observer.h"
 #include "machine/start_settings.h"
 
 namespace zk {
 
 class FileDialogs;  // files/file_dialogs.h
+
+// Where a change typed by hand goes: a register field, a store or RAM cell.
+// Keystrokes into one place take one point of the history until the place is
+// left or another point is taken.
+enum class EditPlace { None, Register, StoreCell, RamCell };
+struct EditSpot {
+    EditPlace place = EditPlace::None;
+    int col = 0;
+    int row = 0;
+    bool operator==(const EditSpot&) const = default;
+};
+
 class ByteSource;   // files/byte_source.h
 
 class Simulator : private MachineObserver {
@@ -32,6 +45,9 @@ public:
 
     // The simulated machine; the core follows it as its observer.
     Machine machine;
+    // Its history for stepping back: a point before every clock step and
+    // every change by hand; loading a file starts a new one.
+    MachineHistory History;
 
     // ---- Flags of the controls, the editors and the files ----
     bool MpsModified = false;
@@ -86,6 +102,9 @@ public:
     // The application-wide key hook: true when the message is handled and must
     // not reach the focused control.
     bool OnAppMessage(const KeyMessage& message);
+    // The key that steps back, which the hook takes before any control's own
+    // use of it.
+    static bool IsStepBackKey(const KeyMessage& message);
 
     // ---- Hex input checks (they show the bad-input message) ----
     bool IsBadHex(const std::string& text);
@@ -118,6 +137,16 @@ public:
     void SetTrZeitPosition(int position);
     void StartTimer();
     void StopTimer();
+
+    // ---- Stepping back ----
+    // "Schritt &zurück" (Ctrl+Z): a run in progress is stopped first, as Stop
+    // stops it; then the latest point's state is restored and shown idle.
+    void MeZurueckClick();
+    bool CanStepBack() const { return !History.Empty(); }
+    // The marks of the state shown now (current cells, modified flags).
+    HistoryMarks Marks() const;
+    // A new history, as after loading a file.
+    void ClearHistory();
 
     // ---- Data-path drawing settings ----
     void MeBus_8Click();  // "&Bus-8-Bit": eight lines or one per bus
@@ -243,6 +272,21 @@ private:
     void RunWithoutTimer();
     bool untimedLoop_ = false;
     bool pressFolded_ = false;
+
+    // Points of the history (EditSpot: the place a typed change goes to).
+    void TakeStepPoint() {
+        if (History.Enabled()) TakePoint();
+    }
+    void TakeEditPoint(EditSpot spot = {});
+    void TakePoint();
+    void EndEdit() { editSpot_ = {}; }
+    EditSpot editSpot_;
+    int stepBacksPending_ = 0;  // asked for during a run without timer
+    void StepBackNow();
+    void ShowRestoredState(const HistoryMarks& marks, const RestoredParts& parts);
+    // A load: the history starts anew once the load changed the machine.
+    template <class Load>
+    void LoadStartingHistory(Load load);
 
     // After a successful load or save: the name without directory, the caption
     // and the modified flag.

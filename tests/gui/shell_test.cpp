@@ -163,7 +163,7 @@ private slots:
         TFoSim w;
         QStringList bar;
         for (QAction* a : w.menuBar()->actions()) bar << a->text();
-        QCOMPARE(bar, QStringList({"&Datei", "&Einstellungen", "&ClearRegister", "&Hilfe"}));
+        QCOMPARE(bar, QStringList({"&Datei", "&Einstellungen", "&ClearRegister", "Abla&uf", "&Hilfe"}));
         const struct {
             const char* name;
             const char* caption;
@@ -175,6 +175,7 @@ private slots:
             {"MeClrRam", "ClearRAM", "F9"},   {"MeClrMps", "ClearMPS", "F10"},
             {"MeSaveBild", "&Bild speichern...", ""},
             {"MeEnde", "&Ende", ""},          {"MeInfo", "Info", ""},
+            {"MeZurueck", "Schritt &zur\u00fcck", "Ctrl+Z"},
             {"MeHilf", "&Hilfe", "F1"},
         };
         for (const auto& i : items) {
