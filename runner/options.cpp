@@ -113,7 +113,7 @@ std::optional<std::string> AddFile(const std::string& path, Options& out) {
 
 bool TakesValue(std::string_view option) {
     return option == "--set" || option == "--until" || option == "--presses" ||
-           option == "--max-cycles" || option == "--save-mps" || option == "--save-ram";
+           option == "--max-cycles" || option == "--back" || option == "--save-mps" || option == "--save-ram";
 }
 
 std::optional<std::string> ApplyValue(std::string_view option, const std::string& value,
@@ -123,6 +123,7 @@ std::optional<std::string> ApplyValue(std::string_view option, const std::string
     if (option == "--presses") return ParseNumber(option, value, 0, out.presses);
     // A bound of 0 is reached before the first press: nothing runs, exit 3.
     if (option == "--max-cycles") return ParseNumber(option, value, 0, out.maxCycles);
+    if (option == "--back") return ParseNumber(option, value, 0, out.back);
     if (value.empty()) return std::string(option) + " needs a file name";
     if (option == "--save-mps")
         out.saveMps = value;
@@ -194,6 +195,10 @@ Options:
   --presses N        press the clock button N times (default 1)
   --max-cycles N     stop after N cycles (ALU clocks) of all presses together,
                      as the Stop button would (default 10000000)
+  --back N           after the run, step back N points ("Schritt zurück"):
+                     a point is taken before every press's phase or cycle
+                     and before every further cycle of a run; at most the
+                     latest 100000 points are kept
   --save-mps FILE    after the run, save the microprogram (.mps: records,
                      otherwise an .mpd listing); an existing file is replaced
   --save-ram FILE    after the run, save the RAM (.ras, .ram, .erm by their

@@ -28,6 +28,7 @@ struct Options {
     Until until = Until::Halt;
     std::uint64_t presses = 1;
     std::uint64_t maxCycles = 10'000'000;
+    std::uint64_t back = 0;  // points to step back after the run
     std::string saveMps;  // empty: no save
     std::string saveRam;
     bool trace = false;

@@ -17,6 +17,10 @@ void PrepareSession(Simulator& core, const Options& options);
 // The presses; true when the cycle bound of --max-cycles was reached.
 bool RunPresses(Simulator& core, const Options& options);
 
+// The steps back of --back; the number of points stepped back, fewer than
+// asked for when the history holds fewer.
+std::uint64_t StepBack(Simulator& core, const Options& options);
+
 // Each save asked for, also when one before it failed; the errors of those
 // that failed.
 std::vector<FileError> SaveResults(Simulator& core, const Options& options);
