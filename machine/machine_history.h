@@ -10,7 +10,6 @@
 #include <bitset>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <utility>
 #include <vector>
 
@@ -78,9 +77,15 @@ public:
         rowLog_.emplace_back(static_cast<std::uint8_t>(row), old);
     }
 
-    // The small state as 16 bytes (kept public for the tests of its packing).
+    // The small state as 16 bytes in two words, built and compared in
+    // registers (kept public for the tests of its packing).
     struct Head {
-        std::uint8_t b[16] = {};
+        std::uint64_t w[2] = {};
+        std::uint8_t Byte(int i) const { return static_cast<std::uint8_t>(w[i >> 3] >> ((i & 7) * 8)); }
+        void SetByte(int i, std::uint8_t value) {
+            const int shift = (i & 7) * 8;
+            w[i >> 3] = (w[i >> 3] & ~(std::uint64_t{0xFF} << shift)) | (std::uint64_t{value} << shift);
+        }
         bool operator==(const Head&) const = default;
     };
     static Head Pack(const Machine& machine, const HistoryMarks& marks);
@@ -95,6 +100,9 @@ private:
     // the older state.
     void Encode(const Head& older, std::uint64_t olderClocks, const Head& newer,
                 std::uint64_t newerClocks, const RamLog& ram, const RowLog& rows);
+    // The record of a point that wrote no RAM byte and no store row and ran
+    // at most one ALU clock; false when the ring needs to grow or drop first.
+    bool WriteStepRecord(const Head& newer, std::uint64_t newerClocks);
     // Removes the latest record and gives the older state it leads back to.
     void PopRecord(Head& head, std::uint64_t& clocks, RamLog& ram, RowLog& rows);
     static void Restore(const RamLog& ram, const RowLog& rows, Machine& machine,
@@ -103,6 +111,8 @@ private:
     void Push(const std::uint8_t* data, std::size_t size);
     void Grow(std::size_t capacity);
     void DropOldest();
+    // A new point's generation: the store rows it saved are none yet.
+    void NextGeneration();
     void KeepBound();
 
     bool enabled_ = true;
@@ -113,7 +123,36 @@ private:
     std::vector<std::uint8_t> ring_;
     std::uint64_t begin_ = 0;
     std::uint64_t end_ = 0;
-    std::deque<std::uint32_t> lengths_;  // of the records, oldest first
+    // The records' lengths, oldest first, in a ring of their own.
+    class Lengths {
+    public:
+        std::size_t size() const { return count_; }
+        bool empty() const { return count_ == 0; }
+        std::uint32_t front() const { return ring_[first_ & (ring_.size() - 1)]; }
+        std::uint32_t back() const { return ring_[(first_ + count_ - 1) & (ring_.size() - 1)]; }
+        void push_back(std::uint32_t length) {
+            if (count_ == ring_.size()) Grow();
+            ring_[(first_ + count_++) & (ring_.size() - 1)] = length;
+        }
+        void pop_back() { --count_; }
+        void pop_front() {
+            ++first_;
+            --count_;
+        }
+        void clear() { first_ = count_ = 0; }
+        void release() {
+            clear();
+            ring_ = {};
+        }
+        std::size_t bytes() const { return ring_.capacity() * sizeof(std::uint32_t); }
+
+    private:
+        void Grow();
+        std::vector<std::uint32_t> ring_;
+        std::size_t first_ = 0;
+        std::size_t count_ = 0;
+    };
+    Lengths lengths_;
 
     // The state the latest record leads back from.
     Head top_;

@@ -144,7 +144,9 @@ public:
     void MeZurueckClick();
     bool CanStepBack() const { return !History.Empty(); }
     // The marks of the state shown now (current cells, modified flags).
-    HistoryMarks Marks() const;
+    HistoryMarks Marks() const {
+        return {GrMps.Current.col, GrMps.Current.row, GrRam.Current.col, GrRam.Current.row, MpsModified, RamModified};
+    }
     // A new history, as after loading a file.
     void ClearHistory();
 
@@ -275,7 +277,13 @@ private:
 
     // Points of the history (EditSpot: the place a typed change goes to).
     void TakeStepPoint() {
-        if (History.Enabled()) TakePoint();
+        if (!History.Enabled()) return;
+        if (History.Empty()) {
+            TakePoint();  // the first: the menu item becomes enabled
+            return;
+        }
+        History.TakePoint(machine, Marks());
+        editSpot_ = {};
     }
     void TakeEditPoint(EditSpot spot = {});
     void TakePoint();

@@ -4,17 +4,6 @@
 
 namespace zk {
 
-HistoryMarks Simulator::Marks() const {
-    HistoryMarks marks;
-    marks.mpsCol = GrMps.Current.col;
-    marks.mpsRow = GrMps.Current.row;
-    marks.ramCol = GrRam.Current.col;
-    marks.ramRow = GrRam.Current.row;
-    marks.mpsModified = MpsModified;
-    marks.ramModified = RamModified;
-    return marks;
-}
-
 void Simulator::TakePoint() {
     const bool wasEmpty = History.Empty();
     History.TakePoint(machine, Marks());
