@@ -3,15 +3,17 @@
 #include <QMessageBox>
 #include <QWidget>
 
-#include "app/text_codec.h"
+#include "display/ui_text.h"
 #include "machine/texts.h"
 
-void ReportError(const std::exception& error, QWidget* parent) {
-    QMessageBox box(QMessageBox::Critical, FromCp1252(zk::text::WindowCaption), FromCp1252(error.what()),
-                    QMessageBox::Ok, parent ? parent : QApplication::activeWindow());
+void ReportError(const QString& text, QWidget* parent) {
+    QMessageBox box(QMessageBox::Critical, CoreText(zk::text::WindowCaption), text, QMessageBox::Ok,
+                    parent ? parent : QApplication::activeWindow());
     box.setObjectName(QStringLiteral("ErrorReport"));
     box.exec();
 }
+
+void ReportError(const std::exception& error, QWidget* parent) { ReportError(CoreText(error.what()), parent); }
 
 void RunReportingErrors(QWidget* parent, const std::function<void()>& command) {
     try {

@@ -11,6 +11,7 @@ class QWidget;
 // The message box of the error report: the error's text under the
 // application's title.
 void ReportError(const std::exception& error, QWidget* parent = nullptr);
+void ReportError(const QString& text, QWidget* parent);
 
 // Runs a command; an error that ends it is reported, not passed on.
 void RunReportingErrors(QWidget* parent, const std::function<void()>& command);

@@ -11,7 +11,9 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <stdexcept>
 
+#include "app/application.h"
 #include "app/shell.h"
 #include "app/text_codec.h"
 #include "display/data_path_view.h"
@@ -20,6 +22,7 @@
 #include "display/neumann_panel.h"
 #include "display/ram_grid_view.h"
 #include "display/store_grid_view.h"
+#include "display/ui_text.h"
 #include "display/radio_group.h"
 #include "display/register_field.h"
 #include "display/shape.h"
@@ -31,23 +34,29 @@ namespace {
 constexpr int PendingEventsIntervalMs = 5;
 }  // namespace
 
-TFoSim::TFoSim(const zk::StartCommandLine& commandLine, QWidget* parent) : QMainWindow(parent) {
+TFoSim::TFoSim(const zk::StartCommandLine& commandLine, Language language, QWidget* parent)
+    : QMainWindow(parent) {
+    // The translation comes first: start-up already shows texts and messages.
+    installTranslation(language);
     InstallFontSubstitutions();
     setFont(DesignFont("System", 13, true));
     const QString sep = QLocale().decimalPoint();
-    if (sep.size() == 1 && sep[0].unicode() < 0x80) core_.DecimalSeparator = sep[0].toLatin1();
+    if (sep.size() == 1 && sep[0].unicode() < 0x80) core_.run.DecimalSeparator = sep[0].toLatin1();
     resize(728, 552);
     setMinimumSize(728, 552);
     setMaximumSize(920, 900);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     // The core keeps the timer's state; this QTimer only delivers its ticks.
-    connect(&timer_, &QTimer::timeout, this, [this] { core_.TimerTimer(); });
+    connect(&timer_, &QTimer::timeout, this, [this] { core_.run.TimerTimer(); });
     buildRegions();
     buildPanel();
     setTabOrder();
     // The key hook and the menu come first: start-up sets the menu's checks.
     shell_ = std::make_unique<Shell>(*this, core_);
+    connect(shell_->Menu().EnglishItem(), &QAction::triggered, this, &TFoSim::MeEnglishClick);
+    shell_->HelpLanguage = language_;
+    shell_->Menu().ShowLanguage(language_ == Language::English);
     core_.StartUp(commandLine);
     shell_->Started();
     showAll();
@@ -56,14 +65,52 @@ TFoSim::TFoSim(const zk::StartCommandLine& commandLine, QWidget* parent) : QMain
 
 TFoSim::~TFoSim() = default;
 
+void TFoSim::installTranslation(Language language) {
+    QCoreApplication::removeTranslator(&translator_);
+    if (language != Language::German) {
+        if (translator_.isEmpty() && !LoadTranslation(translator_, language))
+            throw std::runtime_error("The program holds no translation into " + std::string(LanguageCode(language)));
+        QCoreApplication::installTranslator(&translator_);
+    }
+    language_ = language;
+}
+
+void TFoSim::setLanguage(Language language) {
+    if (language == language_) return;
+    installTranslation(language);
+    // Qt posts the change to every widget; those that show texts of their
+    // own (gate buttons, grids) take it now, the window shows the rest anew.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    showOwnTexts();
+    shell_->Retranslate();
+    shell_->HelpLanguage = language_;
+    shell_->Menu().ShowLanguage(language_ == Language::English);
+    showAll();
+}
+
+void TFoSim::MeEnglishClick(bool checked) {
+    const Language chosen = checked ? Language::English : Language::German;
+    RunReportingErrors(this, [&] { setLanguage(chosen); });
+    shell_->Menu().ShowLanguage(language_ == Language::English);
+    if (LanguageChosen && language_ == chosen) LanguageChosen(chosen);
+}
+
+void TFoSim::showOwnTexts() {
+    texts_.Retranslate();
+    ImNeum->setPixmap(QPixmap::fromImage(NeumannPicture()));
+    MoNeum->setPlainText(NeumannText());
+}
+
 void TFoSim::message(const std::string& text) {
-    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), FromCp1252(text),
-                    QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::NoIcon, CoreText(zk::text::WindowCaption), CoreText(text), QMessageBox::Ok,
+                    this);
     box.exec();
 }
 
+void TFoSim::errorReport(const std::string& text) { ReportError(FromCp1252(text), this); }
+
 bool TFoSim::ask(const std::string& text) {
-    QMessageBox box(QMessageBox::NoIcon, FromCp1252(zk::text::WindowCaption), FromCp1252(text),
+    QMessageBox box(QMessageBox::NoIcon, CoreText(zk::text::WindowCaption), CoreText(text),
                     QMessageBox::Yes | QMessageBox::No, this);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
@@ -85,22 +132,22 @@ void TFoSim::processPendingMessages() {
 }
 
 void TFoSim::timerChanged() {
-    timer_.setInterval(core_.Timer.interval);
-    if (core_.Timer.enabled && !timer_.isActive())
+    timer_.setInterval(core_.run.Timer.interval);
+    if (core_.run.Timer.enabled && !timer_.isActive())
         timer_.start();
-    else if (!core_.Timer.enabled)
+    else if (!core_.run.Timer.enabled)
         timer_.stop();
 }
 
-void TFoSim::captionChanged() { setWindowTitle(FromCp1252(core_.Caption)); }
+void TFoSim::captionChanged() { setWindowTitle(CoreText(core_.Caption)); }
 
-void TFoSim::gateButtonChanged(int gate) { Tor[gate]->showState(core_.GateButtons[gate]); }
+void TFoSim::gateButtonChanged(int gate) { Tor[gate]->showState(core_.gates.GateButtons[gate]); }
 
-void TFoSim::aluSignChanged() { ShPlus->setVisible(core_.ShPlusVisible); }
+void TFoSim::aluSignChanged() { ShPlus->setVisible(core_.gates.ShPlusVisible); }
 
 void TFoSim::controlsChanged() {
     const auto showButton = [this](QPushButton* b, const zk::ButtonState& s) {
-        const QString caption = FromCp1252(s.caption);
+        const QString caption = CoreText(s.caption);
         if (b->text() != caption) {
             b->setText(caption);
             b->setAccessibleName(QString(caption).remove('&'));
@@ -110,30 +157,32 @@ void TFoSim::controlsChanged() {
         // button, not to whatever control follows it.
         if (!s.visible && b->hasFocus() && b != BuTakt) BuTakt->setFocus(Qt::OtherFocusReason);
         b->setVisible(s.visible);
-        b->setToolTip(FromCp1252(s.hint));
+        b->setToolTip(CoreText(s.hint));
     };
     if (shell_) shell_->ControlsChanged();
-    showButton(BuTakt, core_.BuTakt);
-    showButton(BuStopp, core_.BuStopp);
-    RaTor->showState(core_.RaTor);
-    RaTakt->showState(core_.RaTakt);
+    showButton(BuTakt, core_.run.BuTakt);
+    showButton(BuStopp, core_.run.BuStopp);
+    RaTor->showState(core_.run.RaTor);
+    RaTakt->showState(core_.run.RaTakt);
     RaRam->showState(core_.RaRam);
     {
         const QSignalBlocker block(TrZeit);
-        TrZeit->setValue(core_.TrZeit.position);
+        TrZeit->setValue(core_.run.TrZeit.position);
     }
-    const QString zeit = FromCp1252(core_.LaZeit);
+    const QString zeit = CoreText(core_.run.LaZeit);
     if (LaZeit->text() != zeit) {
         LaZeit->setText(zeit);
         LaZeit->adjustSize();
     }
+    LaHalt->setText(CoreText(core_.run.LaHalt));
+    LaHalt->setVisible(!core_.run.LaHalt.empty());
 }
 
 void TFoSim::registerFieldChanged(int reg) { Ed[reg]->showText(); }
 
 void TFoSim::fieldSelectionRequested(int reg) { Ed[reg]->requestSelection(); }
 
-void TFoSim::signPanelChanged() { PaSignF->setText(FromCp1252(core_.PaSignF)); }
+void TFoSim::signPanelChanged() { PaSignF->setText(FromCp1252(core_.fields.PaSignF)); }
 
 CellGridView* TFoSim::gridView(zk::GridId grid) const {
     if (grid == zk::GridId::Mps) return GrMps;
@@ -167,7 +216,7 @@ bool TFoSim::eventFilter(QObject* watched, QEvent* event) {
 void TFoSim::hideEvent(QHideEvent* event) {
     // A closed window ends a run that loops without timer; otherwise the loop
     // would go on after the window has gone.
-    if (!event->spontaneous()) core_.BuStoppClick();
+    if (!event->spontaneous()) core_.run.BuStoppClick();
     QMainWindow::hideEvent(event);
 }
 

@@ -42,13 +42,20 @@ void Shell::Started() {
 Shell::~Shell() { qApp->removeEventFilter(hook_); }
 
 QPrinter& Shell::Printer() {
-    if (!printer_) printer_ = std::make_unique<QPrinter>();
+    // At the printer's own resolution: at the screen's, the 11-point font
+    // would be rounded to whole screen pixels (15, that is 11.25 points).
+    if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     return *printer_;
 }
 
 void Shell::ControlsChanged() {
     menu_->ShowChecks(core_.Menu);
     menu_->ShowEnabled(core_.CanStepBack());
+}
+
+void Shell::Retranslate() {
+    menu_->Retranslate();
+    Dialogs.Retranslate();
 }
 
 void Shell::Run(zk::MenuCommand command) {
@@ -70,13 +77,14 @@ void Shell::RunCommand(zk::MenuCommand command) {
         case MenuCommand::Ende: window_.close(); break;
         case MenuCommand::Bus8: core_.MeBus_8Click(); break;
         case MenuCommand::Hints: core_.MeHintsClick(); break;
-        case MenuCommand::Konfl: core_.MeKonflClick(); break;
+        case MenuCommand::Konfl: core_.gates.MeKonflClick(); break;
         case MenuCommand::Pfeil: core_.MePfeilClick(); break;
         case MenuCommand::TorKz: core_.MeTorKzClick(); break;
-        case MenuCommand::ClrReg: core_.MeClrRegClick(); break;
+        case MenuCommand::ClrReg: core_.run.MeClrRegClick(); break;
         case MenuCommand::StepBack: core_.MeZurueckClick(); break;
+        case MenuCommand::ClrBreaks: core_.MeClrBreaksClick(); break;
         case MenuCommand::Info: ShowInfo(&window_); break;
-        case MenuCommand::Hilf: ShowHelp(&window_); break;
+        case MenuCommand::Hilf: ShowHelp(&window_, HelpFileFor(HelpLanguage)); break;
     }
 }
 

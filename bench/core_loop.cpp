@@ -22,7 +22,7 @@ public:
     explicit StopAfter(std::uint64_t cycles) : cycles_(cycles) {}
     void attach(zk::Simulator& core) { core_ = &core; }
     void processPendingMessages() override {
-        if (core_->machine.AluClocks >= cycles_) core_->BuStoppClick();
+        if (core_->machine.AluClocks >= cycles_) core_->run.BuStoppClick();
     }
 
 private:
@@ -74,12 +74,12 @@ Figure RunLoop(std::uint64_t cycles, const char* file, bool history) {
         std::fprintf(stderr, "core_loop: %s\n", e.what());
         return {};
     }
-    core->SelectRaTor(0);
-    core->SelectRaTakt(zk::HaltRun);
-    core->SetTrZeitPosition(-3);
+    core->run.SelectRaTor(0);
+    core->run.SelectRaTakt(zk::HaltRun);
+    core->run.SetTrZeitPosition(-3);
 
     const auto start = std::chrono::steady_clock::now();
-    core->BuTaktClick();
+    core->run.BuTaktClick();
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     return {static_cast<double>(core->machine.AluClocks) / took.count(), took.count(), core->machine.AluClocks,
             core->History.Size(), core->History.MemoryBytes()};

@@ -23,7 +23,7 @@ public:
     explicit StopAtPoints(std::size_t points) : points_(points) {}
     void attach(zk::Simulator& core) { core_ = &core; }
     void processPendingMessages() override {
-        if (core_->History.Size() >= points_) core_->BuStoppClick();
+        if (core_->History.Size() >= points_) core_->run.BuStoppClick();
     }
 
 private:
@@ -43,13 +43,13 @@ bool Measure(const std::string& mpd, const std::string& ram, std::size_t points)
         std::fprintf(stderr, "history_memory: %s\n", e.what());
         return false;
     }
-    core->SelectRaTor(0);
-    core->SelectRaTakt(zk::HaltRun);
-    core->SetTrZeitPosition(-3);
+    core->run.SelectRaTor(0);
+    core->run.SelectRaTakt(zk::HaltRun);
+    core->run.SetTrZeitPosition(-3);
     std::uint64_t presses = 0;
     // Every press starts the program at row 00 with the registers it left.
     while (core->History.Size() < points && core->History.Size() < core->History.MaxPoints()) {
-        core->BuTaktClick();
+        core->run.BuTaktClick();
         ++presses;
     }
     const std::string name = ram.empty() ? mpd : mpd + " + " + ram;

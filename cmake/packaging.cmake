@@ -14,7 +14,8 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
 DR, AR, an ALU and sixteen gates), a microprogram store of 256 rows and a
 256-byte RAM. Gates are worked by hand or driven by the microprogram, one
 phase, cycle, instruction or whole run at a time, each transfer animated.
-zelkotra-run runs microprograms without a window.")
+zelkotra-run runs microprograms without a window and grades a class's
+microprograms with a suite of tests.")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

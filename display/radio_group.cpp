@@ -2,20 +2,25 @@
 
 #include <QApplication>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 
-#include "app/text_codec.h"
+#include "display/ui_text.h"
 
 RadioGroup::RadioGroup(QWidget* parent) : QGroupBox(parent) {}
 
 void RadioGroup::showState(const zk::RadioGroupState& state) {
-    const QString caption = FromCp1252(state.caption);
+    const QString caption = CoreText(state.caption);
     if (title() != caption) {
         setTitle(caption);
         setAccessibleName(QString(caption).remove('&'));
     }
-    const bool itemsChange = items_ != state.items || columns_ != state.columns;
+    // The items as shown: a new language changes them too.
+    QStringList items;
+    for (const std::string& item : state.items) items << CoreText(item);
+    const bool itemsChange = items_ != items || columns_ != state.columns;
     if (itemsChange) {
-        items_ = state.items;
+        items_ = items;
         columns_ = std::max(1, state.columns);
         shown_ = static_cast<int>(items_.size());
         while (buttons_.size() < shown_) {
@@ -25,9 +30,12 @@ void RadioGroup::showState(const zk::RadioGroupState& state) {
                 if (index < shown_) emit itemClicked(index);
             });
             buttons_.append(b);
+            sources_.emplace_back();
         }
-        for (int i = 0; i < shown_; ++i) {
-            const QString text = FromCp1252(items_[i]);
+        for (int i = 0; i < shown_; ++i) sources_[i] = state.items[i];
+        // The hidden items too, so that every text is in the language shown.
+        for (int i = 0; i < static_cast<int>(buttons_.size()); ++i) {
+            const QString text = CoreText(sources_[i]);
             buttons_[i]->setText(text);
             buttons_[i]->setAccessibleName(QString(text).remove('&'));
         }
@@ -63,13 +71,24 @@ void RadioGroup::resizeEvent(QResizeEvent* event) {
     arrange();
 }
 
+QRect RadioGroup::itemArea() const {
+    // Inside the frame, under its caption: the style says where that is.
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    const QRect contents = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, this);
+    const QRect frame = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, this);
+    const int line = std::max(1, option.lineWidth);
+    QRect area = contents.intersected(frame.adjusted(line, line, -line, -line));
+    area.setLeft(frame.left() + 4);
+    return area;
+}
+
 void RadioGroup::arrange() {
     if (shown_ == 0) return;
-    const int top = fontMetrics().height();
-    const int margin = 6;
+    const QRect area = itemArea();
     const int perColumn = (shown_ + columns_ - 1) / columns_;
-    const int w = (width() - 2 * margin) / columns_;
-    const int h = std::max(1, (height() - top - 2) / perColumn);
+    const int w = area.width() / columns_;
+    const int h = std::max(1, area.height() / perColumn);
     for (int i = 0; i < shown_; ++i)
-        buttons_[i]->setGeometry(margin + (i / perColumn) * w, top + (i % perColumn) * h, w, h);
+        buttons_[i]->setGeometry(area.left() + (i / perColumn) * w, area.top() + (i % perColumn) * h, w, h);
 }

@@ -16,6 +16,8 @@ public:
     // The items offered now; null past them.
     QRadioButton* item(int i) const { return i >= 0 && i < shown_ ? buttons_[i] : nullptr; }
     int count() const { return shown_; }
+    // Where the items stand: inside the frame, under the caption.
+    QRect itemArea() const;
 
 signals:
     void itemClicked(int index);
@@ -27,7 +29,8 @@ private:
     void arrange();
 
     QList<QRadioButton*> buttons_;  // the items offered, then hidden ones kept for later
+    std::vector<std::string> sources_;  // each button's text as the core gave it
     int shown_ = 0;
-    std::vector<std::string> items_;
+    QStringList items_;  // the items offered, as shown
     int columns_ = 1;
 };

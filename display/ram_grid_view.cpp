@@ -1,14 +1,19 @@
 #include "display/ram_grid_view.h"
 
+#include "display/ui_text.h"
 #include "machine/simulator.h"
 
 using Ram = zk::RamGridModel;
 
 RamGridView::RamGridView(zk::Simulator& core, QWidget* parent)
     : CellGridView(core, zk::GridId::Ram, parent) {
-    setAccessibleName(QStringLiteral("RAM"));
-    setToolTip(QStringLiteral("RAM-Werte"));
+    showTexts();
     initialise();
+}
+
+void RamGridView::showTexts() {
+    setAccessibleName(WindowText("RAM"));
+    setToolTip(WindowText("RAM-Werte"));
 }
 
 int RamGridView::gridColCount() const { return core().GrRam.ColCount; }
@@ -32,6 +37,7 @@ zk::GridCursor RamGridView::coreCurrent() const { return core().GrRam.Current; }
 void RamGridView::selectCell(int col, int row) { core().GrRamSelectCell(col, row); }
 void RamGridView::enterGrid() { core().GrRamEnter(); }
 void RamGridView::exitGrid() { core().GrRamExit(); }
+void RamGridView::labelClicked(int gridRow) { core().GrRamLabelClick(gridRow); }
 
 // Only the scroll bars the view names; each shows when the cells need it.
 Qt::ScrollBarPolicy RamGridView::horizontalBar() const {

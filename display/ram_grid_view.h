@@ -18,11 +18,13 @@ public:
     std::string cellText(int col, int row) const override;
 
 protected:
+    void showTexts() override;
     const zk::CellEditor& coreEditor() const override;
     zk::GridCursor coreCurrent() const override;
     void selectCell(int col, int row) override;
     void enterGrid() override;
     void exitGrid() override;
+    void labelClicked(int gridRow) override;
     Qt::ScrollBarPolicy horizontalBar() const override;
     Qt::ScrollBarPolicy verticalBar() const override;
 };

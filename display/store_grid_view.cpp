@@ -2,15 +2,20 @@
 
 #include <QMouseEvent>
 
+#include "display/ui_text.h"
 #include "machine/simulator.h"
 
 using Mps = zk::MpsGridModel;
 
 StoreGridView::StoreGridView(zk::Simulator& core, QWidget* parent)
     : CellGridView(core, zk::GridId::Mps, parent) {
-    setAccessibleName(QStringLiteral("Mikroprogrammspeicher"));
-    setToolTip(QStringLiteral("Mikro-Programm-Speicher"));
+    showTexts();
     initialise();
+}
+
+void StoreGridView::showTexts() {
+    setAccessibleName(WindowText("Mikroprogrammspeicher"));
+    setToolTip(WindowText("Mikro-Programm-Speicher"));
 }
 
 int StoreGridView::gridColCount() const { return Mps::ColCount; }
@@ -30,6 +35,7 @@ zk::GridCursor StoreGridView::coreCurrent() const { return core().GrMps.Current;
 void StoreGridView::selectCell(int col, int row) { core().GrMpsSelectCell(col, row); }
 void StoreGridView::enterGrid() { core().GrMpsEnter(); }
 void StoreGridView::exitGrid() { core().GrMpsExit(); }
+void StoreGridView::labelClicked(int gridRow) { core().GrMpsLabelClick(gridRow); }
 bool StoreGridView::coreEntered() const { return core().MpsGridFocused; }
 
 bool StoreGridView::editorDoubleClicked() {

@@ -1,6 +1,7 @@
 // Editing the RAM grid: byte cells checked at every keystroke, the free text
 // of the "Befehl" column, the current cell and the permanent cell editor.
 #include "machine/hex.h"
+#include "machine/hex_input.h"
 #include "machine/simulator.h"
 #include "machine/texts.h"
 
@@ -35,7 +36,7 @@ void Simulator::GrRamSetEditText(int col, int row, const std::string& typed) {
     TakeEditPoint({EditPlace::RamCell, col, row});
     std::string text = typed;
     std::string replacement;
-    const bool rewritten = CheckHexCellInput(typed, replacement);
+    const bool rewritten = CheckHexCellInput(host_, typed, replacement);
     if (rewritten) text = replacement;
     // Stored without WriteRam's display, so the partial entry stays.
     machine.EnterRam(RamCellAddress(col, row), HexToByte(text));

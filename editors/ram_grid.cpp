@@ -38,6 +38,12 @@ GridCursor Simulator::RamAddressCell(int address) const {
     return GridCursor{address / 16 + 1, address % 16 + 1};
 }
 
+void Simulator::MoveRamCursor(int address) {
+    const GridCursor cell = RamAddressCell(address);
+    if (GrRam.Current == cell) return;
+    GrRamSelectCell(cell.col, cell.row);  // the cell editor follows the cursor
+}
+
 void Simulator::ShowRamByte(int address, int value) {
     const GridCursor cell = RamAddressCell(address & 0xFF);
     if (GrRam.RewriteCell(cell.col, cell.row, ByteToHex(value & 0xFF)))
@@ -62,7 +68,11 @@ CellDrawing Simulator::GrRamDrawCell(int col, int row) const {
     if (GrRam.AsmLayout() && col == RamGridModel::BefehlCol) return CellDrawing{text, false, false};
     if (row == 0) return CellDrawing{text, true, false};
     // Labels and bytes: a partial or lower-case entry is drawn as its byte.
-    return CellDrawing{NormalizeHex(text), true, false};
+    // A marked instruction address shows on its label in the assembler view
+    // and on its byte in the data view, whose labels are no addresses.
+    const bool marked = GrRam.AsmLayout() ? col == 0 && run.Breaks.addresses[2 * (row - 1)]
+                                          : col >= 1 && run.Breaks.addresses[(col - 1) * 16 + (row - 1)];
+    return CellDrawing{NormalizeHex(text), true, false, marked};
 }
 
 }  // namespace zk

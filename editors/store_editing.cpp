@@ -3,6 +3,7 @@
 // grid's focus (entering selects automatic gate control, leaving normalises
 // every follow-up address).
 #include "machine/hex.h"
+#include "machine/hex_input.h"
 #include "machine/simulator.h"
 #include "machine/texts.h"
 
@@ -36,7 +37,7 @@ void Simulator::GrMpsSetEditText(int col, int row, const std::string& text) {
         // Decision: the cell never holds more than two characters; a third one
         // typed is refused as invalid input and removed.
         std::string replacement;
-        if (CheckHexCellInput(text, replacement)) {
+        if (CheckHexCellInput(host_, text, replacement)) {
             machine.SetMpsFa(a, replacement);
         } else {
             machine.ChangeMpsRow(a).SetFa(text);
@@ -56,9 +57,9 @@ void Simulator::GrMpsSetEditText(int col, int row, const std::string& text) {
         machine.SetMpsGate(j, a, !text.empty());
     GateMarkErased = wasSet && text.empty();
     if (!text.empty()) {
-        if (IsBadGateMark(text))
+        if (IsBadGateMark(host_, text))
             machine.SetMpsGate(j, a, false);
-        else if (machine.MpsGate(j, a) && CheckGateConflict(j, a))
+        else if (machine.MpsGate(j, a) && gates.CheckGateConflict(j, a))
             machine.SetMpsGate(j, a, false);
     }
 }
@@ -91,7 +92,7 @@ void Simulator::GrMpsEnter() {
     MpsGridFocused = true;
     if (GrMps.Current.row < 1 || GrMps.Current.col < 1)
         GrMpsSelectCell(MpsGridModel::CommentCol, 1);
-    SelectRaTor(0);  // automatic gate control
+    run.SelectRaTor(0);  // automatic gate control
 }
 
 void Simulator::GrMpsExit() {

@@ -86,6 +86,8 @@ CellDrawing Simulator::GrMpsDrawCell(int col, int row) const {
     } else if (col == MpsGridModel::FaCol && row >= 1) {
         // A follow-up address being typed ("", "a") is drawn as two digits.
         d.text = NormalizeHex(d.text);
+    } else if (col == 0 && row >= 1) {
+        d.marked = run.Breaks.rows[row - 1];
     }
     return d;
 }
@@ -97,7 +99,7 @@ void Simulator::MeClrMpsClick() {
     if (!MpsGridFocused) GrMpsEnter();
     ClearMps();
     GrMpsExit();
-    SelectRaTor(1);
+    run.SelectRaTor(1);
 }
 
 void Simulator::MeTorKzClick() {

@@ -5,6 +5,7 @@
 
 #include "files/file_extensions.h"
 #include "machine/simulator.h"
+#include "machine/text_template.h"
 #include "machine/texts.h"
 
 namespace zk {
@@ -30,6 +31,11 @@ void Simulator::LoadMpsFile(const std::string& path) {
         else
             LoadMpsTxt(path);
     });
+    // The marks belong to the rows of the program that was there.
+    if (run.Breaks.rows.any()) {
+        run.Breaks.rows.reset();
+        host_.gridChanged(GridId::Mps);
+    }
     RecordFile(MpsFileName, MpsModified, path);
 }
 
@@ -42,6 +48,10 @@ void Simulator::LoadRamFile(const std::string& path) {
             default: LoadRamTxt(path, 0); break;  // .rad, any other extension or none
         }
     });
+    if (run.Breaks.addresses.any()) {
+        run.Breaks.addresses.reset();
+        host_.gridChanged(GridId::Ram);
+    }
     RecordFile(RamFileName, RamModified, path);
 }
 
@@ -70,14 +80,14 @@ void Simulator::RecordFile(std::string& fileName, bool& modified, const std::str
 }
 
 void Simulator::UpdateTitle() {
-    Caption = std::string(text::WindowCaption) + " - " + MpsFileName + " - " + RamFileName;
+    Caption = FillText(text::CaptionWithFiles, {MpsFileName, RamFileName});
     host_.captionChanged();
 }
 
 bool Simulator::ConfirmOverwrite(const std::string& path) {
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return true;
-    return host_.ask(FileNameText(path) + text::OverwriteQuestion);
+    return host_.ask(FillText(text::OverwriteQuestion, {FileNameText(path)}));
 }
 
 }  // namespace zk

@@ -1,42 +1,46 @@
 // The clock engine: the clock button, the run loop and the end of a cycle.
-#include "machine/simulator.h"
+#include "machine/run_control.h"
+#include "machine/texts.h"
 
 namespace zk {
 
-void Simulator::EndCycle() {
+void RunControl::EndCycle() {
     host_.repaintDataPath();
-    if (machine.ShowCursors && machine.AutoGates) SetMpsCurrentRow(machine.MicroAddr);
-    machine.Regs[AL] = 0;
-    RefreshRegisterFields();
-    machine.CloseAllGates();
+    if (machine_.ShowCursors && machine_.AutoGates) observer_.currentRowMoved(machine_.MicroAddr);
+    machine_.Regs[AL] = 0;
+    fields_.RefreshRegisterFields();
+    machine_.CloseAllGates();
     BuTakt.enabled = true;
     host_.controlsChanged();
-    machine.CycleDone = ContinueSteps;
+    machine_.CycleDone = ContinueSteps;
 }
 
-void Simulator::BuTaktClick() {
+void RunControl::BuTaktClick() {
     // Each press is a step of its own: a phase in the phase-step mode, else
     // the first cycle of the run (the run's further cycles take theirs).
-    TakeStepPoint();
+    observer_.stepComing();
     BuTakt.enabled = false;
     host_.controlsChanged();
     StopRequested = false;
-    machine.Halted = false;
+    machine_.Halted = false;
+    ClearBreakText();
     // Restart check. The bus-phase press of the phase-step mode completes the
     // cycle whose follow-up its ALU phase computed, so it never restarts:
-    // otherwise row 00 would run twice after the run mode was applied.
-    const bool busPhasePress = PhaseStepMode && machine.SecondPhase;
-    if (!(ContinueSteps && machine.CycleDone) && !busPhasePress) machine.MicroAddr = 1;
+    // otherwise row 00 would run twice after the run mode was applied. After
+    // a stop before a marked row the press runs that row.
+    const bool busPhasePress = PhaseStepMode && machine_.SecondPhase;
+    if (!(ContinueSteps && machine_.CycleDone) && !busPhasePress && !resumeAtRow_) machine_.MicroAddr = 1;
+    resumeAtRow_ = false;
     if (PhaseStepMode) {
-        if (machine.SecondPhase)
-            machine.BusClock();
+        if (machine_.SecondPhase)
+            machine_.BusClock();
         else
-            machine.AluClock();
+            machine_.AluClock();
         StartTimer();
         return;
     }
-    machine.AluClock();
-    machine.BusPhaseNext = true;
+    machine_.AluClock();
+    machine_.BusPhaseNext = true;
     if (UseTimer) {
         StartTimer();
         return;
@@ -53,7 +57,7 @@ void Simulator::BuTaktClick() {
     RunWithoutTimer();
 }
 
-void Simulator::RunWithoutTimer() {
+void RunControl::RunWithoutTimer() {
     untimedLoop_ = true;
     do {
         do {
@@ -72,51 +76,108 @@ void Simulator::RunWithoutTimer() {
     untimedLoop_ = false;
     pressFolded_ = false;
     // Steps back asked for while the loop ran, now that it has ended.
-    for (; stepBacksPending_ > 0; --stepBacksPending_) StepBackNow();
+    for (; stepBacksPending_ > 0; --stepBacksPending_) observer_.stepBackAsked();
 }
 
-void Simulator::TimerTimer() {
+void RunControl::TimerTimer() {
     if (PhaseStepMode) {
         StopTimer();
         BuTakt.enabled = true;
-        if (machine.SecondPhase) {
-            BuTakt.caption = "Bus-&Takt";
+        if (machine_.SecondPhase) {
+            BuTakt.caption = text::RunModeCaptions[PhaseRun];
             host_.controlsChanged();
             EndCycle();
         } else {
-            BuTakt.caption = "Bus-&Takt (2)";
+            BuTakt.caption = text::SecondPhaseCaption;
             host_.controlsChanged();
             host_.drawOddTransfers(false);
-            machine.CloseOddGates();
+            machine_.CloseOddGates();
         }
-        machine.SecondPhase = !machine.SecondPhase;
+        machine_.SecondPhase = !machine_.SecondPhase;
     } else if (StopRequested) {
         StopTimer();
         EndCycle();
     } else {
-        if (machine.BusPhaseNext) {
-            machine.BusClock();
+        if (machine_.BusPhaseNext) {
+            machine_.BusClock();
             switch (RunMode) {
-                case InstructionRun: StopRequested = machine.MicroAddr <= 1 || machine.Halted; break;
-                case HaltRun: StopRequested = machine.MicroAddr == 0 || machine.Halted; break;
+                case InstructionRun: StopRequested = machine_.MicroAddr <= 1 || machine_.Halted; break;
+                case HaltRun: StopRequested = machine_.MicroAddr == 0 || machine_.Halted; break;
                 default: StopRequested = true; break;
             }
+            // A run that would go on stops before a marked row or where a
+            // marked instruction is fetched.
+            if (!StopRequested && Breaks.any())
+                if (const BreakStop stop = BreakBefore(Breaks, machine_)) StopAtBreak(stop);
         } else {
-            TakeStepPoint();
-            machine.AluClock();
+            observer_.stepComing();
+            machine_.AluClock();
         }
-        machine.BusPhaseNext = !machine.BusPhaseNext;
+        machine_.BusPhaseNext = !machine_.BusPhaseNext;
     }
     host_.processPendingMessages();
 }
 
-void Simulator::StartTimer() {
+void RunControl::TorClick(int tag) {
+    // A point unless the click changes nothing: the control is manual already
+    // and the gate can neither close nor open.
+    const bool gateMoves = tag >= 0 && tag < GF &&
+                           (machine_.GateOpen[tag] || (machine_.GateConflicts[tag] & machine_.OpenGates) == 0);
+    if (gateMoves || RaTor.itemIndex != 1) observer_.changeComing({});
+    SelectRaTor(1);
+    gates_.WorkGate(tag);
+}
+
+void RunControl::MeZurueckClick() {
+    if (untimedLoop_) {
+        // Between the steps of a run without timer: the run ends as Stop ends
+        // it, and the loop steps back when it has ended.
+        StopRequested = true;
+        ++stepBacksPending_;
+        return;
+    }
+    if (Timer.enabled) {
+        // A timed run stops as at the next tick after Stop.
+        StopRequested = true;
+        StopTimer();
+        EndCycle();
+    }
+    observer_.stepBackAsked();
+}
+
+void RunControl::ShowIdle() {
+    StopTimer();
+    StopRequested = false;
+    resumeAtRow_ = false;
+    ClearBreakText();
+    BuTakt.enabled = true;
+    if (PhaseStepMode)
+        BuTakt.caption = machine_.SecondPhase ? text::SecondPhaseCaption : text::RunModeCaptions[PhaseRun];
+    host_.controlsChanged();
+}
+
+void RunControl::StopAtBreak(const BreakStop& stop) {
+    StopRequested = true;
+    resumeAtRow_ = stop.kind == BreakStop::Kind::Row;
+    LastBreak = stop;
+    LaHalt = BreakText(stop);
+    host_.controlsChanged();
+}
+
+void RunControl::ClearBreakText() {
+    if (!LastBreak) return;
+    LastBreak = {};
+    LaHalt.clear();
+    host_.controlsChanged();
+}
+
+void RunControl::StartTimer() {
     if (Timer.enabled) return;
     Timer.enabled = true;
     host_.timerChanged();
 }
 
-void Simulator::StopTimer() {
+void RunControl::StopTimer() {
     if (!Timer.enabled) return;
     Timer.enabled = false;
     host_.timerChanged();

@@ -14,6 +14,9 @@ public:
 
     // Modal message box with an OK button.
     virtual void message(const std::string& /*text*/) {}
+    // A file error that ended a load without ending the command around it (a
+    // file named at start-up): shown as the error report of a menu command.
+    virtual void errorReport(const std::string& text) { message(text); }
     // Modal Yes/No question without icon; true for Yes.
     virtual bool ask(const std::string& /*text*/) { return false; }
     // Lets queued user events run between the steps of a run (Stop, edits,

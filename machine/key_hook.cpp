@@ -38,7 +38,7 @@ bool Simulator::OnAppMessage(const KeyMessage& message) {
             // The store grid takes the blank as text; everywhere else it is the
             // clock, and the focused control never sees it.
             if (MpsGridFocused) return false;
-            BuTaktClick();
+            run.BuTaktClick();
             return true;
         case vk::LetterZ:
             if (!IsStepBackKey(message)) break;
@@ -58,7 +58,7 @@ bool Simulator::OnAppMessage(const KeyMessage& message) {
     const int gate = GateOfKey(message.key);
     // Control with Alt (so AltGr too) never works a gate. The key still goes
     // on to the focused control.
-    if (gate >= 0 && CtrlDown && !message.altHeld) TorClick(gate);
+    if (gate >= 0 && CtrlDown && !message.altHeld) run.TorClick(gate);
     return false;
 }
 

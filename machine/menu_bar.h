@@ -16,6 +16,7 @@ enum class MenuCommand {
     Bus8, Hints, Konfl, Pfeil, TorKz,
     ClrReg,
     StepBack,
+    ClrBreaks,
     Info, Hilf,
 };
 
@@ -53,8 +54,9 @@ inline constexpr std::array<MenuItemEntry, 5> EinstellItems = {{
     {"MePfeil", "Ohne &Pfeile", "", MenuCommand::Pfeil},
     {"MeTorKz", "&Tor statt Kreuz", "", MenuCommand::TorKz},
 }};
-inline constexpr std::array<MenuItemEntry, 1> AblaufItems = {{
+inline constexpr std::array<MenuItemEntry, 2> AblaufItems = {{
     {"MeZurueck", "Schritt &zur\xFC" "ck", "Ctrl+Z", MenuCommand::StepBack},
+    {"MeClrBreaks", "&Haltepunkte l\xF6" "schen", "", MenuCommand::ClrBreaks},
 }};
 inline constexpr std::array<MenuItemEntry, 2> HilfeItems = {{
     {"MeInfo", "Info", "", MenuCommand::Info},

@@ -2,14 +2,13 @@
 #include <array>
 #include <string>
 
-#include "machine/simulator.h"
+#include "machine/run_control.h"
+#include "machine/text_template.h"
+#include "machine/texts.h"
 
 namespace zk {
 
 namespace {
-
-constexpr std::array<const char*, 4> RunModeCaptions = {"Bus-&Takt", "Alu-&Takt",
-                                                        "&Takte 1 Befehl", "&Takte bis Halt"};
 
 // Timer interval of slider positions 1..13, in ms.
 constexpr std::array<int, 13> SpeedIntervals = {10,  20,   30,   50,   100,  200, 300,
@@ -29,83 +28,80 @@ std::string Seconds(int ms, char decimalSeparator) {
 
 }  // namespace
 
-void Simulator::RaTaktClick() {
+RunControl::RunControl(Machine& machine, GatePanel& gates, RegisterFields& fields, const SettingsMenu& menu,
+                       MachineObserver& observer, Host& host)
+    : machine_(machine), gates_(gates), fields_(fields), menu_(menu), observer_(observer), host_(host) {
+    // The designed states; start-up applies the real ones through the handlers.
+    BuTakt.caption = text::ClockCaption;
+    BuStopp.caption = text::StopCaption;
+    BuStopp.hint = text::StopHint;
+    BuStopp.visible = false;
+    RaTor.caption = text::GateControlCaption;
+    RaTor.items.assign(text::GateControlItems.begin(), text::GateControlItems.end());
+    RaTakt.caption = text::AutoGatesCaption;
+    RaTakt.items.assign(text::RunModeItems.begin(), text::RunModeItems.end());
+    RaTakt.columns = 2;
+    RaTakt.itemIndex = CycleRun;
+    TrZeit.position = 1;
+    LaZeit = "0";
+}
+
+void RunControl::RaTaktClick() {
     RunMode = RaTakt.itemIndex;
     PhaseStepMode = RunMode == PhaseRun;
-    ContinueSteps = machine.AutoGates && RunMode <= CycleRun;
+    ContinueSteps = machine_.AutoGates && RunMode <= CycleRun;
     BuStopp.visible = RunMode >= InstructionRun;
-    if (RunMode >= 0 && RunMode < static_cast<int>(RunModeCaptions.size()))
-        BuTakt.caption = RunModeCaptions[RunMode];
+    if (RunMode >= 0 && RunMode < static_cast<int>(text::RunModeCaptions.size()))
+        BuTakt.caption = text::RunModeCaptions[RunMode];
     BuTakt.enabled = true;
-    machine.MicroAddr = 1;
-    machine.CycleDone = false;
-    machine.SecondPhase = false;
-    machine.BusPhaseNext = true;
+    machine_.MicroAddr = 1;
+    machine_.CycleDone = false;
+    machine_.SecondPhase = false;
+    machine_.BusPhaseNext = true;
     host_.controlsChanged();
 }
 
-void Simulator::RaTorClick() {
-    machine.AutoGates = RaTor.itemIndex == 0;
-    // The RAM grid turns its permanent editor on again when it is entered; the
-    // store grid never does.
-    if (machine.AutoGates && GrMps.Editor.alwaysShown) {
-        GrMps.Editor.alwaysShown = false;
-        host_.editorChanged(GridId::Mps);
-    }
-    if (GrRam.Editor.alwaysShown) {
-        GrRam.Editor.alwaysShown = false;
-        host_.editorChanged(GridId::Ram);
-    }
-    GateButtons[GF].enabled = machine.AutoGates;
-    host_.gateButtonChanged(GF);
+void RunControl::RaTorClick() {
+    machine_.AutoGates = RaTor.itemIndex == 0;
+    observer_.gateControlChanging(machine_.AutoGates);
+    gates_.SetEnabled(GF, machine_.AutoGates);
     TrZeitChange();
-    machine.ConflictFree = !machine.AutoGates && Menu.konfl && machine.ShowGates;
-    if (machine.AutoGates) {
-        RaTakt.caption = "Tore automatisch";
+    machine_.ConflictFree = !machine_.AutoGates && menu_.konfl && machine_.ShowGates;
+    if (machine_.AutoGates) {
+        RaTakt.caption = text::AutoGatesCaption;
         RaTakt.columns = 2;
-        if (RaTakt.items.size() == 2) {
-            RaTakt.items.push_back("1 Befehl");
-            RaTakt.items.push_back("bis Halt");
-        }
+        if (RaTakt.items.size() == 2) RaTakt.items.assign(text::RunModeItems.begin(), text::RunModeItems.end());
         host_.controlsChanged();
-        GrMpsSelectCell(MpsGridModel::CommentCol, 1);
-        for (int g = 0; g < GateCount; ++g) {
-            GateButtons[g].enabled = true;
-            host_.gateButtonChanged(g);
-        }
-        machine.CloseAllGates();
+        observer_.gateControlApplied(true);
+        for (int g = 0; g < GateCount; ++g) gates_.SetEnabled(g, true);
+        machine_.CloseAllGates();
     } else {
-        RaTakt.caption = "Tore manuell";
+        RaTakt.caption = text::ManualGatesCaption;
         RaTakt.columns = 1;
         if (RaTakt.items.size() > 2) RaTakt.items.resize(2);
         host_.controlsChanged();
         if (RaTakt.itemIndex >= static_cast<int>(RaTakt.items.size()))
             SelectRaTakt(static_cast<int>(RaTakt.items.size()) - 1);
-        GrMpsSelectCell(-1, -1);
+        observer_.gateControlApplied(false);
     }
     RaTaktClick();
     host_.gridChanged(GridId::Mps);
 }
 
-void Simulator::TrZeitChange() {
+void RunControl::TrZeitChange() {
     const int position = TrZeit.position;
-    if (Timer.enabled && machine.AutoGates && position < 1) {
+    if (Timer.enabled && machine_.AutoGates && position < 1) {
         // A timed automatic run cannot be switched to the untimed speeds.
         SetTrZeitPosition(1);
         return;
     }
-    switch (position) {
-        case -3: LaZeit = "&Zeit:  zu schnell"; break;
-        case -2: LaZeit = "&Zeit:  sehr schnell"; break;
-        case -1: LaZeit = "&Zeit:  schneller"; break;
-        case 0: LaZeit = "&Zeit:  schnell"; break;
-        default:
-            LaZeit = "Takt&zeit:  " + Seconds(SpeedIntervals[position - 1], DecimalSeparator) + " s";
-            break;
-    }
-    machine.ShowRegisters = !(position <= -3 && machine.AutoGates);
-    machine.ShowCursors = !(position <= -2 && machine.AutoGates);
-    machine.ShowGates = !(position <= -1 && machine.AutoGates);
+    if (position <= 0)
+        LaZeit = text::UntimedSpeedCaptions[position + 3];
+    else
+        LaZeit = FillText(text::IntervalCaption, {Seconds(SpeedIntervals[position - 1], DecimalSeparator)});
+    machine_.ShowRegisters = !(position <= -3 && machine_.AutoGates);
+    machine_.ShowCursors = !(position <= -2 && machine_.AutoGates);
+    machine_.ShowGates = !(position <= -1 && machine_.AutoGates);
     UseTimer = position > 0;
     if (UseTimer) {
         Timer.interval = SpeedIntervals[position - 1];
@@ -114,28 +110,28 @@ void Simulator::TrZeitChange() {
     host_.controlsChanged();
 }
 
-void Simulator::MeClrRegClick() {
-    TakeEditPoint();
-    machine.Regs.fill(0);
+void RunControl::MeClrRegClick() {
+    observer_.changeComing({});
+    machine_.Regs.fill(0);
     EndCycle();
     RaTorClick();
 }
 
-void Simulator::SelectRaTor(int item) {
+void RunControl::SelectRaTor(int item) {
     if (RaTor.itemIndex == item) return;
     RaTor.itemIndex = item;
     host_.controlsChanged();
     RaTorClick();
 }
 
-void Simulator::SelectRaTakt(int item) {
+void RunControl::SelectRaTakt(int item) {
     if (RaTakt.itemIndex == item) return;
     RaTakt.itemIndex = item;
     host_.controlsChanged();
     RaTaktClick();
 }
 
-void Simulator::SetTrZeitPosition(int position) {
+void RunControl::SetTrZeitPosition(int position) {
     if (position < TrZeit.min) position = TrZeit.min;
     if (position > TrZeit.max) position = TrZeit.max;
     if (position == TrZeit.position) return;

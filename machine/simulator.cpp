@@ -5,27 +5,15 @@
 
 namespace zk {
 
-Simulator::Simulator(Host& host) : host_(host) {
+Simulator::Simulator(Host& host)
+    : gates(machine, Menu, host),
+      fields(machine, *this, host),
+      run(machine, gates, fields, Menu, *this, host),
+      host_(host) {
     machine.Attach(*this);
     History.Follow(machine);
-    RegFields[AL].readOnly = true;
-    // The designed states; start-up applies the real ones through the handlers.
-    BuTakt.caption = "&Takt";
-    BuStopp.caption = "&Stop";
-    BuStopp.hint = "Takt weiterschalten";
-    BuStopp.visible = false;
-    RaTor.caption = "Torsteuerung";
-    RaTor.items = {"Automatisch aus MPS", "Manuell"};
-    RaTakt.caption = "Tore automatisch";
-    RaTakt.items = {"Bus-Takt", "Alu-Takt", "1 Befehl", "bis Halt"};
-    RaTakt.columns = 2;
-    RaTakt.itemIndex = CycleRun;
-    TrZeit.position = 1;
-    LaZeit = "0";
-    RaRam.caption = "RA&M-Anzeige";
-    RaRam.items = {"Daten", "Assembler"};
-    for (int g = 0; g < GateCount; ++g)
-        GateButtons[g].leftPointing = (LeftPointingGates & GateBit[g]) != 0;
+    RaRam.caption = text::RamViewCaption;
+    RaRam.items.assign(text::RamViewItems.begin(), text::RamViewItems.end());
 }
 
 void Simulator::FormCreate() {
@@ -42,41 +30,6 @@ void Simulator::FormCreate() {
         machine.SetGate(g, false);
     }
     BusLines = 8;
-}
-
-bool Simulator::IsBadHex(const std::string& text) {
-    if (text.empty() || IsHexNumber(text)) return false;
-    host_.message(text::BadInput);
-    return true;
-}
-
-bool Simulator::IsBadGateMark(const std::string& text) {
-    if (text.size() == 1) return false;
-    host_.message(text::BadInput);
-    return true;
-}
-
-bool Simulator::CheckHexInput(const std::string& text, std::string& replacement) {
-    if (IsBadHex(text)) {
-        replacement = text.substr(0, text.size() - 1);
-        return true;
-    }
-    if (text.size() == 2) {
-        replacement = NormalizeHex(text);
-        return true;
-    }
-    return false;
-}
-
-bool Simulator::CheckHexCellInput(const std::string& text, std::string& replacement) {
-    if (text.size() <= 2) return CheckHexInput(text, replacement);
-    host_.message(text::BadInput);
-    // One character more than two is removed; a longer paste keeps the valid
-    // start of its first two.
-    replacement = text.substr(0, 2);
-    while (!replacement.empty() && !IsHexNumber(replacement)) replacement.pop_back();
-    if (replacement.size() == 2) replacement = NormalizeHex(replacement);
-    return true;
 }
 
 // ---- The machine's notifications ----
@@ -107,10 +60,7 @@ void Simulator::storeCleared() {
     MpsModified = false;
 }
 
-void Simulator::gateChanged(int gate, bool open) {
-    if (machine.ShowGates) ShowGateState(gate, open);
-    if (machine.ConflictFree) EnableConflictFreeGates();
-}
+void Simulator::gateChanged(int gate, bool open) { gates.GateChanged(gate, open); }
 
 void Simulator::currentRowMoved(int microAddr) { SetMpsCurrentRow(microAddr); }
 
@@ -120,8 +70,28 @@ void Simulator::drawEvenTransfers(bool active) { host_.drawEvenTransfers(active)
 
 void Simulator::drawOddTransfers(bool active) { host_.drawOddTransfers(active); }
 
-void Simulator::aluComputed() { SetFieldText(AL, ByteToHex(machine.Regs[AL])); }
+void Simulator::aluComputed() { fields.SetFieldText(AL, ByteToHex(machine.Regs[AL])); }
 
-void Simulator::registersLoaded() { RefreshRegisterFields(); }
+void Simulator::registersLoaded() { fields.RefreshRegisterFields(); }
+
+void Simulator::gateControlChanging(bool automatic) {
+    // The RAM grid turns its permanent editor on again when it is entered; the
+    // store grid never does.
+    if (automatic && GrMps.Editor.alwaysShown) {
+        GrMps.Editor.alwaysShown = false;
+        host_.editorChanged(GridId::Mps);
+    }
+    if (GrRam.Editor.alwaysShown) {
+        GrRam.Editor.alwaysShown = false;
+        host_.editorChanged(GridId::Ram);
+    }
+}
+
+void Simulator::gateControlApplied(bool automatic) {
+    if (automatic)
+        GrMpsSelectCell(MpsGridModel::CommentCol, 1);
+    else
+        GrMpsSelectCell(-1, -1);
+}
 
 }  // namespace zk

@@ -11,28 +11,19 @@
 #include "editors/ram_grid.h"
 #include "editors/store_grid.h"
 #include "machine/controls.h"
+#include "machine/gate_panel.h"
 #include "machine/host.h"
 #include "machine/key_message.h"
 #include "machine/machine.h"
 #include "machine/machine_history.h"
 #include "machine/machine_observer.h"
+#include "machine/register_fields.h"
+#include "machine/run_control.h"
 #include "machine/start_settings.h"
 
 namespace zk {
 
 class FileDialogs;  // files/file_dialogs.h
-
-// Where a change typed by hand goes: a register field, a store or RAM cell.
-// Keystrokes into one place take one point of the history until the place is
-// left or another point is taken.
-enum class EditPlace { None, Register, StoreCell, RamCell };
-struct EditSpot {
-    EditPlace place = EditPlace::None;
-    int col = 0;
-    int row = 0;
-    bool operator==(const EditSpot&) const = default;
-};
-
 class ByteSource;   // files/byte_source.h
 
 class Simulator : private MachineObserver {
@@ -43,20 +34,21 @@ public:
 
     Host& host() { return host_; }
 
-    // The simulated machine; the core follows it as its observer.
-    Machine machine;
-    // Its history for stepping back: a point before every clock step and
-    // every change by hand; loading a file starts a new one.
+    // Check marks of the "&Einstellungen" menu.
+    SettingsMenu Menu;
+
+    // ---- The parts ----
+    Machine machine;  // the core follows it as its observer
+    GatePanel gates;
+    RegisterFields fields;
+    RunControl run;
+    // The machine's history for stepping back: a point before every clock
+    // step and every change by hand; loading a file starts a new one.
     MachineHistory History;
 
-    // ---- Flags of the controls, the editors and the files ----
+    // ---- Flags of the editors and the files ----
     bool MpsModified = false;
     bool RamModified = false;
-    bool UseTimer = false;
-    int RunMode = CycleRun;
-    bool PhaseStepMode = false;
-    bool ContinueSteps = false;
-    bool StopRequested = false;
     int BusLines = 8;
     bool RamAsmView = false;
     bool CtrlDown = false;
@@ -66,21 +58,8 @@ public:
     std::string RamFileName;
 
     // ---- Control states (shown by the window, read by tests) ----
-    std::array<GateButtonState, GateCount> GateButtons;
-    bool ShPlusVisible = true;  // vertical bar of the ALU sign: plus while gate D is closed
-    ButtonState BuTakt;
-    ButtonState BuStopp;
-    RadioGroupState RaTor;
-    RadioGroupState RaTakt;
     RadioGroupState RaRam;
-    TrackBarState TrZeit;
-    std::string LaZeit;
-    TimerState Timer;
-    std::array<EditFieldState, RegCount> RegFields;
-    std::string PaSignF = "0";
-    SettingsMenu Menu;
     std::string Caption = "Mikroprozessor Simulation";  // the window caption
-    char DecimalSeparator = '.';  // of the user's locale; the window sets it
 
     MpsGridModel GrMps;
     RamGridModel GrRam;
@@ -106,42 +85,19 @@ public:
     // use of it.
     static bool IsStepBackKey(const KeyMessage& message);
 
-    // ---- Hex input checks (they show the bad-input message) ----
-    bool IsBadHex(const std::string& text);
-    bool IsBadGateMark(const std::string& text);
-    bool CheckHexInput(const std::string& text, std::string& replacement);
-    // CheckHexInput for a follow-up address or RAM byte cell, which never holds
-    // more than two characters: a third one is refused as bad input.
-    bool CheckHexCellInput(const std::string& text, std::string& replacement);
-
-    // ---- Gates ----
-    void ShowGateState(int gate, bool open);
-    void TorClick(int tag);
-    bool CheckGateConflict(int gate, int row);
-    void MeKonflClick();
-
-    // ---- Clock engine and run modes ----
-    void EndCycle();
-    void BuTaktClick();
-    void BuStoppClick() { StopRequested = true; }
-    void TimerTimer();
-    void RaTaktClick();
-    void RaTorClick();
-    void TrZeitChange();
-    void MeClrRegClick();
-    void RefreshRegisterFields();
-    // Selecting by program runs the handler when the selection changes.
-    void SelectRaTor(int item);
-    void SelectRaTakt(int item);
-    // Clamps to -3..13 and runs TrZeitChange when the position changes.
-    void SetTrZeitPosition(int position);
-    void StartTimer();
-    void StopTimer();
+    // ---- Breakpoints (marks held by the run control) ----
+    void ToggleRowBreak(int row);
+    void ToggleAddressBreak(int address);
+    void MeClrBreaksClick();  // "&Haltepunkte löschen"
+    // A click on a label cell: the store row's address, the RAM line's address
+    // in the assembler view (the data view's labels are no addresses).
+    void GrMpsLabelClick(int gridRow);
+    void GrRamLabelClick(int gridRow);
 
     // ---- Stepping back ----
     // "Schritt &zurück" (Ctrl+Z): a run in progress is stopped first, as Stop
     // stops it; then the latest point's state is restored and shown idle.
-    void MeZurueckClick();
+    void MeZurueckClick() { run.MeZurueckClick(); }
     bool CanStepBack() const { return !History.Empty(); }
     // The marks of the state shown now (current cells, modified flags).
     HistoryMarks Marks() const {
@@ -154,17 +110,8 @@ public:
     void MeBus_8Click();  // "&Bus-8-Bit": eight lines or one per bus
     void MePfeilClick();  // "Ohne &Pfeile": arrowheads off or on
 
-    // ---- Register fields ----
-    void EdRegEnter(int reg);
-    void EdRegExit(int reg);
-    void EdRegChange(int reg);
-    void EdAXChange();
-    void EdARChange();
+    // The RAM grid's cursor moves to the address's cell (the register field AR and the bus clock).
     void MoveRamCursor(int address);
-    // Writes a field's text; when the text changes the field's change handler runs.
-    void SetFieldText(int reg, const std::string& text);
-    // The user typed: the field converts letters to upper case and holds at most 2.
-    void EdRegTyped(int reg, const std::string& text);
 
     // ---- Microprogram store grid ----
     void ClearMps();
@@ -262,39 +209,25 @@ private:
     void drawOddTransfers(bool active) override;
     void aluComputed() override;
     void registersLoaded() override;
-
-    // After the store was cleared: labels, marks, current cell and editor anew.
-    void ShowClearedStore();
-    // Conflict-free control: the buttons of closed gates that clash with an
-    // open one are disabled, the others enabled.
-    void EnableConflictFreeGates();
-
-    // The loop of a run without timer; presses that arrive between its steps
-    // are folded into it (see BuTaktClick).
-    void RunWithoutTimer();
-    bool untimedLoop_ = false;
-    bool pressFolded_ = false;
+    void gateControlChanging(bool automatic) override;
+    void gateControlApplied(bool automatic) override;
+    void stepComing() override;
+    void changeComing(const EditSpot& spot) override;
+    void editEnded() override { editSpot_ = {}; }
+    void stepBackAsked() override;
 
     // Points of the history (EditSpot: the place a typed change goes to).
-    void TakeStepPoint() {
-        if (!History.Enabled()) return;
-        if (History.Empty()) {
-            TakePoint();  // the first: the menu item becomes enabled
-            return;
-        }
-        History.TakePoint(machine, Marks());
-        editSpot_ = {};
-    }
-    void TakeEditPoint(EditSpot spot = {});
+    void TakeEditPoint(EditSpot spot = {}) { changeComing(spot); }
     void TakePoint();
     void EndEdit() { editSpot_ = {}; }
     EditSpot editSpot_;
-    int stepBacksPending_ = 0;  // asked for during a run without timer
-    void StepBackNow();
     void ShowRestoredState(const HistoryMarks& marks, const RestoredParts& parts);
     // A load: the history starts anew once the load changed the machine.
     template <class Load>
     void LoadStartingHistory(Load load);
+
+    // After the store was cleared: labels, marks, current cell and editor anew.
+    void ShowClearedStore();
 
     // After a successful load or save: the name without directory, the caption
     // and the modified flag.

@@ -29,10 +29,15 @@ std::string WithTrailingSlash(std::string dir) {
 
 }  // namespace
 
+bool NamesRegularFile(const std::string& path) {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
+
 bool IsOptionArgument(std::string_view arg) {
     if (arg.empty() || arg.front() != '/') return false;
     if (arg.find('/', 1) != std::string_view::npos) return false;
-    return !Exists(std::string(arg));
+    return !NamesRegularFile(std::string(arg));
 }
 
 std::string DirectoryPart(std::string_view path) {
@@ -67,7 +72,7 @@ void Simulator::ApplyStartSettings(const StartCommandLine& commandLine) {
                 switch (c) {
                     case 'b': case 'B': MeBus_8Click(); break;
                     case 'h': case 'H': MeHintsClick(); break;
-                    case 'k': case 'K': MeKonflClick(); break;
+                    case 'k': case 'K': gates.MeKonflClick(); break;
                     case 'p': case 'P': MePfeilClick(); break;
                     case 't': case 'T': MeTorKzClick(); break;
                     default: break;  // other characters are ignored
@@ -97,13 +102,13 @@ void Simulator::ApplyStartSettings(const StartCommandLine& commandLine) {
                 dirs.mps = DirectoryPart(path);
             }
         } catch (const FileError& e) {
-            host_.message(e.what());
+            host_.errorReport(e.what());
         }
     }
     FileDialogDirs = dirs;
 
-    SelectRaTor(1);
-    SetTrZeitPosition(speed < 0 ? 8 : speed);
+    run.SelectRaTor(1);
+    run.SetTrZeitPosition(speed < 0 ? 8 : speed);
 }
 
 }  // namespace zk

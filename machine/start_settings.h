@@ -18,8 +18,12 @@ struct DialogDirectories {
 };
 
 // An argument beginning with "/" carries options, unless it is an absolute
-// file name: one with a second "/" or one that names an existing file.
+// file name: one with a second "/" or one that names an existing regular file
+// (a directory is no file: "/boot" is the options B, O, O, T).
 bool IsOptionArgument(std::string_view arg);
+
+// True when path names a regular file, or a link to one.
+bool NamesRegularFile(const std::string& path);
 
 // The directory part of a path with a trailing "/" ("" for a bare name).
 std::string DirectoryPart(std::string_view path);

@@ -12,7 +12,17 @@ void Simulator::TakePoint() {
     if (wasEmpty && !History.Empty()) host_.controlsChanged();
 }
 
-void Simulator::TakeEditPoint(EditSpot spot) {
+void Simulator::stepComing() {
+    if (!History.Enabled()) return;
+    if (History.Empty()) {
+        TakePoint();
+        return;
+    }
+    History.TakePoint(machine, Marks());
+    editSpot_ = {};
+}
+
+void Simulator::changeComing(const EditSpot& spot) {
     // Further keystrokes into the place being edited belong to its point.
     if (spot.place != EditPlace::None && spot == editSpot_ && !History.Empty()) return;
     TakePoint();
@@ -26,24 +36,7 @@ void Simulator::ClearHistory() {
     if (!wasEmpty) host_.controlsChanged();
 }
 
-void Simulator::MeZurueckClick() {
-    if (untimedLoop_) {
-        // Between the steps of a run without timer: the run ends as Stop ends
-        // it, and the loop steps back when it has ended.
-        StopRequested = true;
-        ++stepBacksPending_;
-        return;
-    }
-    if (Timer.enabled) {
-        // A timed run stops as at the next tick after Stop.
-        StopRequested = true;
-        StopTimer();
-        EndCycle();
-    }
-    StepBackNow();
-}
-
-void Simulator::StepBackNow() {
+void Simulator::stepBackAsked() {
     HistoryMarks marks = Marks();
     RestoredParts parts;
     if (!History.StepBack(machine, marks, &parts)) return;
@@ -52,13 +45,11 @@ void Simulator::StepBackNow() {
 }
 
 void Simulator::ShowRestoredState(const HistoryMarks& marks, const RestoredParts& parts) {
-    StopTimer();
-    StopRequested = false;
-    BuTakt.enabled = true;
-    if (PhaseStepMode) BuTakt.caption = machine.SecondPhase ? "Bus-&Takt (2)" : "Bus-&Takt";
+    run.ShowIdle();
 
-    for (int g = 0; g < GateCount; ++g) ShowGateState(g, machine.GateOpen[g]);
-    if (machine.ConflictFree) EnableConflictFreeGates();
+    // Every button shows its gate, whatever a fast run left unshown.
+    for (int g = 0; g < GateCount; ++g) gates.ShowGateState(g, machine.GateOpen[g]);
+    if (machine.ConflictFree) gates.GateChanged(GF, machine.GateOpen[GF]);
 
     for (int r = 0; r < 256; ++r) {
         if (!parts.rows[r]) continue;
@@ -75,8 +66,8 @@ void Simulator::ShowRestoredState(const HistoryMarks& marks, const RestoredParts
             if (parts.ram[a]) ShowRamByte(a, machine.Ram[a]);
     }
 
-    RefreshRegisterFields();
-    PaSignF.assign(1, machine.SignFlag() ? '1' : '0');
+    fields.RefreshRegisterFields();
+    fields.PaSignF.assign(1, machine.SignFlag() ? '1' : '0');
     host_.signPanelChanged();
 
     // The current cells as they were; a cell of a view no longer shown stays.

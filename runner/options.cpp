@@ -3,102 +3,15 @@
 // whole command line has been checked.
 #include "runner/options.h"
 
-#include <array>
-#include <charconv>
 #include <string_view>
-#include <system_error>
 
 #include "files/file_extensions.h"
 #include "machine/hex.h"
-#include "machine/machine_state.h"
+#include "runner/words.h"
 
 namespace zk::runner {
 
 namespace {
-
-std::string Upper(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return out;
-}
-
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
-
-struct RegName {
-    std::string_view name;
-    int reg;
-};
-// AL is the ALU output and is not a register the user may preset.
-constexpr std::array<RegName, 6> SettableRegs = {
-    {{"AX", AX}, {"BX", BX}, {"IP", IP}, {"OP", OP}, {"AR", AR}, {"DR", DR}}};
-
-struct ModeName {
-    std::string_view name;
-    Until until;
-};
-constexpr std::array<ModeName, 5> Modes = {{{"phase", Until::Phase},
-                                            {"cycle", Until::Cycle},
-                                            {"instruction", Until::Instruction},
-                                            {"halt", Until::Halt},
-                                            {"none", Until::None}}};
-
-// A whole decimal number; digits only, no sign.
-std::optional<std::uint64_t> ParseCount(std::string_view text) {
-    if (text.empty()) return std::nullopt;
-    for (char c : text)
-        if (c < '0' || c > '9') return std::nullopt;
-    std::uint64_t value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
-
-std::optional<std::string> ParseSet(std::string_view text, Options& out) {
-    const auto eq = text.find('=');
-    if (eq == std::string_view::npos)
-        return "--set needs REG=HH (for example AX=7F), not " + Quoted(text);
-    const std::string name = Upper(text.substr(0, eq));
-    const std::string_view hex = text.substr(eq + 1);
-    const RegName* found = nullptr;
-    for (const RegName& r : SettableRegs)
-        if (r.name == name) found = &r;
-    if (found == nullptr)
-        return "--set: unknown register " + Quoted(text.substr(0, eq)) +
-               " (use AX, BX, IP, OP, AR or DR)";
-    if (hex.empty() || hex.size() > 2 || !IsHexNumber(hex))
-        return "--set: " + Quoted(hex) + " is not a hex value of one or two digits (00 to FF)";
-    out.sets.push_back({found->reg, HexToByte(hex)});
-    return std::nullopt;
-}
-
-std::optional<std::string> ParseUntil(std::string_view text, Options& out) {
-    const std::string lower = Lower(text);
-    for (const ModeName& m : Modes)
-        if (m.name == lower) {
-            out.until = m.until;
-            return std::nullopt;
-        }
-    return "--until: unknown mode " + Quoted(text) +
-           " (use phase, cycle, instruction, halt or none)";
-}
-
-std::optional<std::string> ParseNumber(std::string_view option, std::string_view text,
-                                       std::uint64_t min, std::uint64_t& out) {
-    const auto value = ParseCount(text);
-    if (!value || *value < min)
-        return std::string(option) + ": " + Quoted(text) + " is not a whole number from " +
-               std::to_string(min) + " to " + std::to_string(UINT64_MAX);
-    out = *value;
-    return std::nullopt;
-}
 
 std::optional<std::string> AddFile(const std::string& path, Options& out) {
     if (ExtIndex(path, MpsExts) >= 0)
@@ -113,22 +26,62 @@ std::optional<std::string> AddFile(const std::string& path, Options& out) {
 
 bool TakesValue(std::string_view option) {
     return option == "--set" || option == "--until" || option == "--presses" ||
-           option == "--max-cycles" || option == "--back" || option == "--save-mps" || option == "--save-ram";
+           option == "--max-cycles" || option == "--back" || option == "--save-mps" || option == "--save-ram" ||
+           option == "--grade" || option == "--jobs" || option == "--break-row" || option == "--break-at";
+}
+
+// Options of a single run; when grading, the suite sets every run instead.
+bool RunOnly(std::string_view option) {
+    return option == "--trace" || option == "--set" || option == "--until" ||
+           option == "--presses" || option == "--max-cycles" || option == "--back" || option == "--save-mps" ||
+           option == "--save-ram" || option == "--break-row" || option == "--break-at";
+}
+
+bool GradeOnly(std::string_view option) { return option == "--csv" || option == "--jobs"; }
+
+// Whether --grade stands among the options, known before the first argument
+// is read: it decides what a FILE is. Values of other options are skipped, so
+// that a file named --grade is still a file.
+bool NamesGrading(const std::vector<std::string>& args) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--") break;
+        if (a == "--grade" || a.rfind("--grade=", 0) == 0) return true;
+        if (TakesValue(a)) ++i;
+    }
+    return false;
+}
+
+// An option used where it has no meaning: with --grade, or without it.
+std::optional<std::string> Misplaced(std::string_view option, bool grading) {
+    if (grading && RunOnly(option))
+        return std::string(option) + " cannot be used with --grade: the suite sets every run";
+    if (!grading && GradeOnly(option)) return std::string(option) + " works only with --grade";
+    return std::nullopt;
 }
 
 std::optional<std::string> ApplyValue(std::string_view option, const std::string& value,
                                       Options& out) {
-    if (option == "--set") return ParseSet(value, out);
-    if (option == "--until") return ParseUntil(value, out);
-    if (option == "--presses") return ParseNumber(option, value, 0, out.presses);
+    if (option == "--set") return ParseSet(option, value, out.run);
+    if (option == "--until") return ParseUntil(option, value, out.run);
+    if (option == "--presses") return ParseNumber(option, value, 0, out.run.presses);
     // A bound of 0 is reached before the first press: nothing runs, exit 3.
-    if (option == "--max-cycles") return ParseNumber(option, value, 0, out.maxCycles);
+    if (option == "--max-cycles") return ParseNumber(option, value, 0, out.run.maxCycles);
     if (option == "--back") return ParseNumber(option, value, 0, out.back);
+    if (option == "--jobs") return ParseNumber(option, value, 1, out.jobs);
+    if (option == "--break-row" || option == "--break-at") {
+        if (value.empty() || value.size() > 2 || !IsHexNumber(value))
+            return std::string(option) + " needs one or two hex digits, not " + Quoted(value);
+        (option == "--break-row" ? out.breakRows : out.breakAddresses).push_back(HexToByte(value));
+        return std::nullopt;
+    }
     if (value.empty()) return std::string(option) + " needs a file name";
     if (option == "--save-mps")
         out.saveMps = value;
-    else
+    else if (option == "--save-ram")
         out.saveRam = value;
+    else
+        out.gradeSuite = value;
     return std::nullopt;
 }
 
@@ -144,26 +97,33 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             return {out, {}};
         }
     }
+    const bool grading = NamesGrading(args);
     bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         std::optional<std::string> error;
         if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
-            error = AddFile(arg, out);
+            if (grading)
+                out.submissions.push_back(arg);
+            else
+                error = AddFile(arg, out);
         } else if (arg == "--") {
             optionsEnded = true;
-        } else if (arg == "--trace") {
-            out.trace = true;
-        } else if (arg == "--json") {
-            out.json = true;
+        } else if (arg == "--trace" || arg == "--json" || arg == "--csv") {
+            error = Misplaced(arg, grading);
+            out.trace = out.trace || arg == "--trace";
+            out.json = out.json || arg == "--json";
+            out.csv = out.csv || arg == "--csv";
         } else {
             const auto eq = arg.find('=');
             const std::string option = arg.substr(0, eq);
             if (!TakesValue(option)) {
-                if (option == "--trace" || option == "--json")
+                if (option == "--trace" || option == "--json" || option == "--csv")
                     error = option + " takes no value";
                 else
                     error = "unknown option " + Quoted(option);
+            } else if (auto misplaced = Misplaced(option, grading)) {
+                error = misplaced;
             } else if (eq != std::string::npos) {
                 error = ApplyValue(option, arg.substr(eq + 1), out);
             } else if (i + 1 >= args.size()) {
@@ -174,15 +134,24 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         }
         if (error) return {std::nullopt, *error};
     }
+    if (grading) {
+        if (out.csv && out.json) return {std::nullopt, "--csv and --json cannot be used together"};
+        if (out.submissions.empty())
+            return {std::nullopt, "no FILE given: name the microprograms to grade"};
+        return {out, {}};
+    }
     if (out.files.empty()) return {std::nullopt, "no FILE given: name a microprogram or RAM file"};
     return {out, {}};
 }
 
 std::string UsageText() {
     return R"(Usage: zelkotra-run [OPTIONS] FILE...
+       zelkotra-run --grade SUITE [--csv | --json] [--jobs N] FILE...
 
 Runs a Zelkotra microprogram without a window: loads the files, selects
 automatic gate control ("Automatisch aus MPS") and presses the clock button.
+With --grade, runs every microprogram FILE through the tests of SUITE and
+prints a table of what passed.
 
 FILE                 loaded in the order given: a microprogram (.mpd, .mps)
                      or a RAM file (.rad, .ras, .ram, .erm), any letter case
@@ -203,13 +172,26 @@ Options:
                      otherwise an .mpd listing); an existing file is replaced
   --save-ram FILE    after the run, save the RAM (.ras, .ram, .erm by their
                      extension, otherwise a .rad listing)
+  --break-row HH     stop a run before it executes store row HH (hex);
+                     repeatable; the next press goes on at that row
+  --break-at HH      stop a run where it is to fetch the instruction at
+                     address HH (the next row is 00 and IP holds HH); repeatable
   --trace            print one line per cycle: row, open gates, AL, registers
   --json             print the final state as one JSON object on one line
   --help             print this text
+Grading:
+  --grade SUITE      grade every FILE (a microprogram, .mpd or .mps) with the
+                     tests of the text file SUITE (see runner/README.md)
+  --csv              print every check of every test as CSV instead of a table
+  --json             print the same as one JSON object
+  --jobs N           run at most N tests at the same time (default: one per core)
 An option's value may also follow an "=" (--until=cycle); "--" ends the options.
 
 Exit codes: 0 done, 1 a file could not be read or written, 2 a bad command
-line, 3 the cycle bound of --max-cycles was reached.
+line, 3 the cycle bound of --max-cycles was reached, 5 the last press
+stopped at a breakpoint. When grading: 0 every
+test passed, 1 a FILE could not be read, 2 a bad command line or suite,
+4 a test failed.
 )";
 }
 

@@ -5,10 +5,9 @@
 #include <string>
 #include <vector>
 
-namespace zk::runner {
+#include "runner/run_settings.h"
 
-// How far one press of the clock button runs; None presses nothing.
-enum class Until { Phase, Cycle, Instruction, Halt, None };
+namespace zk::runner {
 
 enum class FileKind { Mps, Ram };
 
@@ -17,23 +16,26 @@ struct InputFile {
     FileKind kind = FileKind::Mps;
 };
 
-struct RegisterSetting {
-    int reg = 0;    // zk::Reg number: AX, BX, IP, OP, AR or DR
-    int value = 0;  // 0..255
-};
-
 struct Options {
     std::vector<InputFile> files;  // in the order given
-    std::vector<RegisterSetting> sets;  // in the order given; a later one wins
-    Until until = Until::Halt;
-    std::uint64_t presses = 1;
-    std::uint64_t maxCycles = 10'000'000;
+    RunSettings run;
     std::uint64_t back = 0;  // points to step back after the run
     std::string saveMps;  // empty: no save
     std::string saveRam;
     bool trace = false;
     bool json = false;
     bool help = false;  // print the usage and do nothing else
+    // Breakpoints, set once the files are loaded.
+    std::vector<int> breakRows;
+    std::vector<int> breakAddresses;
+
+    // Grading: every FILE is a microprogram run through the tests of a suite.
+    std::string gradeSuite;  // empty: no grading
+    std::vector<std::string> submissions;  // as given, whatever their extension
+    bool csv = false;
+    std::uint64_t jobs = 0;  // tests run at the same time; 0: one per core
+
+    bool Grading() const { return !gradeSuite.empty(); }
 };
 
 // Either the options or the text that says what is wrong with the command line.

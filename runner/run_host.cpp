@@ -17,7 +17,7 @@ bool RunHost::ask(const std::string& text) {
 void RunHost::processPendingMessages() {
     if (core_ == nullptr) return;
     const Machine& m = core_->machine;
-    if (core_->PhaseStepMode) {
+    if (core_->run.PhaseStepMode) {
         // The step after the ALU phase leaves SecondPhase set; the step after
         // the bus phase has ended the cycle (AL is 00 again by then).
         if (m.SecondPhase)
@@ -30,7 +30,7 @@ void RunHost::processPendingMessages() {
     // step that ends the run leaves it false too but runs no new cycle.
     if (m.BusPhaseNext || m.AluClocks <= cyclesSeen_) return;
     cycleEnded(m.Regs[AL]);
-    if (m.AluClocks >= maxCycles_) core_->BuStoppClick();
+    if (m.AluClocks >= maxCycles_) core_->run.BuStoppClick();
 }
 
 void RunHost::cycleEnded(int al) {

@@ -23,8 +23,8 @@ constexpr int FastestSpeed = -3;
 // One press of the clock button, then the timer ticked by hand until it stops
 // (the phase-step mode starts it whatever the speed).
 void Press(Simulator& core) {
-    core.BuTaktClick();
-    while (core.Timer.enabled) core.TimerTimer();
+    core.run.BuTaktClick();
+    while (core.run.Timer.enabled) core.run.TimerTimer();
 }
 
 }  // namespace
@@ -39,25 +39,34 @@ void PrepareSession(Simulator& core, const Options& options) {
         else
             core.LoadRamFile(f.path);
     }
-    core.SelectRaTor(0);
-    if (options.until != Until::None) core.SelectRaTakt(RunModeOf(options.until));
-    core.SetTrZeitPosition(FastestSpeed);
-    // Through the register field, as typing would: its change handler sets the
-    // register and the sign panel.
-    for (const RegisterSetting& s : options.sets) core.SetFieldText(s.reg, ByteToHex(s.value));
+    // After the loads, which drop the marks of their kind.
+    for (int row : options.breakRows)
+        if (!core.run.Breaks.rows[row]) core.ToggleRowBreak(row);
+    for (int address : options.breakAddresses)
+        if (!core.run.Breaks.addresses[address]) core.ToggleAddressBreak(address);
+    ApplyRunSettings(core, options.run);
 }
 
-bool RunPresses(Simulator& core, const Options& options) {
-    if (options.until != Until::None) {
-        for (std::uint64_t p = 0; p < options.presses; ++p) {
+void ApplyRunSettings(Simulator& core, const RunSettings& run) {
+    core.run.SelectRaTor(0);
+    if (run.until != Until::None) core.run.SelectRaTakt(RunModeOf(run.until));
+    core.run.SetTrZeitPosition(FastestSpeed);
+    // Through the register field, as typing would: its change handler sets the
+    // register and the sign panel.
+    for (const RegisterSetting& s : run.sets) core.fields.SetFieldText(s.reg, ByteToHex(s.value));
+}
+
+bool RunPresses(Simulator& core, const RunSettings& run) {
+    if (run.until != Until::None) {
+        for (std::uint64_t p = 0; p < run.presses; ++p) {
             // The host pressed Stop at the bound in modes 1 to 3. In the phase-step
             // mode the bus phase of the cycle that reached the bound still runs.
-            const bool busPhaseDue = core.PhaseStepMode && core.machine.SecondPhase;
-            if (core.machine.AluClocks >= options.maxCycles && !busPhaseDue) break;
+            const bool busPhaseDue = core.run.PhaseStepMode && core.machine.SecondPhase;
+            if (core.machine.AluClocks >= run.maxCycles && !busPhaseDue) break;
             Press(core);
         }
     }
-    return core.machine.AluClocks >= options.maxCycles;
+    return core.machine.AluClocks >= run.maxCycles;
 }
 
 std::uint64_t StepBack(Simulator& core, const Options& options) {

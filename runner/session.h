@@ -14,8 +14,13 @@ namespace zk::runner {
 // A file that cannot be read ends it with its FileError.
 void PrepareSession(Simulator& core, const Options& options);
 
-// The presses; true when the cycle bound of --max-cycles was reached.
-bool RunPresses(Simulator& core, const Options& options);
+// Once the files are loaded: automatic gate control, the run mode, the
+// fastest speed and the register presets.
+void ApplyRunSettings(Simulator& core, const RunSettings& run);
+
+// The presses; true when the cycle bound was reached. The core's host must
+// press Stop at the bound, as RunHost does.
+bool RunPresses(Simulator& core, const RunSettings& run);
 
 // The steps back of --back; the number of points stepped back, fewer than
 // asked for when the history holds fewer.

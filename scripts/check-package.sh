@@ -11,7 +11,8 @@ fail() { echo "check-package: $*" >&2; exit 1; }
 
 contents=$(dpkg-deb -c "$deb")
 for path in ./usr/bin/zelkotra ./usr/bin/zelkotra-run \
-    ./usr/share/zelkotra/ZelkHelp.txt ./usr/share/zelkotra/examples/isa.mpd \
+    ./usr/share/zelkotra/ZelkHelp.txt ./usr/share/zelkotra/ZelkHelp_en.txt \
+    ./usr/share/zelkotra/examples/isa.mpd \
     ./usr/share/applications/zelkotra.desktop \
     ./usr/share/icons/hicolor/scalable/apps/zelkotra.svg \
     ./usr/share/mime/packages/zelkotra.xml; do
@@ -29,9 +30,12 @@ done
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get install -y -qq "$deb" >/dev/null
-trap '$SUDO apt-get remove -y -qq zelkotra >/dev/null' EXIT
+$SUDO apt-get -o DPkg::Lock::Timeout=300 install -y -qq "$deb" >/dev/null
+trap '$SUDO apt-get -o DPkg::Lock::Timeout=300 remove -y -qq zelkotra >/dev/null' EXIT
 /usr/bin/zelkotra-run --help >/dev/null
 QT_QPA_PLATFORM=offscreen /usr/bin/zelkotra --help >/dev/null
 /usr/bin/zelkotra-run /usr/share/zelkotra/examples/isa.mpd /usr/share/zelkotra/examples/sum.ras >/dev/null
+# The example suite finds its RAM files beside it where it is installed.
+/usr/bin/zelkotra-run --grade /usr/share/zelkotra/examples/grading/suite.txt \
+    /usr/share/zelkotra/examples/grading/submissions/anna.mpd >/dev/null
 echo "The package installs and its programs run."

@@ -25,6 +25,12 @@ export ASAN_OPTIONS=detect_leaks=0
 build-sanitize-gui/zelkotra-monkey 61 15000 bench/loop.mpd
 build-sanitize-gui/zelkotra-monkey 22 10000 examples/isa.mpd examples/sum.ras
 
+# The same window under real input: the pointer and the keys go through an X
+# server of its own (xdotool on Xvfb), focus routing and modality included;
+# about a minute for each of two seeds.
+scripts/x-monkey.sh build-sanitize-gui/zelkotra-monkey 3 2500 bench/loop.mpd
+scripts/x-monkey.sh build-sanitize-gui/zelkotra-monkey 4 2500 examples/isa.mpd examples/sum.ras
+
 # The Debian package of the normal build: its contents and dependencies, and
 # the installed programs.
 ZELKOTRA_BUILD_DIR=build ./scripts/check-package.sh

@@ -39,9 +39,9 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "grid_run: the grids are not shown\n");
         return 1;
     }
-    core.SelectRaTor(0);
-    core.SelectRaTakt(zk::HaltRun);
-    core.SetTrZeitPosition(0);
+    core.run.SelectRaTor(0);
+    core.run.SelectRaTakt(zk::HaltRun);
+    core.run.SetTrZeitPosition(0);
     // Stop is pressed by an event among the pending ones, as a user's click.
     QElapsedTimer clock;
     QTimer stopper;

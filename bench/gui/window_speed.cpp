@@ -36,9 +36,9 @@ int main(int argc, char* argv[]) {
     }
     window.show();
     QApplication::processEvents();
-    core.SelectRaTor(0);
-    core.SelectRaTakt(zk::HaltRun);
-    core.SetTrZeitPosition(-3);
+    core.run.SelectRaTor(0);
+    core.run.SelectRaTakt(zk::HaltRun);
+    core.run.SetTrZeitPosition(-3);
     // The Stop button is pressed by an event that waits among the pending
     // events, as a user's click would.
     // It also measures how long user events wait during the run.

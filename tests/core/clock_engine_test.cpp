@@ -31,21 +31,21 @@ TEST(ManualCycle, AluInputsAndResult) {
         m.setReg(BX, c.bx);
         m.setReg(IP, c.ip);
         m.setReg(DR, c.dr);
-        for (int g : c.gates) m.core.TorClick(g);
-        m.core.BuTaktClick();  // ALU clock at once, then the timer paces the rest
+        for (int g : c.gates) m.core.run.TorClick(g);
+        m.core.run.BuTaktClick();  // ALU clock at once, then the timer paces the rest
         EXPECT_EQ(m.core.machine.Regs[AL], c.expectAl) << c.name;
-        EXPECT_EQ(m.core.RegFields[AL].text, ByteToHex(c.expectAl)) << c.name;
-        EXPECT_FALSE(m.core.BuTakt.enabled) << c.name;
-        ASSERT_TRUE(m.core.Timer.enabled) << c.name;
-        m.core.TimerTimer();  // bus clock
+        EXPECT_EQ(m.core.fields.RegFields[AL].text, ByteToHex(c.expectAl)) << c.name;
+        EXPECT_FALSE(m.core.run.BuTakt.enabled) << c.name;
+        ASSERT_TRUE(m.core.run.Timer.enabled) << c.name;
+        m.core.run.TimerTimer();  // bus clock
         EXPECT_EQ(m.core.machine.Regs[AX], c.expectAx) << c.name;
-        m.core.TimerTimer();  // end of cycle
-        EXPECT_FALSE(m.core.Timer.enabled) << c.name;
+        m.core.run.TimerTimer();  // end of cycle
+        EXPECT_FALSE(m.core.run.Timer.enabled) << c.name;
         EXPECT_EQ(m.core.machine.Regs[AL], 0) << c.name;
         EXPECT_EQ(m.core.machine.OpenGates, 0) << c.name;
-        EXPECT_TRUE(m.core.BuTakt.enabled) << c.name;
-        EXPECT_EQ(m.core.RegFields[AX].text, ByteToHex(c.expectAx)) << c.name;
-        EXPECT_EQ(m.core.PaSignF, c.expectAx > 127 ? "1" : "0") << c.name;
+        EXPECT_TRUE(m.core.run.BuTakt.enabled) << c.name;
+        EXPECT_EQ(m.core.fields.RegFields[AX].text, ByteToHex(c.expectAx)) << c.name;
+        EXPECT_EQ(m.core.fields.PaSignF, c.expectAx > 127 ? "1" : "0") << c.name;
     }
 }
 
@@ -70,7 +70,7 @@ TEST(ManualCycle, GateCReadsRamAtTheNewAddress) {
     m.core.machine.WriteRam(0x10, 0x3C);
     m.core.machine.WriteRam(0x20, 0x5A);
     m.setReg(AR, 0x10);
-    m.core.TorClick(GC);
+    m.core.run.TorClick(GC);
     m.press();
     EXPECT_EQ(m.core.machine.Regs[DR], 0x3C);
     // Gates 8 and C together (only from a stored row): AR is loaded first.
@@ -87,8 +87,8 @@ TEST(ManualCycle, GateBWritesDrToRam) {
     m.setReg(AR, 0x42);
     m.setReg(DR, 0x99);
     m.core.RamModified = false;
-    m.core.TorClick(GB);
-    m.core.BuTaktClick();
+    m.core.run.TorClick(GB);
+    m.core.run.BuTaktClick();
     EXPECT_EQ(m.core.machine.Ram[0x42], 0x99);
     EXPECT_TRUE(m.core.RamModified);
     EXPECT_EQ(m.core.machine.Regs[AL], 0);
@@ -98,7 +98,7 @@ TEST(ManualCycle, GateBWritesDrToRam) {
 TEST(ManualCycle, RegistersLoadedInTheBusClock) {
     Fixture m;
     m.setReg(AX, 0x21);
-    for (int g : {G1, G2, G4, G6, G8, GA}) m.core.TorClick(g);
+    for (int g : {G1, G2, G4, G6, G8, GA}) m.core.run.TorClick(g);
     m.press();
     for (int r : {BX, IP, OP, AR, DR}) EXPECT_EQ(m.core.machine.Regs[r], 0x21) << r;
     EXPECT_EQ(m.core.machine.Regs[AX], 0x21);
@@ -106,8 +106,8 @@ TEST(ManualCycle, RegistersLoadedInTheBusClock) {
 
 TEST(ManualCycle, TransfersAreDrawnAndTurnedIdle) {
     Fixture m;
-    m.core.TorClick(G1);
-    m.core.TorClick(G0);
+    m.core.run.TorClick(G1);
+    m.core.run.TorClick(G0);
     m.press();
     EXPECT_EQ(m.host.oddTransfers[1], 1);
     EXPECT_EQ(m.host.oddTransfers[0], 1);
@@ -133,7 +133,7 @@ TEST(AutomaticRun, EmptyStoreRunsRows00ToFEOnceUntilTheWrap) {
     EXPECT_EQ(m.core.machine.LastRow, 0xFE);
     EXPECT_EQ(m.core.machine.MicroAddr, 0);
     EXPECT_FALSE(m.core.machine.Halted);
-    EXPECT_TRUE(m.core.BuTakt.enabled);
+    EXPECT_TRUE(m.core.run.BuTakt.enabled);
 }
 
 TEST(AutomaticRun, RowNamingItselfHalts) {
@@ -168,12 +168,12 @@ TEST(AutomaticRun, RowZeroToItselfRunsUntilStop) {
     m.core.machine.Mps[0x00].SetFa("00");
     m.selectRunMode(HaltRun);
     m.host.onPending = [&] {
-        if (m.core.machine.AluClocks == 50) m.core.BuStoppClick();
+        if (m.core.machine.AluClocks == 50) m.core.run.BuStoppClick();
     };
     m.press();
     EXPECT_EQ(m.core.machine.AluClocks, 50u);
     EXPECT_FALSE(m.core.machine.Halted);  // row 00 never halts
-    EXPECT_TRUE(m.core.BuTakt.enabled);
+    EXPECT_TRUE(m.core.run.BuTakt.enabled);
     EXPECT_EQ(m.core.machine.OpenGates, 0);
 }
 
@@ -183,7 +183,7 @@ TEST(AutomaticRun, StopSkipsThePendingBusClock) {
     m.selectRunMode(HaltRun);
     m.host.onPending = [&] {
         // Stop right after an ALU clock: the bus clock of that row is not run.
-        if (m.core.machine.AluClocks == 3 && m.core.machine.BusPhaseNext) m.core.BuStoppClick();
+        if (m.core.machine.AluClocks == 3 && m.core.machine.BusPhaseNext) m.core.run.BuStoppClick();
     };
     m.press();
     EXPECT_EQ(m.core.machine.AluClocks, 3u);
@@ -262,15 +262,15 @@ TEST(AutomaticRun, SpaceDuringAnUntimedRunRestartsInsideIt) {
     m.host.onPending = [&] {
         if (!pressed && m.core.machine.AluClocks == 2) {
             pressed = true;
-            m.core.BuTaktClick();  // the Space key while the button is disabled
+            m.core.run.BuTaktClick();  // the Space key while the button is disabled
         }
     };
     m.press();
     // Outer run: row 00, row 01; inner press: rows 00 to 03; then the outer ends.
     EXPECT_EQ(m.core.machine.AluClocks, 6u);
     EXPECT_EQ(m.core.machine.Regs[AX], 2);
-    EXPECT_TRUE(m.core.BuTakt.enabled);
-    EXPECT_FALSE(m.core.Timer.enabled);
+    EXPECT_TRUE(m.core.run.BuTakt.enabled);
+    EXPECT_FALSE(m.core.run.Timer.enabled);
 }
 
 TEST(AutomaticRun, FastestSpeedShowsNothingDuringTheRunButTheResultAtTheEnd) {
@@ -285,7 +285,7 @@ TEST(AutomaticRun, FastestSpeedShowsNothingDuringTheRunButTheResultAtTheEnd) {
     const int mpsMoves = m.host.mpsCursorMoves;
     std::vector<std::string> fieldsDuringRun;
     m.host.onPending = [&] {
-        if (!m.core.BuTakt.enabled) fieldsDuringRun.push_back(m.core.RegFields[AX].text);
+        if (!m.core.run.BuTakt.enabled) fieldsDuringRun.push_back(m.core.fields.RegFields[AX].text);
     };
     m.press();
     ASSERT_FALSE(fieldsDuringRun.empty());
@@ -294,9 +294,9 @@ TEST(AutomaticRun, FastestSpeedShowsNothingDuringTheRunButTheResultAtTheEnd) {
     EXPECT_EQ(m.host.mpsCursorMoves, mpsMoves);
     EXPECT_EQ(m.host.oddTransfers[1], 0);
     EXPECT_EQ(m.core.machine.Ram[0x01], 0x77);  // RAM cells written by gate B do change
-    EXPECT_EQ(m.core.RegFields[AX].text, "01");
-    EXPECT_EQ(m.core.RegFields[AR].text, "01");
-    for (int g = 0; g < GateCount; ++g) EXPECT_FALSE(m.core.GateButtons[g].open) << g;
+    EXPECT_EQ(m.core.fields.RegFields[AX].text, "01");
+    EXPECT_EQ(m.core.fields.RegFields[AR].text, "01");
+    for (int g = 0; g < GateCount; ++g) EXPECT_FALSE(m.core.gates.GateButtons[g].open) << g;
 }
 
 // ---- Timed runs ----
@@ -305,11 +305,11 @@ TEST(TimedRun, CycleModeTakesThreeSteps) {
     Fixture m;
     m.selectAutomatic();
     m.setSpeed(5);
-    m.core.BuTaktClick();
-    EXPECT_TRUE(m.core.Timer.enabled);
-    EXPECT_EQ(m.core.Timer.interval, 100);
+    m.core.run.BuTaktClick();
+    EXPECT_TRUE(m.core.run.Timer.enabled);
+    EXPECT_EQ(m.core.run.Timer.interval, 100);
     EXPECT_EQ(m.runTimer(), 2);  // bus clock, end of cycle
-    EXPECT_TRUE(m.core.BuTakt.enabled);
+    EXPECT_TRUE(m.core.run.BuTakt.enabled);
 }
 
 TEST(TimedRun, SliderCannotGoBelowOneDuringATimedAutomaticRun) {
@@ -317,25 +317,25 @@ TEST(TimedRun, SliderCannotGoBelowOneDuringATimedAutomaticRun) {
     m.selectAutomatic();
     m.selectRunMode(HaltRun);
     m.setSpeed(3);
-    m.core.BuTaktClick();
-    ASSERT_TRUE(m.core.Timer.enabled);
+    m.core.run.BuTaktClick();
+    ASSERT_TRUE(m.core.run.Timer.enabled);
     m.setSpeed(0);
-    EXPECT_EQ(m.core.TrZeit.position, 1);
-    EXPECT_EQ(m.core.Timer.interval, 10);
+    EXPECT_EQ(m.core.run.TrZeit.position, 1);
+    EXPECT_EQ(m.core.run.Timer.interval, 10);
     m.setSpeed(-3);
-    EXPECT_EQ(m.core.TrZeit.position, 1);
-    m.core.BuStoppClick();
+    EXPECT_EQ(m.core.run.TrZeit.position, 1);
+    m.core.run.BuStoppClick();
     m.runTimer();
     m.setSpeed(0);  // the run has ended
-    EXPECT_EQ(m.core.TrZeit.position, 0);
+    EXPECT_EQ(m.core.run.TrZeit.position, 0);
 }
 
 TEST(TimedRun, ManualControlMayGoToZeroWhileTheTimerRuns) {
     Fixture m;
-    m.core.BuTaktClick();
-    ASSERT_TRUE(m.core.Timer.enabled);
+    m.core.run.BuTaktClick();
+    ASSERT_TRUE(m.core.run.Timer.enabled);
     m.setSpeed(0);
-    EXPECT_EQ(m.core.TrZeit.position, 0);
+    EXPECT_EQ(m.core.run.TrZeit.position, 0);
 }
 
 // ---- Phase-step mode ----
@@ -346,22 +346,22 @@ TEST(PhaseStep, CaptionsAlternateAndEachPhaseEndsOnATick) {
         m.setSpeed(speed);
         m.selectRunMode(PhaseRun);
         m.setReg(AX, 5);
-        m.core.TorClick(G1);
-        m.core.TorClick(G0);
-        EXPECT_EQ(m.core.BuTakt.caption, "Bus-&Takt") << speed;
-        m.core.BuTaktClick();
+        m.core.run.TorClick(G1);
+        m.core.run.TorClick(G0);
+        EXPECT_EQ(m.core.run.BuTakt.caption, "Bus-&Takt") << speed;
+        m.core.run.BuTaktClick();
         EXPECT_EQ(m.core.machine.Regs[AL], 5) << speed;
-        EXPECT_TRUE(m.core.Timer.enabled) << speed;  // also without UseTimer
-        EXPECT_FALSE(m.core.BuTakt.enabled) << speed;
+        EXPECT_TRUE(m.core.run.Timer.enabled) << speed;  // also without UseTimer
+        EXPECT_FALSE(m.core.run.BuTakt.enabled) << speed;
         EXPECT_EQ(m.runTimer(), 1) << speed;
-        EXPECT_EQ(m.core.BuTakt.caption, "Bus-&Takt (2)") << speed;
-        EXPECT_TRUE(m.core.BuTakt.enabled) << speed;
+        EXPECT_EQ(m.core.run.BuTakt.caption, "Bus-&Takt (2)") << speed;
+        EXPECT_TRUE(m.core.run.BuTakt.enabled) << speed;
         EXPECT_FALSE(m.core.machine.GateOpen[G1]) << speed;  // odd gates closed after the ALU phase
         EXPECT_TRUE(m.core.machine.GateOpen[G0]) << speed;
-        m.core.BuTaktClick();
+        m.core.run.BuTaktClick();
         EXPECT_EQ(m.core.machine.Regs[AX], 5) << speed;
         EXPECT_EQ(m.runTimer(), 1) << speed;
-        EXPECT_EQ(m.core.BuTakt.caption, "Bus-&Takt") << speed;
+        EXPECT_EQ(m.core.run.BuTakt.caption, "Bus-&Takt") << speed;
         EXPECT_EQ(m.core.machine.Regs[AL], 0) << speed;
         EXPECT_EQ(m.core.machine.OpenGates, 0) << speed;
     }

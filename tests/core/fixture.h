@@ -62,24 +62,24 @@ struct Fixture {
     void openGates(std::initializer_list<int> gates) {
         for (int g : gates) core.machine.SetGate(g, true);
     }
-    void setReg(int reg, int value) { core.SetFieldText(reg, ByteToHex(value)); }
-    void selectAutomatic() { core.SelectRaTor(0); }
-    void selectManual() { core.SelectRaTor(1); }
-    void selectRunMode(int mode) { core.SelectRaTakt(mode); }
-    void setSpeed(int position) { core.SetTrZeitPosition(position); }
+    void setReg(int reg, int value) { core.fields.SetFieldText(reg, ByteToHex(value)); }
+    void selectAutomatic() { core.run.SelectRaTor(0); }
+    void selectManual() { core.run.SelectRaTor(1); }
+    void selectRunMode(int mode) { core.run.SelectRaTakt(mode); }
+    void setSpeed(int position) { core.run.SetTrZeitPosition(position); }
 
     // Ticks the timer by hand while it runs; returns the ticks given.
     int runTimer(int limit = 1'000'000) {
         int ticks = 0;
-        while (core.Timer.enabled && ticks < limit) {
-            core.TimerTimer();
+        while (core.run.Timer.enabled && ticks < limit) {
+            core.run.TimerTimer();
             ++ticks;
         }
         return ticks;
     }
     // A press of the clock button, then the timer until it stops.
     void press() {
-        core.BuTaktClick();
+        core.run.BuTaktClick();
         runTimer();
     }
 };

@@ -11,18 +11,18 @@ TEST(StartUp, EveryGateClosedWithTheClosedGlyphAndHint) {
     EXPECT_EQ(m.core.machine.OpenGates, 0);
     for (int g = 0; g < GateCount; ++g) {
         EXPECT_FALSE(m.core.machine.GateOpen[g]) << g;
-        EXPECT_FALSE(m.core.GateButtons[g].open) << g;
-        EXPECT_EQ(m.core.GateButtons[g].hint, text::GateOpenHint) << g;
-        EXPECT_EQ(m.core.GateButtons[g].leftPointing, g == G9 || g == GC || g == GE) << g;
+        EXPECT_FALSE(m.core.gates.GateButtons[g].open) << g;
+        EXPECT_EQ(m.core.gates.GateButtons[g].hint, text::GateOpenHint) << g;
+        EXPECT_EQ(m.core.gates.GateButtons[g].leftPointing, g == G9 || g == GC || g == GE) << g;
         EXPECT_EQ(m.core.machine.GateConflicts[g], ConflictTable[g]) << g;
     }
-    EXPECT_EQ(m.core.GateButtons[0].hint, "Tor \xF6" "ffnen");
+    EXPECT_EQ(m.core.gates.GateButtons[0].hint, "Tor \xF6" "ffnen");
     for (int r = 0; r < RegCount; ++r) EXPECT_EQ(m.core.machine.Regs[r], 0);
     for (int a = 0; a < 256; ++a) EXPECT_EQ(m.core.machine.Ram[a], 0);
     // Manual control: Tor_F disabled, the others enabled.
     EXPECT_FALSE(m.core.machine.AutoGates);
-    EXPECT_FALSE(m.core.GateButtons[GF].enabled);
-    EXPECT_TRUE(m.core.GateButtons[G0].enabled);
+    EXPECT_FALSE(m.core.gates.GateButtons[GF].enabled);
+    EXPECT_TRUE(m.core.gates.GateButtons[G0].enabled);
 }
 
 TEST(ConflictTable, IsSymmetricAndNoGateConflictsWithItself) {
@@ -36,44 +36,44 @@ TEST(ConflictTable, IsSymmetricAndNoGateConflictsWithItself) {
 TEST(GateControl, ConflictFreeDisablesConflictingButtonsAndReenablesThem) {
     Fixture m;
     ASSERT_TRUE(m.core.machine.ConflictFree);
-    m.core.TorClick(G1);
+    m.core.run.TorClick(G1);
     EXPECT_TRUE(m.core.machine.GateOpen[G1]);
-    EXPECT_EQ(m.core.GateButtons[G1].hint, text::GateCloseHint);
+    EXPECT_EQ(m.core.gates.GateButtons[G1].hint, text::GateCloseHint);
     for (int g = 0; g < GF; ++g) {
         const bool disabled = g == G3 || g == G5 || g == GB || g == GC;
-        EXPECT_EQ(m.core.GateButtons[g].enabled, !disabled) << g;
+        EXPECT_EQ(m.core.gates.GateButtons[g].enabled, !disabled) << g;
     }
-    m.core.TorClick(G1);
-    for (int g = 0; g < GF; ++g) EXPECT_TRUE(m.core.GateButtons[g].enabled) << g;
-    EXPECT_FALSE(m.core.GateButtons[GF].enabled);
+    m.core.run.TorClick(G1);
+    for (int g = 0; g < GF; ++g) EXPECT_TRUE(m.core.gates.GateButtons[g].enabled) << g;
+    EXPECT_FALSE(m.core.gates.GateButtons[GF].enabled);
 }
 
 TEST(GateControl, WithoutConflictFreeNoButtonIsDisabledButConflictsAreStillRefused) {
     Fixture m;
-    m.core.MeKonflClick();
+    m.core.gates.MeKonflClick();
     EXPECT_FALSE(m.core.Menu.konfl);
     EXPECT_FALSE(m.core.machine.ConflictFree);
-    m.core.TorClick(G1);
-    EXPECT_TRUE(m.core.GateButtons[G3].enabled);
-    m.core.TorClick(G3);  // the button is enabled, the click is still refused
+    m.core.run.TorClick(G1);
+    EXPECT_TRUE(m.core.gates.GateButtons[G3].enabled);
+    m.core.run.TorClick(G3);  // the button is enabled, the click is still refused
     EXPECT_FALSE(m.core.machine.GateOpen[G3]);
     EXPECT_TRUE(m.host.messages.empty());
 }
 
 TEST(GateControl, ButtonsDisabledStayDisabledUntilAutomaticControl) {
     Fixture m;
-    m.core.TorClick(G1);
-    ASSERT_FALSE(m.core.GateButtons[G3].enabled);
-    m.core.MeKonflClick();  // enabling is not recomputed here
-    EXPECT_FALSE(m.core.GateButtons[G3].enabled);
+    m.core.run.TorClick(G1);
+    ASSERT_FALSE(m.core.gates.GateButtons[G3].enabled);
+    m.core.gates.MeKonflClick();  // enabling is not recomputed here
+    EXPECT_FALSE(m.core.gates.GateButtons[G3].enabled);
     m.selectAutomatic();
-    for (int g = 0; g < GateCount; ++g) EXPECT_TRUE(m.core.GateButtons[g].enabled) << g;
+    for (int g = 0; g < GateCount; ++g) EXPECT_TRUE(m.core.gates.GateButtons[g].enabled) << g;
 }
 
 TEST(GateControl, RefusedClickIsSilent) {
     Fixture m;
-    m.core.TorClick(G1);
-    m.core.TorClick(G3);
+    m.core.run.TorClick(G1);
+    m.core.run.TorClick(G3);
     EXPECT_FALSE(m.core.machine.GateOpen[G3]);
     EXPECT_EQ(m.core.machine.OpenGates, GateBit[G1]);
     EXPECT_TRUE(m.host.messages.empty());
@@ -83,29 +83,29 @@ TEST(GateControl, ClickUnderAutomaticControlSwitchesToManualThenToggles) {
     Fixture m;
     m.selectAutomatic();
     m.selectRunMode(HaltRun);
-    m.core.TorClick(G3);
+    m.core.run.TorClick(G3);
     EXPECT_FALSE(m.core.machine.AutoGates);
-    EXPECT_EQ(m.core.RaTor.itemIndex, 1);
+    EXPECT_EQ(m.core.run.RaTor.itemIndex, 1);
     EXPECT_TRUE(m.core.machine.GateOpen[G3]);
-    EXPECT_EQ(m.core.RaTakt.itemIndex, CycleRun);  // "bis Halt" is gone
+    EXPECT_EQ(m.core.run.RaTakt.itemIndex, CycleRun);  // "bis Halt" is gone
     EXPECT_EQ(m.core.machine.MicroAddr, 1);
 }
 
 TEST(GateControl, GateFClickOnlySelectsManualControl) {
     Fixture m;
     m.selectAutomatic();
-    m.core.TorClick(GF);
+    m.core.run.TorClick(GF);
     EXPECT_FALSE(m.core.machine.AutoGates);
     EXPECT_EQ(m.core.machine.OpenGates, 0);
 }
 
 TEST(GateControl, GateDShowsTheMinusSign) {
     Fixture m;
-    EXPECT_TRUE(m.core.ShPlusVisible);
-    m.core.TorClick(GD);
-    EXPECT_FALSE(m.core.ShPlusVisible);
-    m.core.TorClick(GD);
-    EXPECT_TRUE(m.core.ShPlusVisible);
+    EXPECT_TRUE(m.core.gates.ShPlusVisible);
+    m.core.run.TorClick(GD);
+    EXPECT_FALSE(m.core.gates.ShPlusVisible);
+    m.core.run.TorClick(GD);
+    EXPECT_TRUE(m.core.gates.ShPlusVisible);
 }
 
 TEST(GateControl, SetGateWithTheSameStateChangesNoPicture) {
@@ -132,7 +132,7 @@ TEST(GateControl, WithoutShowGatesThePicturesStayButTheStateChanges) {
     ASSERT_FALSE(m.core.machine.ShowGates);
     m.core.machine.SetGate(G0, true);
     EXPECT_TRUE(m.core.machine.GateOpen[G0]);
-    EXPECT_FALSE(m.core.GateButtons[G0].open);
+    EXPECT_FALSE(m.core.gates.GateButtons[G0].open);
 }
 
 TEST(CheckGateConflict, MessagesByRule) {
@@ -153,7 +153,7 @@ TEST(CheckGateConflict, MessagesByRule) {
     for (const auto& c : cases) {
         Fixture m;
         m.setRow(0x20, c.row);
-        const bool conflict = m.core.CheckGateConflict(c.gate, 0x20);
+        const bool conflict = m.core.gates.CheckGateConflict(c.gate, 0x20);
         EXPECT_EQ(conflict, c.message != nullptr) << c.gate;
         if (c.message) {
             ASSERT_EQ(m.host.messages.size(), 1u) << c.gate;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "fixture.h"
+#include "machine/hex_input.h"
 #include "machine/texts.h"
 
 namespace zk::test {
@@ -26,10 +27,10 @@ TEST(Hex, ByteToHexAndNormalize) {
 
 TEST(Hex, IsBadHexShowsTheMessageOnlyWhenBad) {
     Fixture m;
-    EXPECT_FALSE(m.core.IsBadHex(""));
-    EXPECT_FALSE(m.core.IsBadHex("a"));
+    EXPECT_FALSE(IsBadHex(m.host, ""));
+    EXPECT_FALSE(IsBadHex(m.host, "a"));
     EXPECT_TRUE(m.host.messages.empty());
-    EXPECT_TRUE(m.core.IsBadHex("1G"));
+    EXPECT_TRUE(IsBadHex(m.host, "1G"));
     ASSERT_EQ(m.host.messages.size(), 1u);
     EXPECT_EQ(m.host.messages[0], text::BadInput);
     EXPECT_EQ(m.host.messages[0], "Eingabe ist ung\xFCltig\nEingabe wiederholen");
@@ -43,7 +44,7 @@ TEST(Hex, CheckHexInput) {
     for (const auto& c : cases) {
         Fixture m;
         std::string replacement;
-        EXPECT_EQ(m.core.CheckHexInput(c.in, replacement), c.answer) << c.in;
+        EXPECT_EQ(CheckHexInput(m.host, c.in, replacement), c.answer) << c.in;
         EXPECT_EQ(replacement, c.replacement) << c.in;
         EXPECT_EQ(static_cast<int>(m.host.messages.size()), c.messages) << c.in;
     }
@@ -51,10 +52,10 @@ TEST(Hex, CheckHexInput) {
 
 TEST(Hex, IsBadGateMark) {
     Fixture m;
-    EXPECT_FALSE(m.core.IsBadGateMark("X"));
-    EXPECT_FALSE(m.core.IsBadGateMark(" "));
-    EXPECT_TRUE(m.core.IsBadGateMark(""));
-    EXPECT_TRUE(m.core.IsBadGateMark("XY"));
+    EXPECT_FALSE(IsBadGateMark(m.host, "X"));
+    EXPECT_FALSE(IsBadGateMark(m.host, " "));
+    EXPECT_TRUE(IsBadGateMark(m.host, ""));
+    EXPECT_TRUE(IsBadGateMark(m.host, "XY"));
     EXPECT_EQ(m.host.messages.size(), 2u);
 }
 

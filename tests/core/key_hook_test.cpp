@@ -45,7 +45,7 @@ TEST(KeyHook, UnderAutomaticControlAGateKeySelectsManualFirst) {
     k.selectAutomatic();
     k.down(vk::Control);
     k.down(k.digit(3));
-    EXPECT_EQ(k.core.RaTor.itemIndex, 1);
+    EXPECT_EQ(k.core.run.RaTor.itemIndex, 1);
     EXPECT_TRUE(k.core.machine.GateOpen[3]);
 }
 
@@ -54,7 +54,7 @@ TEST(KeyHook, ControlFOnlySelectsManual) {
     k.selectAutomatic();
     k.down(vk::Control);
     k.down(vk::LetterA + 5);
-    EXPECT_EQ(k.core.RaTor.itemIndex, 1);
+    EXPECT_EQ(k.core.run.RaTor.itemIndex, 1);
     EXPECT_EQ(k.core.machine.OpenGates, 0);
 }
 

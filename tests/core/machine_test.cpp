@@ -5,38 +5,15 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "log_observer.h"
 #include "machine/machine.h"
 
 namespace zk::test {
 
 namespace {
-
-// Logs every notification as a short text.
-struct LogObserver : MachineObserver {
-    std::vector<std::string> log;
-    void add(std::string entry) { log.push_back(std::move(entry)); }
-
-    void ramWritten(int a) override { add("ram " + ByteToHex(a)); }
-    void ramEntered(int a) override { add("entered " + ByteToHex(a)); }
-    void ramCleared() override { add("ram cleared"); }
-    void storeGateWritten(int row, int gate) override {
-        add("store " + ByteToHex(row) + " gate " + GateDigit(gate));
-    }
-    void storeCommentWritten(int row) override { add("store " + ByteToHex(row) + " comment"); }
-    void storeFaWritten(int row) override { add("store " + ByteToHex(row) + " fa"); }
-    void storeCleared() override { add("store cleared"); }
-    void gateChanged(int gate, bool open) override {
-        add(std::string("gate ") + GateDigit(gate) + (open ? " open" : " closed"));
-    }
-    void currentRowMoved(int microAddr) override { add("row " + std::to_string(microAddr)); }
-    void ramAddressed(int a) override { add("addressed " + ByteToHex(a)); }
-    void drawEvenTransfers(bool active) override { add(active ? "even active" : "even idle"); }
-    void drawOddTransfers(bool active) override { add(active ? "odd active" : "odd idle"); }
-    void aluComputed() override { add("alu"); }
-    void registersLoaded() override { add("registers"); }
-};
 
 // Row 00: AL := AX + 1 and DR to RAM[AR] (gates 1, 7, B), on to row 01.
 Machine CountingMachine() {

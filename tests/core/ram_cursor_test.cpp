@@ -15,7 +15,7 @@ TEST(RamCursor, TypingIntoEdArMovesTheCursorInEitherView) {
         Fixture m;
         ASSERT_TRUE(m.core.machine.ShowCursors);
         m.core.SelectRaRam(c.view);
-        m.core.EdRegTyped(AR, c.typed);
+        m.core.fields.EdRegTyped(AR, c.typed);
         EXPECT_EQ(m.core.machine.Regs[AR], HexToByte(c.typed));
         EXPECT_EQ(m.core.GrRam.Current, c.cell) << c.view << ' ' << c.typed;
     }
@@ -27,7 +27,7 @@ TEST(RamCursor, StaysWhileCursorsAreNotShown) {
     m.setSpeed(-2);  // too fast to follow the cursors
     ASSERT_FALSE(m.core.machine.ShowCursors);
     const GridCursor before = m.core.GrRam.Current;
-    m.core.EdRegTyped(AR, "1F");
+    m.core.fields.EdRegTyped(AR, "1F");
     EXPECT_EQ(m.core.machine.Regs[AR], 0x1F);
     EXPECT_EQ(m.core.GrRam.Current, before);
 }
@@ -37,8 +37,8 @@ TEST(RamCursor, RefreshRegisterFieldsMovesItToAr) {
         Fixture m;
         m.core.SelectRaRam(view);
         m.core.machine.Regs[AR] = 0x3A;
-        m.core.RefreshRegisterFields();
-        EXPECT_EQ(m.core.RegFields[AR].text, "3A");
+        m.core.fields.RefreshRegisterFields();
+        EXPECT_EQ(m.core.fields.RegFields[AR].text, "3A");
         EXPECT_EQ(m.core.GrRam.Current, m.core.RamAddressCell(0x3A)) << view;
         EXPECT_EQ(m.core.RamCellAddress(m.core.GrRam.Current.col, m.core.GrRam.Current.row), 0x3A);
     }

@@ -7,18 +7,18 @@ namespace zk::test {
 
 TEST(StartUp, ManualControlCycleModeSpeedEight) {
     Fixture m;
-    EXPECT_EQ(m.core.RaTor.itemIndex, 1);
-    EXPECT_EQ(m.core.RaTakt.caption, "Tore manuell");
-    EXPECT_EQ(m.core.RaTakt.columns, 1);
-    EXPECT_EQ(m.core.RaTakt.items, (std::vector<std::string>{"Bus-Takt", "Alu-Takt"}));
-    EXPECT_EQ(m.core.RaTakt.itemIndex, CycleRun);
-    EXPECT_EQ(m.core.BuTakt.caption, "Alu-&Takt");
-    EXPECT_TRUE(m.core.BuTakt.enabled);
-    EXPECT_FALSE(m.core.BuStopp.visible);
-    EXPECT_EQ(m.core.TrZeit.position, 8);
-    EXPECT_EQ(m.core.Timer.interval, 500);
-    EXPECT_FALSE(m.core.Timer.enabled);
-    EXPECT_EQ(m.core.LaZeit, "Takt&zeit:  0.5 s");
+    EXPECT_EQ(m.core.run.RaTor.itemIndex, 1);
+    EXPECT_EQ(m.core.run.RaTakt.caption, "Tore manuell");
+    EXPECT_EQ(m.core.run.RaTakt.columns, 1);
+    EXPECT_EQ(m.core.run.RaTakt.items, (std::vector<std::string>{"Bus-Takt", "Alu-Takt"}));
+    EXPECT_EQ(m.core.run.RaTakt.itemIndex, CycleRun);
+    EXPECT_EQ(m.core.run.BuTakt.caption, "Alu-&Takt");
+    EXPECT_TRUE(m.core.run.BuTakt.enabled);
+    EXPECT_FALSE(m.core.run.BuStopp.visible);
+    EXPECT_EQ(m.core.run.TrZeit.position, 8);
+    EXPECT_EQ(m.core.run.Timer.interval, 500);
+    EXPECT_FALSE(m.core.run.Timer.enabled);
+    EXPECT_EQ(m.core.run.LaZeit, "Takt&zeit:  0.5 s");
     EXPECT_EQ(m.core.machine.MicroAddr, 1);
     EXPECT_TRUE(m.core.machine.ConflictFree);
     const SettingsMenu& menu = m.core.Menu;
@@ -55,12 +55,12 @@ TEST(Speed, TableOfPositions) {
         m.selectAutomatic();
         m.setSpeed(4);  // a known interval that no case below keeps by accident
         m.setSpeed(c.position);
-        EXPECT_EQ(m.core.LaZeit, c.caption) << c.position;
+        EXPECT_EQ(m.core.run.LaZeit, c.caption) << c.position;
         EXPECT_EQ(m.core.machine.ShowGates, c.gates) << c.position;
         EXPECT_EQ(m.core.machine.ShowCursors, c.cursors) << c.position;
         EXPECT_EQ(m.core.machine.ShowRegisters, c.registers) << c.position;
-        EXPECT_EQ(m.core.UseTimer, c.interval != 0) << c.position;
-        EXPECT_EQ(m.core.Timer.interval, c.interval ? c.interval : 50) << c.position;
+        EXPECT_EQ(m.core.run.UseTimer, c.interval != 0) << c.position;
+        EXPECT_EQ(m.core.run.Timer.interval, c.interval ? c.interval : 50) << c.position;
         // Under manual control every display flag is on at every position.
         m.selectManual();
         EXPECT_TRUE(m.core.machine.ShowGates && m.core.machine.ShowCursors && m.core.machine.ShowRegisters) << c.position;
@@ -70,21 +70,21 @@ TEST(Speed, TableOfPositions) {
 TEST(Speed, SliderClampsAndRunsTheHandlerOnlyOnChange) {
     Fixture m;
     m.setSpeed(99);
-    EXPECT_EQ(m.core.TrZeit.position, 13);
+    EXPECT_EQ(m.core.run.TrZeit.position, 13);
     m.setSpeed(-50);
-    EXPECT_EQ(m.core.TrZeit.position, -3);
-    m.core.LaZeit = "changed";
+    EXPECT_EQ(m.core.run.TrZeit.position, -3);
+    m.core.run.LaZeit = "changed";
     m.setSpeed(-3);  // same position: the handler does not run
-    EXPECT_EQ(m.core.LaZeit, "changed");
+    EXPECT_EQ(m.core.run.LaZeit, "changed");
 }
 
 TEST(Speed, CaptionUsesTheLocaleDecimalSeparator) {
     Fixture m;
-    m.core.DecimalSeparator = ',';
+    m.core.run.DecimalSeparator = ',';
     m.setSpeed(5);
-    EXPECT_EQ(m.core.LaZeit, "Takt&zeit:  0,1 s");
+    EXPECT_EQ(m.core.run.LaZeit, "Takt&zeit:  0,1 s");
     m.setSpeed(9);
-    EXPECT_EQ(m.core.LaZeit, "Takt&zeit:  1 s");
+    EXPECT_EQ(m.core.run.LaZeit, "Takt&zeit:  1 s");
 }
 
 TEST(RunMode, CaptionsStopButtonAndOfferedItems) {
@@ -96,18 +96,18 @@ TEST(RunMode, CaptionsStopButtonAndOfferedItems) {
     };
     Fixture m;
     m.selectAutomatic();
-    EXPECT_EQ(m.core.RaTakt.caption, "Tore automatisch");
-    EXPECT_EQ(m.core.RaTakt.columns, 2);
-    ASSERT_EQ(m.core.RaTakt.items.size(), 4u);
-    EXPECT_EQ(m.core.RaTakt.items[2], "1 Befehl");
-    EXPECT_EQ(m.core.RaTakt.items[3], "bis Halt");
+    EXPECT_EQ(m.core.run.RaTakt.caption, "Tore automatisch");
+    EXPECT_EQ(m.core.run.RaTakt.columns, 2);
+    ASSERT_EQ(m.core.run.RaTakt.items.size(), 4u);
+    EXPECT_EQ(m.core.run.RaTakt.items[2], "1 Befehl");
+    EXPECT_EQ(m.core.run.RaTakt.items[3], "bis Halt");
     for (const auto& c : cases) {
         m.selectRunMode(c.mode);
-        EXPECT_EQ(m.core.RunMode, c.mode);
-        EXPECT_EQ(m.core.BuTakt.caption, c.caption);
-        EXPECT_EQ(m.core.BuStopp.visible, c.stop);
-        EXPECT_EQ(m.core.PhaseStepMode, c.mode == PhaseRun);
-        EXPECT_EQ(m.core.ContinueSteps, c.mode <= CycleRun);
+        EXPECT_EQ(m.core.run.RunMode, c.mode);
+        EXPECT_EQ(m.core.run.BuTakt.caption, c.caption);
+        EXPECT_EQ(m.core.run.BuStopp.visible, c.stop);
+        EXPECT_EQ(m.core.run.PhaseStepMode, c.mode == PhaseRun);
+        EXPECT_EQ(m.core.run.ContinueSteps, c.mode <= CycleRun);
         EXPECT_EQ(m.core.machine.MicroAddr, 1);
     }
 }
@@ -118,49 +118,49 @@ TEST(GateControlSwitch, ManualDropsTheAutomaticModesAndSelectsAluTakt) {
         m.selectAutomatic();
         m.selectRunMode(mode);
         m.selectManual();
-        EXPECT_EQ(m.core.RaTakt.items.size(), 2u);
-        EXPECT_EQ(m.core.RaTakt.itemIndex, CycleRun);
-        EXPECT_EQ(m.core.BuTakt.caption, "Alu-&Takt");
-        EXPECT_FALSE(m.core.BuStopp.visible);
+        EXPECT_EQ(m.core.run.RaTakt.items.size(), 2u);
+        EXPECT_EQ(m.core.run.RaTakt.itemIndex, CycleRun);
+        EXPECT_EQ(m.core.run.BuTakt.caption, "Alu-&Takt");
+        EXPECT_FALSE(m.core.run.BuStopp.visible);
         EXPECT_EQ(m.core.GrMps.Current, (GridCursor{-1, -1}));
     }
     Fixture m;  // "Bus-Takt" survives the switch
     m.selectAutomatic();
     m.selectRunMode(PhaseRun);
     m.selectManual();
-    EXPECT_EQ(m.core.RaTakt.itemIndex, PhaseRun);
+    EXPECT_EQ(m.core.run.RaTakt.itemIndex, PhaseRun);
 }
 
 TEST(GateControlSwitch, AutomaticClosesGatesEnablesButtonsAndSelectsRow00) {
     Fixture m;
-    m.core.TorClick(G1);
-    m.core.TorClick(G0);
+    m.core.run.TorClick(G1);
+    m.core.run.TorClick(G0);
     m.core.GrMps.Editor.alwaysShown = true;
     m.core.GrRam.Editor.alwaysShown = true;
     m.selectAutomatic();
     EXPECT_TRUE(m.core.machine.AutoGates);
     EXPECT_FALSE(m.core.machine.ConflictFree);
     EXPECT_EQ(m.core.machine.OpenGates, 0);
-    for (int g = 0; g < GateCount; ++g) EXPECT_TRUE(m.core.GateButtons[g].enabled) << g;
+    for (int g = 0; g < GateCount; ++g) EXPECT_TRUE(m.core.gates.GateButtons[g].enabled) << g;
     EXPECT_EQ(m.core.GrMps.Current, (GridCursor{1, 1}));
     EXPECT_FALSE(m.core.GrMps.Editor.alwaysShown);
     EXPECT_FALSE(m.core.GrRam.Editor.alwaysShown);
     m.selectManual();
-    EXPECT_FALSE(m.core.GateButtons[GF].enabled);
+    EXPECT_FALSE(m.core.gates.GateButtons[GF].enabled);
     EXPECT_TRUE(m.core.machine.ConflictFree);
 }
 
 TEST(GateControlSwitch, ConflictFreeNeedsTheMenuCheck) {
     Fixture m;
-    m.core.MeKonflClick();
+    m.core.gates.MeKonflClick();
     m.selectAutomatic();
     m.selectManual();
     EXPECT_FALSE(m.core.machine.ConflictFree);
-    m.core.MeKonflClick();
+    m.core.gates.MeKonflClick();
     EXPECT_TRUE(m.core.machine.ConflictFree);
     m.selectAutomatic();
-    m.core.MeKonflClick();
-    m.core.MeKonflClick();
+    m.core.gates.MeKonflClick();
+    m.core.gates.MeKonflClick();
     EXPECT_FALSE(m.core.machine.ConflictFree);  // never under automatic control
 }
 
@@ -171,15 +171,15 @@ TEST(ClearRegisters, ZeroesAllSevenAndRestartsAtRow00) {
     for (int r = AX; r <= DR; ++r) m.setReg(r, 0x80 + r);
     m.press();
     ASSERT_NE(m.core.machine.MicroAddr, 1);
-    m.core.MeClrRegClick();
+    m.core.run.MeClrRegClick();
     for (int r = 0; r < RegCount; ++r) {
         EXPECT_EQ(m.core.machine.Regs[r], 0) << r;
-        EXPECT_EQ(m.core.RegFields[r].text, "00") << r;
+        EXPECT_EQ(m.core.fields.RegFields[r].text, "00") << r;
     }
-    EXPECT_EQ(m.core.PaSignF, "0");
+    EXPECT_EQ(m.core.fields.PaSignF, "0");
     EXPECT_EQ(m.core.machine.MicroAddr, 1);
     EXPECT_TRUE(m.core.machine.AutoGates);
-    EXPECT_EQ(m.core.RaTakt.itemIndex, CycleRun);
+    EXPECT_EQ(m.core.run.RaTakt.itemIndex, CycleRun);
 }
 
 }  // namespace zk::test

@@ -49,14 +49,17 @@ TEST(StartSettings, OptionsTable) {
         {{"/xyz!"}, 8, true, true, true},  // unknown characters are ignored
         {{"/HKT4"}, 4, false, false, false},
         {{"/BP"}, 8, true, true, true, false, false},
-        {{"/"}, 8, true, true, true},  // the root folder: a name without extension, passed over
+        {{"/"}, 8, true, true, true},  // the root folder: no file, no options either
+        // Folders at the root are no file names: their letters are options.
+        {{"/boot"}, 8, true, true, false, false, true},
+        {{"/tmp"}, 8, true, true, false, true, false},
     };
     for (const auto& c : cases) {
         std::string name;
         for (const auto& a : c.args) name += a + " ";
         SCOPED_TRACE(name);
         Started s(c.args);
-        EXPECT_EQ(s.core.TrZeit.position, c.position);
+        EXPECT_EQ(s.core.run.TrZeit.position, c.position);
         EXPECT_EQ(s.core.Menu.hints, c.hints);
         EXPECT_EQ(s.core.HintsShown, c.hints);
         EXPECT_EQ(s.core.Menu.konfl, c.konfl);
@@ -65,17 +68,17 @@ TEST(StartSettings, OptionsTable) {
         EXPECT_EQ(s.core.Menu.bus8, c.bus8);
         EXPECT_EQ(s.core.BusLines, c.bus8 ? 8 : 1);
         EXPECT_EQ(s.core.Menu.pfeil, c.pfeil);
-        EXPECT_EQ(s.core.RaTor.itemIndex, 1);  // manual gate control
+        EXPECT_EQ(s.core.run.RaTor.itemIndex, 1);  // manual gate control
         EXPECT_FALSE(s.core.machine.AutoGates);
         EXPECT_TRUE(s.host.messages.empty());
     }
 }
 
 TEST(StartSettings, SpeedReachesTheTimer) {
-    EXPECT_EQ(Started({}).core.Timer.interval, 500);
-    EXPECT_EQ(Started({"/3"}).core.Timer.interval, 30);
+    EXPECT_EQ(Started({}).core.run.Timer.interval, 500);
+    EXPECT_EQ(Started({"/3"}).core.run.Timer.interval, 30);
     Started zero({"/0"});
-    EXPECT_FALSE(zero.core.UseTimer);  // position 0 runs without the timer
+    EXPECT_FALSE(zero.core.run.UseTimer);  // position 0 runs without the timer
 }
 
 TEST(StartSettings, TorStattKreuzOffMarksGatesWithX) {
@@ -104,12 +107,25 @@ TEST(StartSettings, SlashArgumentsThatAreFileNames) {
         {"/kk", true},
         {"/1b2", true},
         {"/home/user/prog.mpd", false},  // a second "/": an absolute name
-        {"/tmp", false},                 // names an existing file
+        {"/tmp", true},                  // a folder is not a file
+        {"/zelkotra-nonexistent.mpd", true},
         {"prog.mpd", false},
         {"-3", false},
         {"", false},
     };
     for (const auto& c : cases) EXPECT_EQ(IsOptionArgument(c.arg), c.option) << c.arg;
+}
+
+TEST(StartSettings, OnlyRegularFilesAreFiles) {
+    TempDir tmp;
+    const std::string file = tmp.file("prog.mpd"), folder = tmp.file("folder.mpd"), link = tmp.file("link.mpd");
+    WriteBytes(file, "; x\r\n");
+    std::filesystem::create_directories(folder);
+    std::filesystem::create_symlink(file, link);
+    EXPECT_TRUE(NamesRegularFile(file));
+    EXPECT_TRUE(NamesRegularFile(link));
+    EXPECT_FALSE(NamesRegularFile(folder));
+    EXPECT_FALSE(NamesRegularFile(tmp.file("missing.mpd")));
 }
 
 TEST(StartSettings, DirectoryPart) {
@@ -152,7 +168,7 @@ TEST(StartSettings, RelativeNameFromTheCurrentDirectory) {
     EXPECT_FALSE(s.core.MpsModified);
     EXPECT_EQ(s.core.FileDialogDirs.mps, f.here);
     EXPECT_EQ(s.core.FileDialogDirs.ram, f.here);  // no RAM file: the current directory
-    EXPECT_EQ(s.core.TrZeit.position, 8);         // files come before the speed
+    EXPECT_EQ(s.core.run.TrZeit.position, 8);         // files come before the speed
 }
 
 TEST(StartSettings, CurrentDirectoryGetsATrailingSlash) {
@@ -189,7 +205,7 @@ TEST(StartSettings, OptionsAndFilesMixed) {
     EXPECT_EQ(s.core.machine.Mps[0].Comment, "BIN");  // several of a kind: the last one stays
     EXPECT_EQ(s.core.MpsFileName, "other.mps");
     EXPECT_FALSE(s.core.Menu.konfl);
-    EXPECT_EQ(s.core.TrZeit.position, 3);
+    EXPECT_EQ(s.core.run.TrZeit.position, 3);
 }
 
 TEST(StartSettings, NamesPassedOverWithoutAMessage) {
@@ -209,9 +225,9 @@ TEST(StartSettings, AFileThatCannotBeReadIsReportedAndStartUpGoesOn) {
     ASSERT_EQ(s.host.messages.size(), 1u);
     EXPECT_EQ(s.host.messages[0], "Cannot open file " + f.here + "folder.mpd");
     EXPECT_EQ(s.core.machine.Mps[0].Comment, "HERE");  // the next file still loads
-    EXPECT_EQ(s.core.TrZeit.position, 5);
+    EXPECT_EQ(s.core.run.TrZeit.position, 5);
     EXPECT_FALSE(s.core.Menu.konfl);
-    EXPECT_EQ(s.core.RaTor.itemIndex, 1);
+    EXPECT_EQ(s.core.run.RaTor.itemIndex, 1);
 }
 
 }  // namespace

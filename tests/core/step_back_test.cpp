@@ -41,10 +41,10 @@ Machine WithSettingsOf(const Machine& now, Machine want) {
 // The fields, buttons, sign panel and grids show the machine's state, idle.
 void ExpectShownAsHeld(const Simulator& core) {
     const Machine& m = core.machine;
-    for (int reg = AX; reg <= AL; ++reg) ASSERT_EQ(core.RegFields[reg].text, ByteToHex(m.Regs[reg])) << reg;
-    ASSERT_EQ(core.PaSignF, m.SignFlag() ? "1" : "0");
-    for (int g = 0; g < GateCount; ++g) ASSERT_EQ(core.GateButtons[g].open, m.GateOpen[g]) << g;
-    ASSERT_EQ(core.ShPlusVisible, !m.GateOpen[GD]);
+    for (int reg = AX; reg <= AL; ++reg) ASSERT_EQ(core.fields.RegFields[reg].text, ByteToHex(m.Regs[reg])) << reg;
+    ASSERT_EQ(core.fields.PaSignF, m.SignFlag() ? "1" : "0");
+    for (int g = 0; g < GateCount; ++g) ASSERT_EQ(core.gates.GateButtons[g].open, m.GateOpen[g]) << g;
+    ASSERT_EQ(core.gates.ShPlusVisible, !m.GateOpen[GD]);
     for (int r = 0; r < 256; ++r) {
         for (int g = 0; g < GateCount; ++g)
             ASSERT_EQ(core.GrMps.Mark[r][g] != '\0', m.MpsGate(g, r)) << "row " << r << " gate " << g;
@@ -53,10 +53,10 @@ void ExpectShownAsHeld(const Simulator& core) {
         const GridCursor cell = core.RamAddressCell(a);
         ASSERT_EQ(core.GrRam.Cell(cell.col, cell.row), ByteToHex(m.Ram[a])) << "address " << a;
     }
-    ASSERT_TRUE(core.BuTakt.enabled);
-    ASSERT_FALSE(core.Timer.enabled);
-    if (core.PhaseStepMode) {
-        ASSERT_EQ(core.BuTakt.caption, m.SecondPhase ? "Bus-&Takt (2)" : "Bus-&Takt");
+    ASSERT_TRUE(core.run.BuTakt.enabled);
+    ASSERT_FALSE(core.run.Timer.enabled);
+    if (core.run.PhaseStepMode) {
+        ASSERT_EQ(core.run.BuTakt.caption, m.SecondPhase ? "Bus-&Takt (2)" : "Bus-&Takt");
     }
 }
 
@@ -70,9 +70,9 @@ struct Recorder : Fixture {
 
     Recorder() {
         host.onPending = [this] {
-            if (stopAfter != 0 && core.machine.AluClocks >= runStart_ + stopAfter) core.BuStoppClick();
+            if (stopAfter != 0 && core.machine.AluClocks >= runStart_ + stopAfter) core.run.BuStoppClick();
             if (duringRun) duringRun();
-            if (inRun_ && !core.PhaseStepMode && !core.StopRequested && !core.machine.BusPhaseNext)
+            if (inRun_ && !core.run.PhaseStepMode && !core.run.StopRequested && !core.machine.BusPhaseNext)
                 states.push_back(Now(core));
         };
     }
@@ -80,7 +80,7 @@ struct Recorder : Fixture {
         states.push_back(Now(core));
         runStart_ = core.machine.AluClocks;
         inRun_ = true;
-        core.BuTaktClick();
+        core.run.BuTaktClick();
         runTimer();
         inRun_ = false;
     }
@@ -161,7 +161,7 @@ TEST_P(RandomRuns, EveryPointComesBackExactlyAtEveryDepth) {
             const bool changes = r.core.machine.GateOpen[g] ||
                                  (r.core.machine.GateConflicts[g] & r.core.machine.OpenGates) == 0;
             if (changes) {
-                r.change([&] { r.core.TorClick(g); });
+                r.change([&] { r.core.run.TorClick(g); });
                 continue;
             }
         }
@@ -203,12 +203,12 @@ TEST(StepBack, ChangesByHandAndStepsInterleaved) {
     };
     int round = 0;
     const std::vector<Change> changes = {
-        {"register field typed", [](Simulator& c) { c.EdRegEnter(BX); },
+        {"register field typed", [](Simulator& c) { c.fields.EdRegEnter(BX); },
          [&](Simulator& c) {
              const std::string text = ByteToHex((c.machine.Regs[BX] + 0x11 * (round + 1)) & 0xFF);
-             c.EdRegTyped(BX, text.substr(0, 1));
-             c.EdRegTyped(BX, text);
-             c.EdRegExit(BX);
+             c.fields.EdRegTyped(BX, text.substr(0, 1));
+             c.fields.EdRegTyped(BX, text);
+             c.fields.EdRegExit(BX);
          }},
         {"clock pressed", nullptr, nullptr},
         {"gate key", nullptr,
@@ -242,7 +242,7 @@ TEST(StepBack, ChangesByHandAndStepsInterleaved) {
          [](Simulator& c) { c.InsertMpsRow(); }},
         {"row deleted", [](Simulator& c) { c.GrMpsSelectCell(MpsGridModel::CommentCol, 2); },
          [](Simulator& c) { c.DeleteMpsRow(); }},
-        {"ClearRegister", nullptr, [](Simulator& c) { c.MeClrRegClick(); }},
+        {"ClearRegister", nullptr, [](Simulator& c) { c.run.MeClrRegClick(); }},
         {"ClearMPS", nullptr, [](Simulator& c) { c.MeClrMpsClick(); }},
         {"ClearRAM", nullptr, [](Simulator& c) { c.MeClrRamClick(); }},
     };
@@ -389,15 +389,15 @@ TEST(StepBack, AHundredThousandPointsDeep) {
     };
     std::vector<Print> prints;
     r.host.onPending = [&] {
-        if (r.core.machine.AluClocks % 997 == 0) r.core.BuStoppClick();
-        if (!r.core.StopRequested && !r.core.machine.BusPhaseNext)
+        if (r.core.machine.AluClocks % 997 == 0) r.core.run.BuStoppClick();
+        if (!r.core.run.StopRequested && !r.core.machine.BusPhaseNext)
             prints.push_back({MachineHistory::Pack(r.core.machine, r.core.Marks()), r.core.machine.AluClocks,
                               r.core.machine.Ram});
     };
     const auto pressPrinted = [&] {
         prints.push_back(
             {MachineHistory::Pack(r.core.machine, r.core.Marks()), r.core.machine.AluClocks, r.core.machine.Ram});
-        r.core.BuTaktClick();
+        r.core.run.BuTaktClick();
     };
     while (prints.size() < 100'050) pressPrinted();
     const auto store = r.core.machine.Mps;
@@ -429,14 +429,14 @@ struct EndlessLoop : Recorder {
 
 TEST(StepBack, DuringATimedRunTheKeyStopsTheRunFirst) {
     EndlessLoop r(1);
-    r.core.BuTaktClick();  // the test ticks: nothing ends the run before the key
-    for (int tick = 0; tick < 9; ++tick) r.core.TimerTimer();
-    ASSERT_TRUE(r.core.Timer.enabled);
+    r.core.run.BuTaktClick();  // the test ticks: nothing ends the run before the key
+    for (int tick = 0; tick < 9; ++tick) r.core.run.TimerTimer();
+    ASSERT_TRUE(r.core.run.Timer.enabled);
     const std::size_t points = r.core.History.Size();
     EXPECT_GT(points, 3u);
     EXPECT_TRUE(r.ctrlZ());
-    EXPECT_FALSE(r.core.Timer.enabled);
-    EXPECT_FALSE(r.core.StopRequested);
+    EXPECT_FALSE(r.core.run.Timer.enabled);
+    EXPECT_FALSE(r.core.run.StopRequested);
     EXPECT_EQ(r.core.History.Size(), points - 1);
     ExpectShownAsHeld(r.core);
 }
@@ -461,7 +461,7 @@ TEST(StepBack, DuringARunWithoutTimerTheKeyEndsTheRunThenStepsBack) {
     // ended: two points are gone, the state is that of the second latest.
     EXPECT_EQ(keys, 2);
     EXPECT_EQ(maxDepth, 1);
-    EXPECT_FALSE(r.core.Timer.enabled);
+    EXPECT_FALSE(r.core.run.Timer.enabled);
     ASSERT_GE(r.states.size(), 2u);
     EXPECT_EQ(r.core.History.Size(), r.states.size() - 2);
     EXPECT_EQ(r.core.machine, r.states[r.states.size() - 2].machine);
@@ -485,7 +485,7 @@ TEST(StepBack, TheKeyIsControlZWithoutAlt) {
         SCOPED_TRACE(k.name);
         Fixture f;
         f.setReg(AX, 0x10);
-        f.core.TorClick(3);  // a point
+        f.core.run.TorClick(3);  // a point
         const Machine before = f.core.machine;
         EXPECT_EQ(f.core.OnAppMessage(k.message), k.handled);
         EXPECT_EQ(f.core.CanStepBack(), !k.handled);
@@ -500,7 +500,7 @@ TEST(StepBack, TheMenuItemIsEnabledExactlyWhileThereIsAPoint) {
     Fixture f;
     EXPECT_FALSE(MenuEnabled(f.core.CanStepBack(), MenuCommand::StepBack));
     EXPECT_TRUE(MenuEnabled(f.core.CanStepBack(), MenuCommand::ClrReg));
-    f.core.BuTaktClick();
+    f.core.run.BuTaktClick();
     f.runTimer();
     EXPECT_TRUE(MenuEnabled(f.core.CanStepBack(), MenuCommand::StepBack));
     f.core.MeZurueckClick();
@@ -509,49 +509,49 @@ TEST(StepBack, TheMenuItemIsEnabledExactlyWhileThereIsAPoint) {
 
 TEST(StepBack, TypingIntoOnePlaceIsOnePointUntilItIsLeft) {
     Fixture f;
-    f.core.EdRegEnter(AX);
-    f.core.EdRegTyped(AX, "1");
-    f.core.EdRegTyped(AX, "12");
+    f.core.fields.EdRegEnter(AX);
+    f.core.fields.EdRegTyped(AX, "1");
+    f.core.fields.EdRegTyped(AX, "12");
     EXPECT_EQ(f.core.History.Size(), 1u);
-    f.core.EdRegTyped(AX, "12");  // no change of the text: no point
+    f.core.fields.EdRegTyped(AX, "12");  // no change of the text: no point
     EXPECT_EQ(f.core.History.Size(), 1u);
-    f.core.EdRegExit(AX);
-    f.core.EdRegEnter(AX);
-    f.core.EdRegTyped(AX, "3");
+    f.core.fields.EdRegExit(AX);
+    f.core.fields.EdRegEnter(AX);
+    f.core.fields.EdRegTyped(AX, "3");
     EXPECT_EQ(f.core.History.Size(), 2u);
-    f.core.EdRegTyped(AX, "34");
-    f.core.EdRegEnter(BX);  // another field
-    f.core.EdRegTyped(BX, "5");
+    f.core.fields.EdRegTyped(AX, "34");
+    f.core.fields.EdRegEnter(BX);  // another field
+    f.core.fields.EdRegTyped(BX, "5");
     EXPECT_EQ(f.core.History.Size(), 3u);
     f.core.MeZurueckClick();
     EXPECT_EQ(f.core.machine.Regs[AX], 0x34);
     EXPECT_EQ(f.core.machine.Regs[BX], 0);
     f.core.MeZurueckClick();
     EXPECT_EQ(f.core.machine.Regs[AX], 0x12);
-    EXPECT_EQ(f.core.RegFields[AX].text, "12");
+    EXPECT_EQ(f.core.fields.RegFields[AX].text, "12");
     f.core.MeZurueckClick();
     EXPECT_EQ(f.core.machine.Regs[AX], 0);
-    EXPECT_EQ(f.core.RegFields[AX].text, "00");
+    EXPECT_EQ(f.core.fields.RegFields[AX].text, "00");
     EXPECT_FALSE(f.core.CanStepBack());
 }
 
 TEST(StepBack, LoadingAFileStartsANewHistory) {
     TempDir dir;
     Fixture f;
-    f.core.TorClick(2);
+    f.core.run.TorClick(2);
     f.setRow(0, {G1}, "01", "ROW");
     const std::string mpd = dir.file("p.mpd");
     f.core.SaveMpsFile(mpd);
     const std::string ras = dir.file("p.ras");
     f.core.SaveRamFile(ras);
-    f.core.TorClick(4);
+    f.core.run.TorClick(4);
     ASSERT_TRUE(f.core.CanStepBack());
     // A file that cannot be read changes nothing and keeps the history.
     EXPECT_THROW(f.core.LoadMpsFile(dir.file("missing.mpd")), std::exception);
     EXPECT_EQ(f.core.History.Size(), 2u);
     f.core.LoadMpsFile(mpd);
     EXPECT_FALSE(f.core.CanStepBack());
-    f.core.TorClick(4);
+    f.core.run.TorClick(4);
     ASSERT_TRUE(f.core.CanStepBack());
     f.core.LoadRamFile(ras);
     EXPECT_FALSE(f.core.CanStepBack());

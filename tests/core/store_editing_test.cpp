@@ -343,7 +343,7 @@ TEST(StoreEditing, EnteringSwitchesToAutomaticGates) {
     m.core.GrMpsEnter();
     EXPECT_TRUE(m.core.MpsGridFocused);
     EXPECT_TRUE(m.core.machine.AutoGates);
-    EXPECT_EQ(m.core.RaTor.itemIndex, 0);
+    EXPECT_EQ(m.core.run.RaTor.itemIndex, 0);
     EXPECT_EQ(m.core.GrMps.Current, (GridCursor{Comment, 1}));
     EXPECT_EQ(m.core.machine.MicroAddr, 1);
 }

@@ -330,7 +330,7 @@ TEST(StoreGrid, ClearMpsByMenu) {
         EXPECT_FALSE(m.core.MpsGridFocused) << focused;
         EXPECT_FALSE(m.core.GrMps.Editor.alwaysShown) << focused;
         // Left on manual gate control, which removes the current cell.
-        EXPECT_EQ(m.core.RaTor.itemIndex, 1) << focused;
+        EXPECT_EQ(m.core.run.RaTor.itemIndex, 1) << focused;
         EXPECT_FALSE(m.core.machine.AutoGates) << focused;
         EXPECT_EQ(m.core.GrMps.Current, (GridCursor{-1, -1})) << focused;
         EXPECT_TRUE(m.host.messages.empty()) << focused;

@@ -32,7 +32,7 @@ struct LoopFixture : Fixture {
             --depth;
         };
     }
-    bool ended() const { return core.BuTakt.enabled && !core.Timer.enabled; }
+    bool ended() const { return core.run.BuTakt.enabled && !core.run.Timer.enabled; }
 };
 
 TEST(UntimedRun, HeldSpaceDuringAnEndlessRunNeitherNestsNorHangsAndStopEndsIt) {
@@ -40,16 +40,16 @@ TEST(UntimedRun, HeldSpaceDuringAnEndlessRunNeitherNestsNorHangsAndStopEndsIt) {
     int presses = 0;
     m.onStep([&] {
         if (presses < 5000)
-            ++presses, m.core.BuTaktClick();
+            ++presses, m.core.run.BuTaktClick();
         else
-            m.core.BuStoppClick();
+            m.core.run.BuStoppClick();
     });
     m.press();
     EXPECT_EQ(presses, 5000);
     EXPECT_EQ(m.maxDepth, 1);  // no press ran a loop of its own inside the run
     EXPECT_TRUE(m.ended());
     for (int g = 0; g < GateCount; ++g) EXPECT_FALSE(m.core.machine.GateOpen[g]) << g;
-    EXPECT_EQ(m.core.RegFields[AX].text, ByteToHex(m.core.machine.Regs[AX]));
+    EXPECT_EQ(m.core.fields.RegFields[AX].text, ByteToHex(m.core.machine.Regs[AX]));
 }
 
 TEST(UntimedRun, APressDuringAnInstructionRestartsItAtRow00) {
@@ -59,7 +59,7 @@ TEST(UntimedRun, APressDuringAnInstructionRestartsItAtRow00) {
         // After the bus clock of row 00: the press starts over at row 00.
         if (!pressed && m.core.machine.AluClocks == 1 && !m.core.machine.BusPhaseNext) {
             pressed = true;
-            m.core.BuTaktClick();
+            m.core.run.BuTaktClick();
         }
     });
     const int repaints = m.host.repaints;
@@ -78,9 +78,9 @@ TEST(UntimedRun, APressWhileTheRunEndsStartsTheNextRun) {
     bool pressed = false;
     m.onStep([&] {
         // The run has just ended (EndCycle enabled the button).
-        if (!pressed && m.core.BuTakt.enabled) {
+        if (!pressed && m.core.run.BuTakt.enabled) {
             pressed = true;
-            m.core.BuTaktClick();
+            m.core.run.BuTaktClick();
         }
     });
     m.press();
@@ -96,8 +96,8 @@ TEST(UntimedRun, APressTogetherWithStopEndsTheRun) {
     int steps = 0;
     m.onStep([&] {
         if (++steps == 10) {
-            m.core.BuTaktClick();
-            m.core.BuStoppClick();
+            m.core.run.BuTaktClick();
+            m.core.run.BuStoppClick();
         }
     });
     m.press();
@@ -110,22 +110,22 @@ TEST(UntimedRun, SwitchingToSinglePhasesDuringTheRunEndsIt) {
     LoopFixture m(HaltRun);
     int steps = 0;
     m.onStep([&] {
-        if (++steps == 7) m.core.SelectRaTakt(PhaseRun);
+        if (++steps == 7) m.core.run.SelectRaTakt(PhaseRun);
     });
     m.press();  // an endless run: returns only because the loop ends
     EXPECT_TRUE(m.ended());
-    EXPECT_EQ(m.core.BuTakt.caption, "Bus-&Takt");
+    EXPECT_EQ(m.core.run.BuTakt.caption, "Bus-&Takt");
     for (int g = 0; g < GateCount; ++g) EXPECT_FALSE(m.core.machine.GateOpen[g]) << g;
     // The next press runs one phase as usual.
-    m.core.BuTaktClick();
-    EXPECT_TRUE(m.core.Timer.enabled);
+    m.core.run.BuTaktClick();
+    EXPECT_TRUE(m.core.run.Timer.enabled);
 }
 
 TEST(UntimedRun, ATimedRunIsNotFolded) {
     LoopFixture m(InstructionRun, 1);
-    m.core.BuTaktClick();
-    EXPECT_TRUE(m.core.Timer.enabled);
-    m.core.BuTaktClick();  // Space during a timed run restarts it at row 00
+    m.core.run.BuTaktClick();
+    EXPECT_TRUE(m.core.run.Timer.enabled);
+    m.core.run.BuTaktClick();  // Space during a timed run restarts it at row 00
     EXPECT_EQ(m.core.machine.AluClocks, 2u);
     m.runTimer();
     // The first ALU clock of row 00 got no bus clock: rows 00, 01, 02 count.

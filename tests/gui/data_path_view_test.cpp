@@ -19,7 +19,7 @@ private slots:
     void activeRibbonOf0x81ThroughGate1() {
         TFoSim w;
         w.show();
-        w.core().SetFieldText(zk::AX, "81");
+        w.core().fields.SetFieldText(zk::AX, "81");
         ClickGate(w, 1);
         w.core().machine.AluClock();  // draws the odd transfers active
         // The horizontal run from AX to the ALU: bit 0 is 7 below the path,
@@ -31,7 +31,7 @@ private slots:
         QCOMPARE(qAlpha(At(w, x, y + 6)), 0);  // between the lines: the panel shows
         // The next ALU clock turns the even transfers idle, the end of the
         // cycle repaints everything idle.
-        w.core().EndCycle();
+        w.core().run.EndCycle();
         QCOMPARE(At(w, x, y + 7), Black);
         QCOMPARE(At(w, x, y - 7), Black);
     }
@@ -39,7 +39,7 @@ private slots:
     void busClockShowsTheResultOnTheRegisterPaths() {
         TFoSim w;
         w.show();
-        w.core().SetFieldText(zk::AX, "01");
+        w.core().fields.SetFieldText(zk::AX, "01");
         ClickGate(w, 1);
         ClickGate(w, 7);
         ClickGate(w, 0);
@@ -61,7 +61,7 @@ private slots:
         QCOMPARE(At(w, 165, 204), Black);
         QCOMPARE(At(w, 165, 205), Black);
         QCOMPARE(qAlpha(At(w, 165, 211)), 0);
-        w.core().SetFieldText(zk::AX, "80");
+        w.core().fields.SetFieldText(zk::AX, "80");
         ClickGate(w, 1);
         w.core().machine.AluClock();
         QCOMPARE(At(w, 165, 204), Red);
@@ -78,12 +78,12 @@ private slots:
     void gatesDAndEAreSingleLinesInEightLineMode() {
         TFoSim w;
         w.show();
-        w.core().SetFieldText(zk::AX, "80");
+        w.core().fields.SetFieldText(zk::AX, "80");
         ClickGate(w, 13);
         w.core().machine.AluClock();  // gate D active: one yellow line (it carries 1)
         QCOMPARE(At(w, 140, 292), Yellow);
         QCOMPARE(qAlpha(At(w, 140, 292 + 7)), 0);
-        w.core().EndCycle();
+        w.core().run.EndCycle();
         ClickGate(w, 14);
         w.core().machine.AluClock();
         w.core().machine.BusClock();  // gate E active: AX is negative

@@ -63,7 +63,7 @@ private slots:
         QVERIFY(!h.core.machine.AutoGates);
         h.mps->setFocus();
         QVERIFY(h.core.machine.AutoGates);
-        QCOMPARE(h.core.RaTor.itemIndex, 0);
+        QCOMPARE(h.core.run.RaTor.itemIndex, 0);
         QVERIFY(h.core.MpsGridFocused);
         // The first key opens the editor on the comment of row 00.
         QTest::keyClick(h.mps, 'L');
@@ -321,7 +321,7 @@ private slots:
 
     void ramCursorFollowsAr() {
         GridTestHost h;
-        h.core.EdRegTyped(zk::AR, "E7");
+        h.core.fields.EdRegTyped(zk::AR, "E7");
         QCOMPARE(h.ram->currentIndex(), h.ram->model()->index(0x07, 0x0E));
         QVERIFY(h.ram->viewport()->rect().contains(h.ram->visualRect(h.ram->currentIndex())));
     }
@@ -330,13 +330,13 @@ private slots:
 
     void runMovesTheStoreGridsCurrentRow() {
         GridTestHost h;
-        h.core.SelectRaTor(0);
+        h.core.run.SelectRaTor(0);
         h.core.machine.SetMpsFa(0x00, "40");
         h.core.machine.SetMpsFa(0x40, "40");  // halts at row 40
-        h.core.SelectRaTakt(3);       // up to the halt
-        h.core.SetTrZeitPosition(0);
-        h.core.BuTaktClick();
-        QTRY_VERIFY(h.core.BuTakt.enabled);
+        h.core.run.SelectRaTakt(3);       // up to the halt
+        h.core.run.SetTrZeitPosition(0);
+        h.core.run.BuTaktClick();
+        QTRY_VERIFY(h.core.run.BuTakt.enabled);
         QCOMPARE(h.core.GrMps.Current.row, GridRow(0x40));
         QCOMPARE(h.mps->currentIndex(), h.mps->model()->index(0x40, 0));
         QVERIFY(h.mps->viewport()->rect().intersects(h.mps->visualRect(h.mps->currentIndex())));

@@ -170,7 +170,7 @@ private slots:
         QCOMPARE(manual.darkest, 0xC0);  // the text's full-cover pixels are silver
         const QImage header = h.mps->horizontalHeader()->grab().toImage();
         QCOMPARE(InkOf(header, 0x40).left, -1);
-        h.core.SelectRaTor(0);  // automatic: the platform's colours
+        h.core.run.SelectRaTor(0);  // automatic: the platform's colours
         // The current cell (comment of row 00) is selected: look at row 01.
         h.core.machine.SetMpsComment(0x01, "WWW");
         const Ink automatic = InkOf(CellImage(*h.mps, 1, 2), 0x40);
@@ -182,14 +182,14 @@ private slots:
     // written byte, the RAM cursor), not the whole grids.
     void aCycleRepaintsOnlyTheChangedCells() {
         GridTestHost h;
-        h.core.SelectRaTor(0);
-        h.core.SelectRaTakt(zk::CycleRun);
-        h.core.SetTrZeitPosition(0);
+        h.core.run.SelectRaTor(0);
+        h.core.run.SelectRaTakt(zk::CycleRun);
+        h.core.run.SetTrZeitPosition(0);
         // Row 00: AR := AX + 1, RAM[AR] := DR (gate B writes in the ALU clock).
         h.core.machine.SetMpsGate(zk::G1, 0, true);
         h.core.machine.SetMpsGate(zk::G7, 0, true);
         h.core.machine.SetMpsGate(zk::G8, 0, true);
-        h.core.BuTaktClick();
+        h.core.run.BuTaktClick();
         QApplication::processEvents();
         PaintRecorder mps, ram;
         h.mps->viewport()->installEventFilter(&mps);
@@ -200,7 +200,7 @@ private slots:
         QApplication::processEvents();
         mps.painted = QRegion();
         ram.painted = QRegion();
-        h.core.BuTaktClick();  // row 01: AR := AX, RAM[AR] := DR; the current row moves on
+        h.core.run.BuTaktClick();  // row 01: AR := AX, RAM[AR] := DR; the current row moves on
         QApplication::processEvents();
         QVERIFY(!mps.painted.isEmpty());
         QVERIFY(!ram.painted.isEmpty());
@@ -218,7 +218,7 @@ private slots:
 
     void alignment() {
         GridTestHost h;
-        h.core.SelectRaTor(0);
+        h.core.run.SelectRaTor(0);
         h.core.machine.SetMpsComment(0x02, "W");
         // A comment starts 4 pixels right of the cell's left edge.
         const Ink comment = InkOf(CellImage(*h.mps, 1, 3), 0x80);

@@ -8,6 +8,7 @@
 #include <QTextBlock>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTableView>
 
 #include "display/neumann_panel.h"
@@ -25,7 +26,7 @@ private slots:
     }
     void coreIsStartedUp() {
         TFoSim w;
-        QCOMPARE(w.core().TrZeit.position, 8);
+        QCOMPARE(w.core().run.TrZeit.position, 8);
         QVERIFY(!w.core().machine.AutoGates);
         // The controls show the start state.
         QCOMPARE(Control<QPushButton>(w, "BuTakt")->text(), QString("Alu-&Takt"));
@@ -43,13 +44,13 @@ private slots:
     void timerTicksRunTheEngine() {
         TFoSim w;
         zk::Simulator& core = w.core();
-        core.SetTrZeitPosition(1);  // 10 ms
-        core.EdRegTyped(zk::AX, "41");
-        core.TorClick(zk::G1);
-        core.TorClick(zk::G7);
-        core.TorClick(zk::G0);
-        core.BuTaktClick();
-        QTRY_VERIFY_WITH_TIMEOUT(core.BuTakt.enabled, 5000);
+        core.run.SetTrZeitPosition(1);  // 10 ms
+        core.fields.EdRegTyped(zk::AX, "41");
+        core.run.TorClick(zk::G1);
+        core.run.TorClick(zk::G7);
+        core.run.TorClick(zk::G0);
+        core.run.BuTaktClick();
+        QTRY_VERIFY_WITH_TIMEOUT(core.run.BuTakt.enabled, 5000);
         QCOMPARE(core.machine.Regs[zk::AX], 0x42);
         QCOMPARE(FieldText(w, "EdAX"), QString("42"));
     }
@@ -214,6 +215,39 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), Control<QWidget>(w, "EdAR"));
         QTest::keyClick(&w, Qt::Key_B, Qt::AltModifier);
         QCOMPARE(QApplication::focusWidget(), Control<QWidget>(w, "EdBX"));
+    }
+
+    void radioItemsStandInsideTheirFrames() {
+        // Below the frame's top line and the caption, above its bottom line;
+        // under both gate controls, as the run modes come and go.
+        TFoSim w;
+        w.show();
+        for (int automatic : {0, 1}) {
+            w.core().run.SelectRaTor(automatic ? 0 : 1);
+            for (const char* name : {"RaTor", "RaTakt", "RaRam"}) {
+                auto* group = Control<RadioGroup>(w, name);
+                QStyleOptionGroupBox option;
+                option.initFrom(group);
+                option.text = group->title();
+                option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+                option.lineWidth = 1;
+                const QStyle* style = group->style();
+                const QRect frame = style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, group);
+                const QRect caption = style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
+                for (int i = 0; i < group->count(); ++i) {
+                    const QRect item = group->item(i)->geometry();
+                    const QString what = QString("%1 item %2: %3 in frame %4 under caption %5")
+                                             .arg(name).arg(i).arg(QDebug::toString(item), QDebug::toString(frame),
+                                                                   QDebug::toString(caption));
+                    QVERIFY2(item.top() > frame.top() && item.top() > caption.bottom(), qPrintable(what));
+                    QVERIFY2(item.bottom() < frame.bottom() && item.left() > frame.left() &&
+                                 item.right() < frame.right(), qPrintable(what));
+                    // Tall enough for its indicator.
+                    QVERIFY2(item.height() >= group->item(i)->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight),
+                             qPrintable(what));
+                }
+            }
+        }
     }
 
     void altDAlwaysOpensTheFileMenu() {

@@ -22,6 +22,7 @@
 #include <sys/resource.h>
 
 #include "app/help_dialog.h"
+#include "app/print_list.h"
 #include "app/shell.h"
 #include "display/widget_picture.h"
 #include "machine/cp1252.h"
@@ -33,6 +34,9 @@
 namespace {
 
 QString Utf8(const char* cp1252) { return QString::fromStdString(zk::Cp1252ToUtf8(cp1252)); }
+
+// The question before a file is overwritten, as the German window asks it.
+QString OverwriteQuestion(const QString& path) { return path + QString::fromUtf8(" \u00fcberschreiben ?"); }
 
 QAction* MenuAction(TFoSim& w, const char* name) {
     auto* a = w.findChild<QAction*>(name);
@@ -87,6 +91,8 @@ struct Box {
     QString text, title;
     bool noIcon = false;
     bool yesIsDefault = false;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString name;  // the error report's box is named so
 };
 // Answers for chaining: the next modal is a question or a dialog.
 Then BoxThen(Qt::Key key, Box* seen = nullptr, Then then = {}) {
@@ -97,6 +103,8 @@ Then BoxThen(Qt::Key key, Box* seen = nullptr, Then then = {}) {
             seen->text = box->text();
             seen->title = box->windowTitle();
             seen->noIcon = box->icon() == QMessageBox::NoIcon;
+            seen->icon = box->icon();
+            seen->name = box->objectName();
             seen->yesIsDefault = box->defaultButton() == box->button(QMessageBox::Yes);
         }
         if (then) guitest::WhenModal(then, m);
@@ -126,8 +134,8 @@ void Key(TFoSim& w, const char* control, Qt::Key key, Qt::KeyboardModifiers mods
 // AX + 1 into AX: gates 1, 7 and 0 open, the ALU clock's transfers shown.
 void ShowAluClock(TFoSim& w) {
     zk::Simulator& core = w.core();
-    core.SetFieldText(zk::AX, "81");
-    for (int g : {zk::G1, zk::G7, zk::G0}) core.TorClick(g);
+    core.fields.SetFieldText(zk::AX, "81");
+    for (int g : {zk::G1, zk::G7, zk::G0}) core.run.TorClick(g);
     core.machine.AluClock();
     QApplication::processEvents();
 }
@@ -200,7 +208,7 @@ private slots:
         MenuAction(w, "MeKonfl")->trigger();
         QVERIFY(MenuAction(w, "MeKonfl")->isChecked());
         // "&ClearRegister" is a command of the bar itself.
-        w.core().SetFieldText(zk::AX, "41");
+        w.core().fields.SetFieldText(zk::AX, "41");
         MenuAction(w, "MeClrReg")->trigger();
         QCOMPARE(FieldText(w, "EdAX"), QString("00"));
     }
@@ -298,7 +306,7 @@ private slots:
         Box box;
         AnswerDialog("old.mpd", nullptr, BoxThen(Qt::Key_N, &box));
         Key(w, "EdAX", Qt::Key_F6);
-        QCOMPARE(box.text, path + Utf8(zk::text::OverwriteQuestion));
+        QCOMPARE(box.text, OverwriteQuestion(path));
         QVERIFY(box.noIcon);
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -413,7 +421,7 @@ private slots:
         Box box;
         AnswerDialog("old.mpd", nullptr, BoxThen(Qt::Key_N, &box));
         MenuAction(w, "MeSaveBild")->trigger();
-        QCOMPARE(box.text, path + Utf8(zk::text::OverwriteQuestion));
+        QCOMPARE(box.text, OverwriteQuestion(path));
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("keep"));
@@ -434,6 +442,17 @@ private slots:
         QCOMPARE(w.shell().Dialogs.BuiltCount(), 0);
         QVERIFY(w.findChildren<QFileDialog*>().isEmpty());
         QVERIFY(!w.shell().HasPrinter());
+    }
+
+    void thePrinterFontIsElevenPoints() {
+        // Its size is rounded to whole device pixels: at the printer's own
+        // resolution that is 11 points, at the screen's it would be 11.25.
+        TFoSim w;
+        QPrinter& printer = w.shell().Printer();
+        const QFont font(PrinterFont(Control<QWidget>(w, "GrMps")->font()), &printer);
+        const double points = QFontInfo(font).pixelSize() * 72.0 / printer.resolution();
+        QVERIFY2(qAbs(points - 11.0) < 0.05, qPrintable(QString::number(points)));
+        QVERIFY(QFontInfo(font).bold());
     }
 
     void printMpsToPdf() {
@@ -550,6 +569,35 @@ private slots:
         QVERIFY(!w.isVisible());
     }
 
+    void oneTitleForEveryMessageBox() {
+        // Messages, questions and error reports all carry the application's
+        // title; a file named at start-up that cannot be read is reported as
+        // the same error of a menu command is.
+        QTemporaryDir dir;
+        QDir(dir.path()).mkdir("folder.mpd");
+        Box startUp;
+        AnswerBox(Qt::Key_Return, &startUp);
+        TFoSim w({{"folder.mpd"}, dir.path().toStdString()});
+        ShowActive(w);
+        QCOMPARE(startUp.text, "Cannot open file " + dir.filePath("folder.mpd"));
+
+        Box menu;
+        AnswerBox(Qt::Key_Return, &menu);
+        Key(w, "EdAX", Qt::Key_F1);  // no help file beside the test program
+        QVERIFY(menu.text.startsWith("Cannot open file "));
+
+        Box bad;
+        AnswerBox(Qt::Key_Return, &bad);
+        Key(w, "EdAX", Qt::Key_G);
+        QCOMPARE(bad.text, Utf8(zk::text::BadInput));
+
+        for (const Box* b : {&startUp, &menu, &bad}) QCOMPARE(b->title, QString("Mikroprozessor Simulation"));
+        QCOMPARE(startUp.icon, menu.icon);
+        QCOMPARE(startUp.name, menu.name);
+        QCOMPARE(menu.icon, QMessageBox::Critical);
+        QVERIFY(bad.noIcon);
+    }
+
     void shippedHelpTextLoads() {
         TDlgHelp dialog(nullptr);
         dialog.LoadHelpFile(ZELKOTRA_HELP_FILE);
@@ -600,7 +648,7 @@ private slots:
                 QVERIFY2(MenuAction(w, item)->isChecked() == (QString(item) != c.unchecked),
                          qPrintable(what + " " + item));
             QVERIFY2(w.core().machine.Mps[0].Comment == c.row0, qPrintable(what));
-            QVERIFY2(w.core().RaTor.itemIndex == 1, qPrintable(what));
+            QVERIFY2(w.core().run.RaTor.itemIndex == 1, qPrintable(what));
         }
         // /t: gates are marked with X.
         TFoSim x({{"/t"}, cwd});

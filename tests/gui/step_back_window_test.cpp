@@ -132,11 +132,11 @@ private slots:
         MoveSpeed(w, 1);            // 10 ms a step
         w.BuTakt->setFocus();
         w.BuTakt->click();
-        QVERIFY(w.core().Timer.enabled);
+        QVERIFY(w.core().run.Timer.enabled);
         QTRY_VERIFY(w.core().machine.AluClocks >= 3);
         const std::size_t points = w.core().History.Size();
         CtrlZ(w.BuTakt);
-        QVERIFY(!w.core().Timer.enabled);
+        QVERIFY(!w.core().run.Timer.enabled);
         QVERIFY(w.BuTakt->isEnabled());
         QVERIFY(w.core().History.Size() <= points);
         // Nothing goes on running afterwards.

@@ -72,7 +72,7 @@ private slots:
         // Row 00: AR := AX + 1 and on to row 40, which halts.
         SetRow(w, 0x00, {1, 7, 8}, "40");
         SetRow(w, 0x40, {}, "40");
-        core.SetFieldText(zk::AX, "2F");
+        core.fields.SetFieldText(zk::AX, "2F");
         ClickItem(w, "RaTor", 0);
         ClickItem(w, "RaTakt", 3);  // up to the halt
         MoveSpeed(w, 1);            // timed, 10 ms
@@ -136,7 +136,7 @@ private slots:
         Show(w);
         zk::Simulator& core = w.core();
         SetRow(w, 0x00, {1, 7, 8}, "00");  // AR := AX + 1, for ever
-        core.SetFieldText(zk::AX, "2F");
+        core.fields.SetFieldText(zk::AX, "2F");
         ClickItem(w, "RaTor", 0);
         ClickItem(w, "RaTakt", 3);
         MoveSpeed(w, 1);  // timed, 10 ms

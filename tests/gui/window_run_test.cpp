@@ -91,11 +91,11 @@ private slots:
         // Space held down: key repeat queues many presses; Stop comes after them.
         zk::Simulator* core = &w.core();
         for (int i = 0; i < 2000; ++i)
-            QMetaObject::invokeMethod(&w, [core] { core->BuTaktClick(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(&w, [core] { core->run.BuTaktClick(); }, Qt::QueuedConnection);
         QMetaObject::invokeMethod(stopp, [stopp] { stopp->click(); }, Qt::QueuedConnection);
         QTest::mouseClick(takt, Qt::LeftButton);  // returns when the run has ended
         QVERIFY(takt->isEnabled());
-        QVERIFY(!w.core().Timer.enabled);
+        QVERIFY(!w.core().run.Timer.enabled);
         QVERIFY(w.core().machine.AluClocks > 2000);
         QCOMPARE(FieldText(w, "EdAX"), QString("%1").arg(w.core().machine.Regs[zk::AX], 2, 16, QChar('0')).toUpper());
     }
@@ -145,7 +145,7 @@ private slots:
             int paints = 0;
             Painted(const zk::Simulator& c, QPushButton* s) : core(c), stopp(s) {}
             bool eventFilter(QObject*, QEvent* e) override {
-                if (e->type() == QEvent::Paint && !core.BuTakt.enabled) {
+                if (e->type() == QEvent::Paint && !core.run.BuTakt.enabled) {
                     steps << core.machine.MicroAddr * 2 + (core.machine.BusPhaseNext ? 1 : 0);
                     if (++paints == 80) stopp->click();
                 }
@@ -169,7 +169,7 @@ private slots:
         QTimer::singleShot(50, &w, [&w] { w.close(); });
         QTest::mouseClick(Control<QPushButton>(w, "BuTakt"), Qt::LeftButton);  // returns
         QVERIFY(!w.isVisible());
-        QVERIFY(w.core().BuTakt.enabled);
+        QVERIFY(w.core().run.BuTakt.enabled);
     }
 
     void phaseStepsAlternateTheCaption() {

@@ -56,6 +56,33 @@ const UsageCase UsageCases[] = {
     {"BadFileAfterGoodOne", {"@MPD", "missing.txt"}, "'missing.txt': unknown kind of file"},
     {"BadOptionAfterMissingFile", {"missing.mpd", "--bogus"}, "unknown option '--bogus'"},
     {"OptionAfterDoubleDash", {"@MPD", "--", "--json"}, "'--json': unknown kind of file"},
+    // Grading: the suite sets every run, and some options belong to grading only.
+    {"GradeWithoutSuite", {"@MPD", "--grade"}, "--grade needs a value"},
+    {"GradeEmptySuite", {"--grade=", "@MPD"}, "--grade needs a file name"},
+    {"GradeWithoutFile", {"--grade", "suite.txt", "--csv"}, "no FILE given: name the microprograms to grade"},
+    {"GradeWithTrace", {"--grade", "suite.txt", "--trace", "@MPD"},
+     "--trace cannot be used with --grade: the suite sets every run"},
+    {"GradeWithSet", {"@MPD", "--set", "AX=01", "--grade", "suite.txt"},
+     "--set cannot be used with --grade: the suite sets every run"},
+    {"GradeWithCycleBound", {"--grade", "suite.txt", "--max-cycles=5", "@MPD"},
+     "--max-cycles cannot be used with --grade"},
+    {"GradeWithSave", {"--grade", "suite.txt", "--save-ram", "x.rad", "@MPD"},
+     "--save-ram cannot be used with --grade"},
+    {"GradeCsvAndJson", {"--grade", "suite.txt", "--csv", "--json", "@MPD"},
+     "--csv and --json cannot be used together"},
+    {"JobsZero", {"--grade", "suite.txt", "--jobs", "0", "@MPD"}, "--jobs: '0' is not a whole number from 1"},
+    {"JobsNotANumber", {"--grade", "suite.txt", "--jobs=all", "@MPD"}, "--jobs: 'all' is not a whole number"},
+    {"CsvWithoutGrade", {"@MPD", "--csv"}, "--csv works only with --grade"},
+    {"BreakRowNotHex", {"@MPD", "--break-row", "1G"}, "--break-row needs one or two hex digits, not '1G'"},
+    {"BreakAtThreeDigits", {"@MPD", "--break-at=100"}, "--break-at needs one or two hex digits, not '100'"},
+    {"BreakAtEmpty", {"@MPD", "--break-at="}, "--break-at needs one or two hex digits, not ''"},
+    {"BreakRowWithoutValue", {"@MPD", "--break-row"}, "--break-row needs a value"},
+    {"BreakWithGrade", {"--grade", "suite.txt", "--break-at", "04", "@MPD"},
+     "--break-at cannot be used with --grade"},
+    {"JobsWithoutGrade", {"--jobs", "2", "@MPD"}, "--jobs works only with --grade"},
+    {"CsvWithValue", {"--grade", "s.txt", "--csv=yes", "@MPD"}, "--csv takes no value"},
+    // A file named --grade, as the value of an option, does not start grading.
+    {"GradeAsValueOfSave", {"--save-mps", "--grade", "--csv", "@MPD"}, "--csv works only with --grade"},
 };
 
 class UsageError : public ::testing::TestWithParam<UsageCase> {};
@@ -83,7 +110,8 @@ TEST(Cli, HelpPrintsTheUsageAndWinsOverBadArguments) {
         EXPECT_EQ(r.exitCode, 0) << args.front();
         EXPECT_EQ(r.out.rfind("Usage: zelkotra-run [OPTIONS] FILE...", 0), 0u) << r.out;
         for (const char* option : {"--set", "--until", "--presses", "--max-cycles", "--save-mps",
-                                   "--save-ram", "--trace", "--json"})
+                                   "--save-ram", "--trace", "--json", "--grade", "--csv", "--jobs",
+                                   "--break-row", "--break-at"})
             EXPECT_NE(r.out.find(option), std::string::npos) << option;
         EXPECT_EQ(r.err, "");
     }

@@ -1,0 +1,97 @@
+#pragma once
+// The run control: the clock and Stop buttons, the run modes (RaTakt), the
+// gate control selector (RaTor), the speed slider with its label and the
+// timer, with their control states. It drives the machine a press and a
+// timer tick at a time; the gate buttons' clicks come here too, because they
+// select manual control first.
+#include <string>
+
+#include "machine/breakpoints.h"
+#include "machine/controls.h"
+#include "machine/gate_panel.h"
+#include "machine/host.h"
+#include "machine/machine.h"
+#include "machine/machine_observer.h"
+#include "machine/register_fields.h"
+
+namespace zk {
+
+class RunControl {
+public:
+    // The run control reads the "&Konfliktfrei" check mark in menu and
+    // reaches the grids through observer.
+    RunControl(Machine& machine, GatePanel& gates, RegisterFields& fields, const SettingsMenu& menu,
+               MachineObserver& observer, Host& host);
+    RunControl(const RunControl&) = delete;
+    RunControl& operator=(const RunControl&) = delete;
+
+    // ---- Control states ----
+    ButtonState BuTakt;
+    ButtonState BuStopp;
+    RadioGroupState RaTor;
+    RadioGroupState RaTakt;
+    TrackBarState TrZeit;
+    std::string LaZeit;
+    TimerState Timer;
+    char DecimalSeparator = '.';  // of the user's locale; the window sets it
+
+    // ---- Run flags ----
+    bool UseTimer = false;
+    int RunMode = CycleRun;
+    bool PhaseStepMode = false;
+    bool ContinueSteps = false;
+    bool StopRequested = false;
+
+    // ---- Breakpoints ----
+    Breakpoints Breaks;
+    // Why the last run stopped at a breakpoint, as a value and as the text
+    // shown until the next press.
+    BreakStop LastBreak;
+    std::string LaHalt;
+
+    // ---- Handlers ----
+    void BuTaktClick();
+    void BuStoppClick() { StopRequested = true; }
+    void TimerTimer();
+    void EndCycle();
+    void TorClick(int tag);  // a gate button
+    void RaTaktClick();
+    void RaTorClick();
+    void TrZeitChange();
+    void MeClrRegClick();
+    // Selecting by program runs the handler when the selection changes.
+    void SelectRaTor(int item);
+    void SelectRaTakt(int item);
+    // Clamps to -3..13 and runs TrZeitChange when the position changes.
+    void SetTrZeitPosition(int position);
+    void StartTimer();
+    void StopTimer();
+    // "Schritt &zurück": a run in progress stops first, as Stop stops it; the
+    // step back itself is the core's (the observer's stepBackAsked).
+    void MeZurueckClick();
+    // After a step back: no run, the clock button for the phase restored.
+    void ShowIdle();
+
+private:
+    // The loop of a run without timer; presses that arrive between its steps
+    // are folded into it (see BuTaktClick).
+    void RunWithoutTimer();
+    bool untimedLoop_ = false;
+    bool pressFolded_ = false;
+    int stepBacksPending_ = 0;  // asked for while the loop ran
+
+    // A run that stops at a breakpoint; the next press continues at a marked
+    // row instead of starting at row 00.
+    void StopAtBreak(const BreakStop& stop);
+    void ClearBreakText();
+    bool resumeAtRow_ = false;
+
+    Machine& machine_;
+    GatePanel& gates_;
+    RegisterFields& fields_;
+    const SettingsMenu& menu_;
+    MachineObserver& observer_;
+    Host& host_;
+};
+
+}  // namespace zk
