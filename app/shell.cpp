@@ -48,7 +48,10 @@ QPrinter& Shell::Printer() {
     return *printer_;
 }
 
-void Shell::ControlsChanged() { menu_->ShowChecks(core_.Menu); }
+void Shell::ControlsChanged() {
+    menu_->ShowChecks(core_.Menu);
+    menu_->ShowEnabled(core_.CanStepBack());
+}
 
 void Shell::Retranslate() {
     menu_->Retranslate();
@@ -78,6 +81,7 @@ void Shell::RunCommand(zk::MenuCommand command) {
         case MenuCommand::Pfeil: core_.MePfeilClick(); break;
         case MenuCommand::TorKz: core_.MeTorKzClick(); break;
         case MenuCommand::ClrReg: core_.run.MeClrRegClick(); break;
+        case MenuCommand::StepBack: core_.MeZurueckClick(); break;
         case MenuCommand::ClrBreaks: core_.MeClrBreaksClick(); break;
         case MenuCommand::Info: ShowInfo(&window_); break;
         case MenuCommand::Hilf: ShowHelp(&window_, HelpFileFor(HelpLanguage)); break;

@@ -20,6 +20,7 @@ std::string AsmText(const std::string& opText, const std::string& operandText,
 void Simulator::ClearRam() { machine.ClearRam(); }
 
 void Simulator::MeClrRamClick() {
+    TakeEditPoint();
     ClearRam();
     host_.gridChanged(GridId::Ram);  // repainted at once
 }

@@ -14,6 +14,7 @@ void Simulator::GrMpsSetEditText(int col, int row, const std::string& text) {
     if (!MpsGridModel::IsBodyCell(col, row)) return;
     // The text reported is that of the current cell, and is already its text.
     GrMpsSelectCell(col, row);
+    TakeEditPoint({EditPlace::StoreCell, col, row});
     GrMps.Editor.text = text;
     GrMps.Editor.selStart = static_cast<int>(text.size());  // the caret after typing
     GrMps.Editor.selLength = 0;
@@ -25,7 +26,7 @@ void Simulator::GrMpsSetEditText(int col, int row, const std::string& text) {
             host_.message(text::CommentTooLong);
             machine.SetMpsComment(a, text.substr(0, MpsGridModel::MaxComment));
         } else {
-            machine.Mps[a].Comment = text;
+            machine.ChangeMpsRow(a).Comment = text;
             host_.cellChanged(GridId::Mps, col, row);
         }
         return;
@@ -39,7 +40,7 @@ void Simulator::GrMpsSetEditText(int col, int row, const std::string& text) {
         if (CheckHexCellInput(host_, text, replacement)) {
             machine.SetMpsFa(a, replacement);
         } else {
-            machine.Mps[a].SetFa(text);
+            machine.ChangeMpsRow(a).SetFa(text);
             host_.cellChanged(GridId::Mps, col, row);
         }
         return;
@@ -68,10 +69,15 @@ void Simulator::GrMpsDblClick() {
     if (!MpsGridModel::IsBodyRow(c.row) || !MpsGridModel::IsGateCol(c.col)) return;
     const int j = c.col - MpsGridModel::FirstGateCol;
     const int a = c.row - 1;
+    // A toggle is a point of its own; the rule below belongs to it.
+    const EditSpot cell{EditPlace::StoreCell, c.col, c.row};
+    editSpot_ = {};
+    TakeEditPoint(cell);
     machine.SetMpsGate(j, a, !machine.MpsGate(j, a));
     // The new mark goes through the gate-column rule: a newly set gate is
     // checked for conflicts; GateMarkErased ends false.
     GrMpsSetEditText(c.col, c.row, MpsCellText(c.col, c.row));
+    EndEdit();
 }
 
 void Simulator::GrMpsMouseDown(bool rightButton, int col, int row) {
@@ -82,6 +88,7 @@ void Simulator::GrMpsMouseDown(bool rightButton, int col, int row) {
 }
 
 void Simulator::GrMpsEnter() {
+    EndEdit();
     MpsGridFocused = true;
     if (GrMps.Current.row < 1 || GrMps.Current.col < 1)
         GrMpsSelectCell(MpsGridModel::CommentCol, 1);
@@ -95,6 +102,7 @@ void Simulator::GrMpsExit() {
         GrMps.Editor.alwaysShown = false;
         host_.editorChanged(GridId::Mps);
     }
+    EndEdit();
     for (int r = 1; r <= 256; ++r) {
         const std::string& fa = machine.Mps[r - 1].Fa();
         const std::string normal = fa.empty() ? (r <= 255 ? ByteToHex(r) : "00") : NormalizeHex(fa);

@@ -52,6 +52,7 @@ void Simulator::SetMpsCurrentRow(int gridRow) {
 void Simulator::GrMpsSelectCell(int col, int row) {
     const GridCursor cell{col, row};
     if (GrMps.Current == cell) return;
+    EndEdit();
     GrMps.Current = cell;
     GrMps.Editor.Rewrite(MpsCellText(col, row));
     host_.currentCellChanged(GridId::Mps);
@@ -92,6 +93,7 @@ CellDrawing Simulator::GrMpsDrawCell(int col, int row) const {
 }
 
 void Simulator::MeClrMpsClick() {
+    TakeEditPoint();
     // The focus goes to the grid, which is then cleared, and on to the gate
     // control selector; the grid's focus handlers run as the focus moves.
     if (!MpsGridFocused) GrMpsEnter();

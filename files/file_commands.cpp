@@ -10,12 +10,27 @@
 
 namespace zk {
 
+template <class Load>
+void Simulator::LoadStartingHistory(Load load) {
+    // A load that fails before it changed anything keeps the history.
+    const Machine before = machine;
+    try {
+        load();
+    } catch (...) {
+        if (!(machine == before)) ClearHistory();
+        throw;
+    }
+    ClearHistory();
+}
+
 void Simulator::LoadMpsFile(const std::string& path) {
-    // .mps is the record file; .mpd, any other extension or none is a listing.
-    if (ExtIndex(path, MpsExts) == 1)
-        LoadMpsBin(path);
-    else
-        LoadMpsTxt(path);
+    LoadStartingHistory([&] {
+        // .mps is the record file; .mpd, any other extension or none is a listing.
+        if (ExtIndex(path, MpsExts) == 1)
+            LoadMpsBin(path);
+        else
+            LoadMpsTxt(path);
+    });
     // The marks belong to the rows of the program that was there.
     if (run.Breaks.rows.any()) {
         run.Breaks.rows.reset();
@@ -25,12 +40,14 @@ void Simulator::LoadMpsFile(const std::string& path) {
 }
 
 void Simulator::LoadRamFile(const std::string& path) {
-    switch (ExtIndex(path, RamExts)) {
-        case 1: LoadRamTxt(path, 1); break;
-        case 2:
-        case 3: LoadRamBin(path); break;
-        default: LoadRamTxt(path, 0); break;  // .rad, any other extension or none
-    }
+    LoadStartingHistory([&] {
+        switch (ExtIndex(path, RamExts)) {
+            case 1: LoadRamTxt(path, 1); break;
+            case 2:
+            case 3: LoadRamBin(path); break;
+            default: LoadRamTxt(path, 0); break;  // .rad, any other extension or none
+        }
+    });
     if (run.Breaks.addresses.any()) {
         run.Breaks.addresses.reset();
         host_.gridChanged(GridId::Ram);

@@ -1,6 +1,6 @@
 // The application-wide key hook: Space runs the clock, Control with a hex
 // digit works a gate, Control with Insert or Delete edits the store's rows,
-// whichever control has the focus.
+// Control with Z steps back, whichever control has the focus.
 #include "machine/key_message.h"
 #include "machine/simulator.h"
 
@@ -16,6 +16,12 @@ int GateOfKey(int key) {
 }
 
 }  // namespace
+
+bool Simulator::IsStepBackKey(const KeyMessage& message) {
+    // Ctrl+Z, not with Alt (AltGr): the focused control's own undo never sees it.
+    return message.kind == KeyEventKind::Down && message.key == vk::LetterZ && message.ctrlHeld &&
+           !message.altHeld;
+}
 
 bool Simulator::OnAppMessage(const KeyMessage& message) {
     if (message.kind == KeyEventKind::Up) {
@@ -33,6 +39,10 @@ bool Simulator::OnAppMessage(const KeyMessage& message) {
             // clock, and the focused control never sees it.
             if (MpsGridFocused) return false;
             run.BuTaktClick();
+            return true;
+        case vk::LetterZ:
+            if (!IsStepBackKey(message)) break;
+            MeZurueckClick();
             return true;
         case vk::Insert:
         case vk::Delete:

@@ -66,6 +66,11 @@ public:
     void SetTrZeitPosition(int position);
     void StartTimer();
     void StopTimer();
+    // "Schritt &zurück": a run in progress stops first, as Stop stops it; the
+    // step back itself is the core's (the observer's stepBackAsked).
+    void MeZurueckClick();
+    // After a step back: no run, the clock button for the phase restored.
+    void ShowIdle();
 
 private:
     // The loop of a run without timer; presses that arrive between its steps
@@ -73,6 +78,7 @@ private:
     void RunWithoutTimer();
     bool untimedLoop_ = false;
     bool pressFolded_ = false;
+    int stepBacksPending_ = 0;  // asked for while the loop ran
 
     // A run that stops at a breakpoint; the next press continues at a marked
     // row instead of starting at row 00.

@@ -111,6 +111,7 @@ void RunControl::TrZeitChange() {
 }
 
 void RunControl::MeClrRegClick() {
+    observer_.changeComing({});
     machine_.Regs.fill(0);
     EndCycle();
     RaTorClick();

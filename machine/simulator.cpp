@@ -11,6 +11,7 @@ Simulator::Simulator(Host& host)
       run(machine, gates, fields, Menu, *this, host),
       host_(host) {
     machine.Attach(*this);
+    History.Follow(machine);
     RaRam.caption = text::RamViewCaption;
     RaRam.items.assign(text::RamViewItems.begin(), text::RamViewItems.end());
 }

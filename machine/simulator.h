@@ -15,6 +15,7 @@
 #include "machine/host.h"
 #include "machine/key_message.h"
 #include "machine/machine.h"
+#include "machine/machine_history.h"
 #include "machine/machine_observer.h"
 #include "machine/register_fields.h"
 #include "machine/run_control.h"
@@ -41,6 +42,9 @@ public:
     GatePanel gates;
     RegisterFields fields;
     RunControl run;
+    // The machine's history for stepping back: a point before every clock
+    // step and every change by hand; loading a file starts a new one.
+    MachineHistory History;
 
     // ---- Flags of the editors and the files ----
     bool MpsModified = false;
@@ -77,6 +81,9 @@ public:
     // The application-wide key hook: true when the message is handled and must
     // not reach the focused control.
     bool OnAppMessage(const KeyMessage& message);
+    // The key that steps back, which the hook takes before any control's own
+    // use of it.
+    static bool IsStepBackKey(const KeyMessage& message);
 
     // ---- Breakpoints (marks held by the run control) ----
     void ToggleRowBreak(int row);
@@ -86,6 +93,18 @@ public:
     // in the assembler view (the data view's labels are no addresses).
     void GrMpsLabelClick(int gridRow);
     void GrRamLabelClick(int gridRow);
+
+    // ---- Stepping back ----
+    // "Schritt &zurück" (Ctrl+Z): a run in progress is stopped first, as Stop
+    // stops it; then the latest point's state is restored and shown idle.
+    void MeZurueckClick() { run.MeZurueckClick(); }
+    bool CanStepBack() const { return !History.Empty(); }
+    // The marks of the state shown now (current cells, modified flags).
+    HistoryMarks Marks() const {
+        return {GrMps.Current.col, GrMps.Current.row, GrRam.Current.col, GrRam.Current.row, MpsModified, RamModified};
+    }
+    // A new history, as after loading a file.
+    void ClearHistory();
 
     // ---- Data-path drawing settings ----
     void MeBus_8Click();  // "&Bus-8-Bit": eight lines or one per bus
@@ -192,6 +211,20 @@ private:
     void registersLoaded() override;
     void gateControlChanging(bool automatic) override;
     void gateControlApplied(bool automatic) override;
+    void stepComing() override;
+    void changeComing(const EditSpot& spot) override;
+    void editEnded() override { editSpot_ = {}; }
+    void stepBackAsked() override;
+
+    // Points of the history (EditSpot: the place a typed change goes to).
+    void TakeEditPoint(EditSpot spot = {}) { changeComing(spot); }
+    void TakePoint();
+    void EndEdit() { editSpot_ = {}; }
+    EditSpot editSpot_;
+    void ShowRestoredState(const HistoryMarks& marks, const RestoredParts& parts);
+    // A load: the history starts anew once the load changed the machine.
+    template <class Load>
+    void LoadStartingHistory(Load load);
 
     // After the store was cleared: labels, marks, current cell and editor anew.
     void ShowClearedStore();

@@ -30,6 +30,8 @@ void Press(Simulator& core) {
 }  // namespace
 
 void PrepareSession(Simulator& core, const Options& options) {
+    // Only a run that steps back afterwards keeps a history.
+    core.History.SetEnabled(options.back > 0);
     core.StartUp();
     for (const InputFile& f : options.files) {
         if (f.kind == FileKind::Mps)
@@ -65,6 +67,12 @@ bool RunPresses(Simulator& core, const RunSettings& run) {
         }
     }
     return core.machine.AluClocks >= run.maxCycles;
+}
+
+std::uint64_t StepBack(Simulator& core, const Options& options) {
+    std::uint64_t done = 0;
+    for (; done < options.back && core.CanStepBack(); ++done) core.MeZurueckClick();
+    return done;
 }
 
 std::vector<FileError> SaveResults(Simulator& core, const Options& options) {

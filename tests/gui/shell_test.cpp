@@ -183,6 +183,7 @@ private slots:
             {"MeClrRam", "ClearRAM", "F9"},   {"MeClrMps", "ClearMPS", "F10"},
             {"MeSaveBild", "&Bild speichern...", ""},
             {"MeEnde", "&Ende", ""},          {"MeInfo", "Info", ""},
+            {"MeZurueck", "Schritt &zur\u00fcck", "Ctrl+Z"},
             {"MeHilf", "&Hilfe", "F1"},
         };
         for (const auto& i : items) {
