@@ -3,17 +3,17 @@
 #include <QMessageBox>
 #include <QWidget>
 
-#include "display/text_codec.h"
+#include "display/ui_text.h"
 #include "machine/texts.h"
 
 void ReportError(const QString& text, QWidget* parent) {
-    QMessageBox box(QMessageBox::Critical, FromCp1252(zk::text::WindowCaption), text, QMessageBox::Ok,
+    QMessageBox box(QMessageBox::Critical, CoreText(zk::text::WindowCaption), text, QMessageBox::Ok,
                     parent ? parent : QApplication::activeWindow());
     box.setObjectName(QStringLiteral("ErrorReport"));
     box.exec();
 }
 
-void ReportError(const std::exception& error, QWidget* parent) { ReportError(FromCp1252(error.what()), parent); }
+void ReportError(const std::exception& error, QWidget* parent) { ReportError(CoreText(error.what()), parent); }
 
 void RunReportingErrors(QWidget* parent, const std::function<void()>& command) {
     try {

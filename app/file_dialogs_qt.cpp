@@ -3,17 +3,33 @@
 #include <QFile>
 
 #include "display/text_codec.h"
+#include "display/ui_text.h"
 #include "files/picture_format.h"
 
 QStringList NameFilters(std::string_view filter) {
-    const QStringList parts = FromCp1252(std::string(filter)).split(QLatin1Char('|'));
+    std::vector<std::string_view> parts;
+    for (std::size_t start = 0;;) {
+        const std::size_t bar = filter.find('|', start);
+        parts.push_back(filter.substr(start, bar == std::string_view::npos ? bar : bar - start));
+        if (bar == std::string_view::npos) break;
+        start = bar + 1;
+    }
     QStringList filters;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        QString patterns = parts[i + 1];
+    for (std::size_t i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = FromCp1252(std::string(parts[i + 1]));
         patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-        filters << parts[i] + QStringLiteral(" (") + patterns + QLatin1Char(')');
+        filters << CoreText(parts[i]) + QStringLiteral(" (") + patterns + QLatin1Char(')');
     }
     return filters;
+}
+
+qsizetype SelectedFilterIndex(const QFileDialog& dialog) {
+    // Hiding the filters' details also hides them in the filter reported.
+    const QString selected = dialog.selectedNameFilter();
+    const QStringList filters = dialog.nameFilters();
+    for (qsizetype i = 0; i < filters.size(); ++i)
+        if (filters[i] == selected || filters[i].startsWith(selected + QStringLiteral(" ("))) return i;
+    return -1;
 }
 
 namespace {
@@ -45,34 +61,40 @@ int QtFileDialogs::BuiltCount() const {
     return n;
 }
 
+namespace {
+
+enum class Files { Mps, Ram, Picture };
+struct Kind {
+    const char* name;
+    QFileDialog::AcceptMode mode;
+    Files files;
+    std::string_view filter;
+};
+// By QtFileDialogs::Which.
+constexpr Kind Kinds[] = {{"OpDlgMps", QFileDialog::AcceptOpen, Files::Mps, zk::MpsFilter},
+                          {"SvDlgMps", QFileDialog::AcceptSave, Files::Mps, zk::MpsFilter},
+                          {"OpDlgRam", QFileDialog::AcceptOpen, Files::Ram, zk::RamFilter},
+                          {"SvDlgRam", QFileDialog::AcceptSave, Files::Ram, zk::RamFilter},
+                          {"SvDlgBild", QFileDialog::AcceptSave, Files::Picture, zk::PictureFilter}};
+
+}  // namespace
+
 QFileDialog& QtFileDialogs::Dialog(Which which) {
-    enum class Files { Mps, Ram, Picture };
-    struct Kind {
-        const char* name;
-        QFileDialog::AcceptMode mode;
-        Files files;
-    };
-    static constexpr Kind kinds[Count] = {{"OpDlgMps", QFileDialog::AcceptOpen, Files::Mps},
-                                          {"SvDlgMps", QFileDialog::AcceptSave, Files::Mps},
-                                          {"OpDlgRam", QFileDialog::AcceptOpen, Files::Ram},
-                                          {"SvDlgRam", QFileDialog::AcceptSave, Files::Ram},
-                                          {"SvDlgBild", QFileDialog::AcceptSave, Files::Picture}};
+    static_assert(std::size(Kinds) == Count);
     auto& slot = dialogs_[which];
     if (slot) return *slot;
-    const Kind& kind = kinds[which];
+    const Kind& kind = Kinds[which];
     slot = std::make_unique<QFileDialog>(parent_);
     QFileDialog& dialog = *slot;
+    SetUp(dialog, kind.name, kind.mode, kind.filter);
     switch (kind.files) {
         case Files::Mps:
-            SetUp(dialog, kind.name, kind.mode, zk::MpsFilter);
             dialog.setDefaultSuffix(Suffix(zk::MpsDefaultExt));
             break;
         case Files::Ram:
-            SetUp(dialog, kind.name, kind.mode, zk::RamFilter);
             PresetRam(dialog, zk::RamDialogPresetFor(true));  // "RAS" at start
             break;
         case Files::Picture: {
-            SetUp(dialog, kind.name, kind.mode, zk::PictureFilter);
             dialog.setDefaultSuffix(Suffix(zk::PictureDefaultExt));
             // A bare name gets the extension of the format chosen in the
             // filter (the dialog reports the filter as it shows it).
@@ -98,6 +120,17 @@ void QtFileDialogs::ApplyDirectory(Which which) {
     // Pictures go beside the microprogram they show.
     const std::string& dir = (which == OpRam || which == SvRam) ? dirs_->ram : dirs_->mps;
     dialogs_[which]->setDirectory(QFile::decodeName(dir.c_str()));
+}
+
+void QtFileDialogs::Retranslate() {
+    for (int which = 0; which < Count; ++which) {
+        QFileDialog* dialog = dialogs_[which].get();
+        if (!dialog) continue;
+        const qsizetype chosen = SelectedFilterIndex(*dialog);
+        const QStringList filters = NameFilters(Kinds[which].filter);
+        dialog->setNameFilters(filters);
+        if (chosen >= 0 && chosen < filters.size()) dialog->selectNameFilter(filters[chosen]);
+    }
 }
 
 std::optional<std::string> QtFileDialogs::OpenMps() { return Run(OpDlgMps()); }

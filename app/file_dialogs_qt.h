@@ -12,9 +12,12 @@
 #include "files/file_dialogs.h"
 #include "shell/start_settings.h"
 
-// "description|pattern|description|pattern" as Qt name filters; the dialogs
-// show the descriptions only.
+// "description|pattern|description|pattern" as Qt name filters, the
+// descriptions in the language shown; the dialogs show the descriptions only.
 QStringList NameFilters(std::string_view filter);
+
+// The number of the filter chosen in the dialog (from 0), or -1.
+qsizetype SelectedFilterIndex(const QFileDialog& dialog);
 
 // Each dialog is built the first time it is needed: building them all (and
 // with them the file system model) would slow the window's start-up. Once
@@ -26,6 +29,9 @@ public:
 
     // Where each pair of dialogs opens (start-up sets them once).
     void SetDirectories(const zk::DialogDirectories& dirs);
+    // The filters of the dialogs built so far in the language now installed;
+    // each keeps the filter chosen.
+    void Retranslate();
 
     std::optional<std::string> OpenMps() override;
     std::optional<std::string> SaveMps() override;

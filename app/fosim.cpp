@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <stdexcept>
 
 #include "app/application.h"
 #include "app/shell.h"
@@ -24,6 +25,7 @@
 #include "display/shape.h"
 #include "display/store_grid_view.h"
 #include "display/text_codec.h"
+#include "display/ui_text.h"
 #include "machine/texts.h"
 
 namespace {
@@ -32,7 +34,10 @@ namespace {
 constexpr int PendingEventsIntervalMs = 5;
 }  // namespace
 
-TFoSim::TFoSim(const zk::StartCommandLine& commandLine, QWidget* parent) : QMainWindow(parent) {
+TFoSim::TFoSim(const zk::StartCommandLine& commandLine, Language language, QWidget* parent)
+    : QMainWindow(parent) {
+    // The translation comes first: start-up already shows texts and messages.
+    installTranslation(language);
     InstallFontSubstitutions();
     setFont(DesignFont("System", 13, true));
     const QString sep = QLocale().decimalPoint();
@@ -49,6 +54,9 @@ TFoSim::TFoSim(const zk::StartCommandLine& commandLine, QWidget* parent) : QMain
     setTabOrder();
     // The key hook and the menu come first: start-up sets the menu's checks.
     shell_ = std::make_unique<Shell>(*this, core_);
+    connect(shell_->Menu().EnglishItem(), &QAction::triggered, this, &TFoSim::MeEnglishClick);
+    shell_->HelpLanguage = language_;
+    shell_->Menu().ShowLanguage(language_ == Language::English);
     core_.StartUp(commandLine);
     shell_->Started();
     showAll();
@@ -57,16 +65,52 @@ TFoSim::TFoSim(const zk::StartCommandLine& commandLine, QWidget* parent) : QMain
 
 TFoSim::~TFoSim() = default;
 
+void TFoSim::installTranslation(Language language) {
+    QCoreApplication::removeTranslator(&translator_);
+    if (language != Language::German) {
+        if (translator_.isEmpty() && !LoadTranslation(translator_, language))
+            throw std::runtime_error("The program holds no translation into " + std::string(LanguageCode(language)));
+        QCoreApplication::installTranslator(&translator_);
+    }
+    language_ = language;
+}
+
+void TFoSim::setLanguage(Language language) {
+    if (language == language_) return;
+    installTranslation(language);
+    // Qt posts the change to every widget; those that show texts of their
+    // own (gate buttons, grids) take it now, the window shows the rest anew.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    showOwnTexts();
+    shell_->Retranslate();
+    shell_->HelpLanguage = language_;
+    shell_->Menu().ShowLanguage(language_ == Language::English);
+    showAll();
+}
+
+void TFoSim::MeEnglishClick(bool checked) {
+    const Language chosen = checked ? Language::English : Language::German;
+    RunReportingErrors(this, [&] { setLanguage(chosen); });
+    shell_->Menu().ShowLanguage(language_ == Language::English);
+    if (LanguageChosen && language_ == chosen) LanguageChosen(chosen);
+}
+
+void TFoSim::showOwnTexts() {
+    texts_.Retranslate();
+    ImNeum->setPixmap(QPixmap::fromImage(NeumannPicture()));
+    MoNeum->setPlainText(NeumannText());
+}
+
 void TFoSim::message(const std::string& text) {
-    QMessageBox box(QMessageBox::NoIcon, FromCp1252(zk::text::WindowCaption), FromCp1252(text),
-                    QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::NoIcon, CoreText(zk::text::WindowCaption), CoreText(text), QMessageBox::Ok,
+                    this);
     box.exec();
 }
 
-void TFoSim::errorReport(const std::string& text) { ReportError(FromCp1252(text), this); }
+void TFoSim::errorReport(const std::string& text) { ReportError(CoreText(text), this); }
 
 bool TFoSim::ask(const std::string& text) {
-    QMessageBox box(QMessageBox::NoIcon, FromCp1252(zk::text::WindowCaption), FromCp1252(text),
+    QMessageBox box(QMessageBox::NoIcon, CoreText(zk::text::WindowCaption), CoreText(text),
                     QMessageBox::Yes | QMessageBox::No, this);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
@@ -95,7 +139,7 @@ void TFoSim::timerChanged() {
         timer_.stop();
 }
 
-void TFoSim::captionChanged() { setWindowTitle(FromCp1252(core_.files.Caption)); }
+void TFoSim::captionChanged() { setWindowTitle(CoreText(core_.files.Caption)); }
 
 void TFoSim::gateButtonChanged(int gate) { Tor[gate]->showState(core_.gates.GateButtons[gate]); }
 
@@ -103,7 +147,7 @@ void TFoSim::aluSignChanged() { ShPlus->setVisible(core_.gates.ShPlusVisible); }
 
 void TFoSim::controlsChanged() {
     const auto showButton = [this](QPushButton* b, const zk::ButtonState& s) {
-        const QString caption = FromCp1252(s.caption);
+        const QString caption = CoreText(s.caption);
         if (b->text() != caption) {
             b->setText(caption);
             b->setAccessibleName(QString(caption).remove('&'));
@@ -113,7 +157,7 @@ void TFoSim::controlsChanged() {
         // button, not to whatever control follows it.
         if (!s.visible && b->hasFocus() && b != BuTakt) BuTakt->setFocus(Qt::OtherFocusReason);
         b->setVisible(s.visible);
-        b->setToolTip(FromCp1252(s.hint));
+        b->setToolTip(CoreText(s.hint));
     };
     if (shell_) shell_->ControlsChanged();
     showButton(BuTakt, core_.run.BuTakt);
@@ -125,11 +169,13 @@ void TFoSim::controlsChanged() {
         const QSignalBlocker block(TrZeit);
         TrZeit->setValue(core_.run.TrZeit.position);
     }
-    const QString zeit = FromCp1252(core_.run.LaZeit);
+    const QString zeit = CoreText(core_.run.LaZeit);
     if (LaZeit->text() != zeit) {
         LaZeit->setText(zeit);
         LaZeit->adjustSize();
     }
+    LaHalt->setText(CoreText(core_.run.LaHalt));
+    LaHalt->setVisible(!core_.run.LaHalt.empty());
 }
 
 void TFoSim::registerFieldChanged(int reg) { Ed[reg]->showText(); }

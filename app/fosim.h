@@ -5,9 +5,13 @@
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QTimer>
+#include <QTranslator>
 #include <array>
+#include <functional>
 #include <memory>
 
+#include "app/language.h"
+#include "app/window_texts.h"
 #include "display/window_layout.h"
 #include "machine/host.h"
 #include "shell/simulator.h"
@@ -31,9 +35,20 @@ class Shell;
 class TFoSim : public QMainWindow, public zk::Host {
     Q_OBJECT
 public:
-    // Starts the core with the command line (speed, settings, files).
-    explicit TFoSim(const zk::StartCommandLine& commandLine = {}, QWidget* parent = nullptr);
+    // Starts the core with the command line (speed, settings, files), every
+    // text in the language given.
+    explicit TFoSim(const zk::StartCommandLine& commandLine = {}, Language language = Language::German,
+                    QWidget* parent = nullptr);
     ~TFoSim() override;
+
+    // Every text of the window, open or shown later, in that language. The
+    // translation is installed in the application, so message boxes and
+    // dialogs follow it too: one window at a time.
+    void setLanguage(Language language);
+    Language language() const { return language_; }
+    // The language chosen in the menu ("English" checked or not), to be
+    // remembered for the next start.
+    std::function<void(Language)> LanguageChosen;
 
     zk::Simulator& core() { return core_; }
     // Menu bar, file and print dialogs, key hook and hint switch.
@@ -68,6 +83,7 @@ public:
     void MoNeumClick();
     void MeBus_8Click() { core_.display.MeBus_8Click(); }
     void MePfeilClick() { core_.display.MePfeilClick(); }
+    void MeEnglishClick(bool checked);
 
     // The controls, by the names of the window's design.
     QWidget* PaMain = nullptr;
@@ -92,6 +108,7 @@ public:
     QPushButton* BuStopp = nullptr;
     QSlider* TrZeit = nullptr;
     QLabel* LaZeit = nullptr;
+    QLabel* LaHalt = nullptr;  // why a run stopped at a breakpoint
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -105,10 +122,15 @@ private:
     void buildSelectors();
     void setTabOrder();
     void showAll();
+    void installTranslation(Language language);
+    void showOwnTexts();
     CellGridView* gridView(zk::GridId grid) const;
     zk::display::GridSizes measureGrids();
     void placeRegions();
 
+    Language language_ = Language::German;
+    QTranslator translator_;  // installed while the language is not German
+    WindowTexts texts_;
     QTimer timer_;
     QElapsedTimer sinceEvents_;  // time since pending events were last processed
     unsigned pendingCalls_ = 0;

@@ -23,9 +23,8 @@ namespace {
 QRect Rect(const dp::Bounds& b) { return {b.left, b.top, b.width, b.height}; }
 
 template <class W>
-W* Named(W* w, const char* objectName, const QString& accessibleName) {
+W* Named(W* w, const char* objectName) {
     w->setObjectName(objectName);
-    w->setAccessibleName(accessibleName);
     return w;
 }
 
@@ -62,17 +61,18 @@ void TFoSim::buildRegions() {
     client->installEventFilter(this);
     const dp::Regions designed;
 
-    ImNeum = Named(new ClickablePicture(client), "ImNeum", QString::fromUtf8("von Neumann-Rechner"));
-    ImNeum->setPixmap(QPixmap::fromImage(NeumannPicture()));
+    using Role = WindowTexts::Role;
+    ImNeum = Named(new ClickablePicture(client), "ImNeum");
+    texts_.Set(ImNeum, Role::AccessibleName, "von Neumann-Rechner");
     ImNeum->setGeometry(524, 0, 194, 232);
-    ImNeum->setToolTip(QString::fromUtf8("Ein Rechner nach dem von Neumann-Prinzip"));
+    texts_.Set(ImNeum, Role::Hint, "Ein Rechner nach dem von Neumann-Prinzip");
     connect(ImNeum, &ClickablePicture::clicked, this, &TFoSim::ImNeumClick);
 
-    MoNeum = Named(new ClickableMemo(client), "MoNeum", QString::fromUtf8("Das von Neumann-Prinzip"));
+    MoNeum = Named(new ClickableMemo(client), "MoNeum");
+    texts_.Set(MoNeum, Role::AccessibleName, "Das von Neumann-Prinzip");
     MoNeum->setReadOnly(true);
     MoNeum->setFrameShape(QFrame::NoFrame);
     MoNeum->setFont(DesignFont("Arial", 11, false));
-    MoNeum->setPlainText(NeumannLines().join('\n'));
     MoNeum->setGeometry(524, 0, 194, 223);
     MoNeum->setLineWrapMode(QPlainTextEdit::NoWrap);
     MoNeum->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -84,13 +84,16 @@ void TFoSim::buildRegions() {
     MoNeum->setFocusPolicy(Qt::NoFocus);
     MoNeum->hide();
     connect(MoNeum, &ClickableMemo::clicked, this, &TFoSim::MoNeumClick);
+    showOwnTexts();
 
-    GrMps = Named(new StoreGridView(core_.store, client), "GrMps", "Mikroprogrammspeicher");
+    // The grids name themselves.
+    GrMps = Named(new StoreGridView(core_.store, client), "GrMps");
     GrMps->setGeometry(Rect(designed.grMps));
-    GrRam = Named(new RamGridView(core_.ram, client), "GrRam", "RAM");
+    GrRam = Named(new RamGridView(core_.ram, client), "GrRam");
     GrRam->setGeometry(Rect(designed.grRam));
 
-    PaMain = Named(new QWidget(client), "PaMain", "Datenpfad");
+    PaMain = Named(new QWidget(client), "PaMain");
+    texts_.Set(PaMain, Role::AccessibleName, "Datenpfad");
     PaMain->setFont(DesignFont("Arial", 13, true));
     PaMain->setGeometry(Rect(designed.paMain));
 }
@@ -104,11 +107,12 @@ void TFoSim::buildPanel() {
     buildGates();
     buildSelectors();
 
-    auto* lamps = Label(PaMain, "LaMps", "Steuerwerk mit M&PS", 28, 0, GrMps);
+    using Role = WindowTexts::Role;
+    auto* lamps = Label(PaMain, "LaMps", {}, 28, 0, GrMps);
     lamps->setFont(DesignFont("Arial", 12, true));
-    lamps->adjustSize();
-    Label(PaMain, "LaAdrBus", "Adressbus", 402, 288);
-    Label(PaMain, "LaDatBus", "Datenbus", 402, 204);
+    texts_.Set(lamps, Role::LabelCaption, "Steuerwerk mit M&PS");
+    texts_.Set(Label(PaMain, "LaAdrBus", {}, 402, 288), Role::LabelCaption, "Adressbus");
+    texts_.Set(Label(PaMain, "LaDatBus", {}, 402, 204), Role::LabelCaption, "Datenbus");
     Label(PaMain, "LaSig", "SF", 112, 229);
 }
 
@@ -134,10 +138,12 @@ void TFoSim::buildRegisters() {
     const char* hints[zk::RegCount] = {"Akkumulator",    "Hilfsregister",  "Befehlsz\xC3\xA4hler",
                                        "Befehlsregister", "Adressregister", "Datenregister",
                                        "ALU-Wert"};
+    using Role = WindowTexts::Role;
     const QFont fieldFont = DesignFont("System", 16, true);
     const auto makeField = [&](int reg, const char* name, QWidget* parent, const dp::Bounds& b) {
-        auto* f = Named(new RegisterField(core_.fields, reg, parent), name, QString::fromUtf8(hints[reg]));
-        f->setToolTip(QString::fromUtf8(hints[reg]));
+        auto* f = Named(new RegisterField(core_.fields, reg, parent), name);
+        texts_.Set(f, Role::AccessibleName, hints[reg]);
+        texts_.Set(f, Role::Hint, hints[reg]);
         f->setFont(fieldFont);
         f->setGeometry(Rect(b));
         Ed[reg] = f;
@@ -148,7 +154,8 @@ void TFoSim::buildRegisters() {
         Label(PaMain, f.labelName, f.label, f.lx, f.ly, field);
     }
 
-    PaALU = Named(new QFrame(PaMain), "PaALU", "ALU");
+    PaALU = Named(new QFrame(PaMain), "PaALU");
+    PaALU->setAccessibleName("ALU");
     PaALU->setFrameStyle(QFrame::Panel | QFrame::Raised);
     PaALU->setLineWidth(2);
     PaALU->setAutoFillBackground(true);
@@ -164,12 +171,12 @@ void TFoSim::buildRegisters() {
     Label(PaMain, "LaALU", "A&LU", 227, 229, al);
 
     PaSignF = SmallPanel(PaMain, "PaSignF", dp::panel::PaSignF, "0");
-    PaSignF->setAccessibleName("Vorzeichenflag");
-    PaSignF->setToolTip("Vorzeichenflag");
+    texts_.Set(PaSignF, Role::AccessibleName, "Vorzeichenflag");
+    texts_.Set(PaSignF, Role::Hint, "Vorzeichenflag");
     PaSubtr = SmallPanel(PaMain, "PaSubtr", dp::panel::PaSubtr, "1");
-    PaSubtr->setAccessibleName("Konstante 1 (Subtraktion)");
+    texts_.Set(PaSubtr, Role::AccessibleName, "Konstante 1 (Subtraktion)");
     PaPlus1 = SmallPanel(PaMain, "PaPlus1", dp::panel::PaPlus1, "1");
-    PaPlus1->setAccessibleName("Konstante 1");
+    texts_.Set(PaPlus1, Role::AccessibleName, "Konstante 1");
 }
 
 void TFoSim::buildGates() {
@@ -213,15 +220,17 @@ void TFoSim::buildSelectors() {
     connect(RaTakt, &RadioGroup::itemClicked, this, [this](int i) { core_.run.SelectRaTakt(i); });
     connect(RaRam, &RadioGroup::itemClicked, this, [this](int i) { core_.ram.SelectRaRam(i); });
 
-    BuTakt = Named(new QPushButton("&Takt", PaMain), "BuTakt", "Takt");
+    // The buttons' captions, hints and names come from the core.
+    BuTakt = Named(new QPushButton(PaMain), "BuTakt");
     BuTakt->setGeometry(Rect(dp::panel::BuTakt));
     connect(BuTakt, &QPushButton::clicked, this, [this] { core_.run.BuTaktClick(); });
-    BuStopp = Named(new QPushButton("&Stop", PaMain), "BuStopp", "Stop");
+    BuStopp = Named(new QPushButton(PaMain), "BuStopp");
     BuStopp->setGeometry(Rect(dp::panel::BuStopp));
     BuStopp->hide();
     connect(BuStopp, &QPushButton::clicked, this, [this] { core_.run.BuStoppClick(); });
 
-    TrZeit = Named(new QSlider(Qt::Horizontal, PaMain), "TrZeit", "Taktzeit");
+    TrZeit = Named(new QSlider(Qt::Horizontal, PaMain), "TrZeit");
+    texts_.Set(TrZeit, WindowTexts::Role::AccessibleName, "Taktzeit");
     TrZeit->setRange(core_.run.TrZeit.min, core_.run.TrZeit.max);
     TrZeit->setTickPosition(QSlider::TicksAbove);
     TrZeit->setTickInterval(1);
@@ -229,6 +238,16 @@ void TFoSim::buildSelectors() {
     TrZeit->setGeometry(Rect(dp::panel::TrZeit));
     connect(TrZeit, &QSlider::valueChanged, this, [this](int v) { core_.run.SetTrZeitPosition(v); });
     LaZeit = Label(PaMain, "LaZeit", "0", 388, 326, TrZeit);
+    // Why the last run stopped at a breakpoint, in the free space below the
+    // RAM view selector, on two lines.
+    LaHalt = Named(new QLabel(PaMain), "LaHalt");
+    texts_.Set(LaHalt, WindowTexts::Role::AccessibleName, "Haltepunkt");
+    LaHalt->setGeometry(416, 66, 103, 36);
+    LaHalt->setWordWrap(true);
+    QPalette red = LaHalt->palette();
+    red.setColor(QPalette::WindowText, QColor(0xFF, 0x00, 0x00));
+    LaHalt->setPalette(red);
+    LaHalt->hide();
 }
 
 void TFoSim::setTabOrder() {

@@ -9,11 +9,12 @@
 #include <QVBoxLayout>
 
 #include "display/text_codec.h"
+#include "display/ui_text.h"
 #include "files/help_file.h"
 
 TDlgHelp::TDlgHelp(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("DlgHelp"));
-    setWindowTitle(QStringLiteral("Zelkotra Hilfe"));
+    setWindowTitle(WindowText("Zelkotra Hilfe"));
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Memo1 = new QPlainTextEdit(Panel1);
@@ -58,9 +59,9 @@ void TDlgHelp::resizeEvent(QResizeEvent* event) {
     Panel1->setGeometry(0, 0, width(), ch - 40);
 }
 
-void ShowHelp(QWidget* owner) {
+void ShowHelp(QWidget* owner, std::string_view fileName) {
     TDlgHelp dialog(owner);  // destroyed also when loading fails
     const std::string dir = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
-    dialog.LoadHelpFile(zk::HelpFilePath(dir));
+    dialog.LoadHelpFile(zk::HelpFilePath(dir, fileName));
     dialog.exec();
 }

@@ -3,6 +3,7 @@
 // Made for each showing and destroyed after it.
 #include <QDialog>
 #include <string>
+#include <string_view>
 
 class QFrame;
 class QPlainTextEdit;
@@ -26,6 +27,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;  // FormResize
 };
 
-// MeHilfClick: the help file beside the program, in its dialog. A missing file
-// throws before the dialog is shown.
-void ShowHelp(QWidget* owner);
+// MeHilfClick: the help file of that name beside the program (or installed),
+// in its dialog. A missing file throws before the dialog is shown.
+void ShowHelp(QWidget* owner, std::string_view fileName);

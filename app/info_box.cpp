@@ -2,11 +2,11 @@
 
 #include <QMessageBox>
 
-#include "display/text_codec.h"
+#include "display/ui_text.h"
 #include "machine/texts.h"
 
 void ShowInfo(QWidget* parent) {
-    QMessageBox box(QMessageBox::NoIcon, FromCp1252(zk::text::WindowCaption), FromCp1252(zk::text::InfoText),
+    QMessageBox box(QMessageBox::NoIcon, CoreText(zk::text::WindowCaption), CoreText(zk::text::InfoText),
                     QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("InfoBox"));
     box.exec();

@@ -48,7 +48,15 @@ QPrinter& Shell::Printer() {
     return *printer_;
 }
 
-void Shell::ControlsChanged() { menu_->ShowChecks(core_.Menu()); }
+void Shell::ControlsChanged() {
+    menu_->ShowChecks(core_.Menu());
+    menu_->ShowEnabled(core_.CanStepBack());
+}
+
+void Shell::Retranslate() {
+    menu_->Retranslate();
+    Dialogs.Retranslate();
+}
 
 void Shell::Run(zk::MenuCommand command) {
     RunReportingErrors(&window_, [&] { RunCommand(command); });
@@ -61,7 +69,9 @@ void Shell::RunCommand(zk::MenuCommand command) {
         case MenuCommand::LoadMps: core_.files.MeLoadMpsClick(Dialogs); break;
         case MenuCommand::SaveRam: core_.files.MeSaveRamClick(Dialogs); break;
         case MenuCommand::SaveMps: core_.files.MeSaveMpsClick(Dialogs); break;
-        case MenuCommand::PrnRam: Print(core_.files.GetRamList(core_.ram.RamAsmView ? 1 : 0), core_.files.RamFileName); break;
+        case MenuCommand::PrnRam:
+            Print(core_.files.GetRamList(core_.ram.RamAsmView ? 1 : 0), core_.files.RamFileName);
+            break;
         case MenuCommand::PrnMps: Print(core_.files.GetMpsList(), core_.files.MpsFileName); break;
         case MenuCommand::ClrRam: core_.ram.MeClrRamClick(); break;
         case MenuCommand::ClrMps: core_.store.MeClrMpsClick(); break;
@@ -73,8 +83,10 @@ void Shell::RunCommand(zk::MenuCommand command) {
         case MenuCommand::Pfeil: core_.display.MePfeilClick(); break;
         case MenuCommand::TorKz: core_.store.MeTorKzClick(); break;
         case MenuCommand::ClrReg: core_.run.MeClrRegClick(); break;
+        case MenuCommand::StepBack: core_.run.MeZurueckClick(); break;
+        case MenuCommand::ClrBreaks: core_.run.MeClrBreaksClick(); break;
         case MenuCommand::Info: ShowInfo(&window_); break;
-        case MenuCommand::Hilf: ShowHelp(&window_); break;
+        case MenuCommand::Hilf: ShowHelp(&window_, HelpFileFor(HelpLanguage)); break;
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "app/file_dialogs_qt.h"
 #include "app/key_hook_filter.h"
+#include "app/language.h"
 #include "app/menu_bar_builder.h"
 #include "shell/menu_bar.h"
 
@@ -29,9 +30,14 @@ public:
     void Started();
     // Check marks (and with them the hint switch) as the core holds them.
     void ControlsChanged();
+    // Menus and file dialogs in the language now installed.
+    void Retranslate();
 
     // A menu command; an error that ends it is shown in the error report.
     void Run(zk::MenuCommand command);
+
+    // The language of the help file; the window sets it.
+    Language HelpLanguage = Language::German;
 
     QtFileDialogs Dialogs;
     // Built when first printed with: setting up a printer at start-up asks

@@ -3,9 +3,10 @@
 #include <string_view>
 
 inline constexpr std::string_view UsageText =
-    "Usage: zelkotra [/OPTIONS ...] [FILE ...]\n"
+    "Usage: zelkotra [--lang de|en] [/OPTIONS ...] [FILE ...]\n"
     "\n"
-    "Starts the Zelkotra microprocessor simulator (German interface).\n"
+    "Starts the Zelkotra microprocessor simulator, German unless --lang en is\n"
+    "given or English was chosen in the menu (Einstellungen > English).\n"
     "\n"
     "An argument beginning with \"/\" carries options, read in any letter case:\n"
     "  0-9  digits of the clock speed (slider position); all digits of all option\n"
@@ -28,6 +29,7 @@ inline constexpr std::string_view UsageText =
     "existing regular file, and an option argument otherwise (/k, /3, /1b2; a\n"
     "folder is no file, so /boot is the options B, O, O, T).\n"
     "\n"
-    "  --help  prints this text and exits\n"
+    "  --lang de|en  German or English texts for this start (also --lang=en)\n"
+    "  --help        prints this text and exits\n"
     "\n"
     "Example: zelkotra /3 examples/isa.mpd examples/sum.ras\n";

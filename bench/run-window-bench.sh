@@ -21,3 +21,5 @@ export QT_QPA_PLATFORM=offscreen
 "$build/grid_run" "$here/loop.mpd" 5
 # The start-up figure of several starts: the first one also warms the caches.
 for i in 1 2 3; do "$build/startup_time"; done
+# The same in English: the translation is loaded and every text translated.
+for i in 1 2 3; do "$build/startup_time" --lang en; done

@@ -17,3 +17,5 @@ CellColours FixedCellColours(const QPalette& palette, bool silver) {
     c.text = silver ? Silver : palette.color(QPalette::Active, QPalette::ButtonText);
     return c;
 }
+
+CellColours MarkedCellColours() { return {QColor(0xFF, 0x00, 0x00), QColor(0xFF, 0xFF, 0xFF)}; }

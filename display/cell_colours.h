@@ -14,3 +14,5 @@ inline const QColor Silver{0xC0, 0xC0, 0xC0};
 
 CellColours BodyCellColours(const QPalette& palette, bool selected, bool silver);
 CellColours FixedCellColours(const QPalette& palette, bool silver);
+// A breakpoint's cell: white on red, in every state of the grid.
+CellColours MarkedCellColours();

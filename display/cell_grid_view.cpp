@@ -50,6 +50,14 @@ CellGridView::CellGridView(QWidget* parent) : QTableView(parent) {
                           [this](QWidget*, QWidget* now) { focusMoved(now); });
 }
 
+void CellGridView::changeEvent(QEvent* event) {
+    QTableView::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    showTexts();
+    horizontalHeader()->viewport()->update();
+    if (corner_) corner_->update();
+}
+
 CellGridView::~CellGridView() {
     // Deleting the view's children moves the focus: by then this view is
     // half destroyed and must not be told.
@@ -184,6 +192,11 @@ bool CellGridView::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress && watched != corner_) {
         setFocus(Qt::MouseFocusReason);
         ensureEntered(true);
+        const auto* press = static_cast<QMouseEvent*>(event);
+        if (watched == verticalHeader()->viewport() && press->button() == Qt::LeftButton) {
+            const int index = verticalHeader()->logicalIndexAt(press->position().toPoint());
+            if (index >= 0) labelClicked(index + 1);
+        }
     }
     return QTableView::eventFilter(watched, event);
 }

@@ -67,6 +67,9 @@ protected:
     virtual Qt::ScrollBarPolicy horizontalBar() const = 0;
     virtual Qt::ScrollBarPolicy verticalBar() const = 0;
 
+    // A left click on the label cell of a grid row (1 and up).
+    virtual void labelClicked(int /*gridRow*/) {}
+
     // Whether the core counts the grid as entered. A menu command can leave
     // the grid in the core while the keyboard focus stays in the view.
     virtual bool coreEntered() const { return true; }
@@ -77,6 +80,10 @@ protected:
     // Grid cell of a point of the viewport; {-1, -1} outside the body cells.
     zk::GridCursor cellAt(const QPoint& viewportPos) const;
 
+    // The view's name and hint in the language shown.
+    virtual void showTexts() = 0;
+
+    void changeEvent(QEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -3,15 +3,26 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-#include "display/text_codec.h"
+#include <QEvent>
+
+#include "display/ui_text.h"
 
 GateButton::GateButton(int gate, const GateGlyph& closed, const GateGlyph& opened, QWidget* parent)
     : QPushButton(parent), gate_(gate), closed_(closed), opened_(opened) {
-    setAccessibleName(QString("Tor %1").arg(QChar("0123456789ABCDEF"[gate & 0xF])));
+    showName();
+}
+
+void GateButton::showName() {
+    setAccessibleName(FillPieces(WindowText("Tor %1"), {QString(QChar("0123456789ABCDEF"[gate_ & 0xF]))}));
+}
+
+void GateButton::changeEvent(QEvent* event) {
+    QPushButton::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) showName();
 }
 
 void GateButton::showState(const zk::GateButtonState& state) {
-    const QString hint = FromCp1252(state.hint);
+    const QString hint = CoreText(state.hint);
     setToolTip(hint);
     setAccessibleDescription(hint);
     setEnabled(state.enabled);

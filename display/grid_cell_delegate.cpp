@@ -34,7 +34,7 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
                              const QModelIndex& index) const {
     const zk::CellDrawing d = grid_.drawCell(index.column() + 1, index.row() + 1);
     const bool selected = (option.state & QStyle::State_Selected) != 0;
-    const CellColours colours = BodyCellColours(option.palette, selected, d.silver);
+    const CellColours colours = d.marked ? MarkedCellColours() : BodyCellColours(option.palette, selected, d.silver);
     painter->setPen(colours.text);
     DrawCellText(*painter, option.rect, d.centred, FromCp1252(d.text), colours.background);
 }

@@ -1,11 +1,12 @@
 #include "display/grid_header_view.h"
+#include "display/text_codec.h"
 
 #include <QPainter>
 
 #include "display/cell_colours.h"
 #include "display/cell_grid_view.h"
 #include "display/draw_cell_text.h"
-#include "display/text_codec.h"
+#include "display/ui_text.h"
 
 GridHeaderView::GridHeaderView(Qt::Orientation orientation, CellGridView& grid)
     : QHeaderView(orientation, &grid), grid_(grid) {
@@ -25,13 +26,15 @@ void GridHeaderView::paintSection(QPainter* painter, const QRect& rect, int logi
 void PaintFixedCell(QPainter& painter, const QRect& rect, const CellGridView& grid, int col,
                     int row) {
     const zk::CellDrawing d = grid.drawCell(col, row);
-    const CellColours colours = FixedCellColours(grid.palette(), d.silver);
+    const CellColours colours = d.marked ? MarkedCellColours() : FixedCellColours(grid.palette(), d.silver);
     const int line = grid.gridLineWidth();
     const QRect cell = rect.adjusted(0, 0, -line, -line);
     painter.save();
     painter.setFont(grid.font());
     painter.setPen(colours.text);
-    DrawCellText(painter, cell, d.centred, FromCp1252(d.text), colours.background);
+    // The header row names the columns; the label column holds addresses.
+    const QString text = row == 0 ? CoreText(d.text) : FromCp1252(d.text);
+    DrawCellText(painter, cell, d.centred, text, colours.background);
     // The grid lines right of and below the cell.
     const QColor lineColour = grid.palette().color(QPalette::Active, QPalette::Dark);
     painter.fillRect(QRect(cell.left() + cell.width(), rect.top(), line, rect.height()), lineColour);

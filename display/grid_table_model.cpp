@@ -1,7 +1,8 @@
 #include "display/grid_table_model.h"
+#include "display/text_codec.h"
 
 #include "display/cell_grid_view.h"
-#include "display/text_codec.h"
+#include "display/ui_text.h"
 
 GridTableModel::GridTableModel(const CellGridView& grid, QObject* parent)
     : QAbstractTableModel(parent), grid_(grid) {}
@@ -35,8 +36,9 @@ QVariant GridTableModel::data(const QModelIndex& index, int role) const {
 
 QVariant GridTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
-    const bool across = orientation == Qt::Horizontal;
-    return FromCp1252(grid_.drawCell(across ? section + 1 : 0, across ? 0 : section + 1).text);
+    // The header row names the columns; the label column holds addresses.
+    if (orientation == Qt::Horizontal) return CoreText(grid_.drawCell(section + 1, 0).text);
+    return FromCp1252(grid_.drawCell(0, section + 1).text);
 }
 
 Qt::ItemFlags GridTableModel::flags(const QModelIndex& index) const {

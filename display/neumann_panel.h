@@ -5,12 +5,18 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
+// The words of the picture, in the language shown.
+struct NeumannLabels {
+    QString title, processor, controlUnit, arithmeticUnit, bus, memory, instruction, data, inputOutput;
+};
+NeumannLabels NeumannPictureLabels();
+
 // The 194 x 232 picture, drawn here: processor with control unit and ALU,
 // the bus, and one memory for program and data.
 QImage NeumannPicture();
 
-// The fifteen lines of the explanation.
-QStringList NeumannLines();
+// The fifteen lines of the explanation, in the language shown.
+QString NeumannText();
 
 class ClickablePicture : public QLabel {
     Q_OBJECT

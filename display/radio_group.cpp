@@ -5,19 +5,22 @@
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 
-#include "display/text_codec.h"
+#include "display/ui_text.h"
 
 RadioGroup::RadioGroup(QWidget* parent) : QGroupBox(parent) {}
 
 void RadioGroup::showState(const zk::RadioGroupState& state) {
-    const QString caption = FromCp1252(state.caption);
+    const QString caption = CoreText(state.caption);
     if (title() != caption) {
         setTitle(caption);
         setAccessibleName(QString(caption).remove('&'));
     }
-    const bool itemsChange = items_ != state.items || columns_ != state.columns;
+    // The items as shown: a new language changes them too.
+    QStringList items;
+    for (const std::string& item : state.items) items << CoreText(item);
+    const bool itemsChange = items_ != items || columns_ != state.columns;
     if (itemsChange) {
-        items_ = state.items;
+        items_ = items;
         columns_ = std::max(1, state.columns);
         shown_ = static_cast<int>(items_.size());
         while (buttons_.size() < shown_) {
@@ -27,9 +30,12 @@ void RadioGroup::showState(const zk::RadioGroupState& state) {
                 if (index < shown_) emit itemClicked(index);
             });
             buttons_.append(b);
+            sources_.emplace_back();
         }
-        for (int i = 0; i < shown_; ++i) {
-            const QString text = FromCp1252(items_[i]);
+        for (int i = 0; i < shown_; ++i) sources_[i] = state.items[i];
+        // The hidden items too, so that every text is in the language shown.
+        for (int i = 0; i < static_cast<int>(buttons_.size()); ++i) {
+            const QString text = CoreText(sources_[i]);
             buttons_[i]->setText(text);
             buttons_[i]->setAccessibleName(QString(text).remove('&'));
         }

@@ -29,7 +29,8 @@ private:
     void arrange();
 
     QList<QRadioButton*> buttons_;  // the items offered, then hidden ones kept for later
+    std::vector<std::string> sources_;  // each button's text as the core gave it
     int shown_ = 0;
-    std::vector<std::string> items_;
+    QStringList items_;  // the items offered, as shown
     int columns_ = 1;
 };

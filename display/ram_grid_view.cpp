@@ -1,12 +1,17 @@
 #include "display/ram_grid_view.h"
 
+#include "display/ui_text.h"
 
 using Ram = zk::RamGridModel;
 
 RamGridView::RamGridView(zk::RamEditor& ram, QWidget* parent) : CellGridView(parent), ram_(ram) {
-    setAccessibleName(QStringLiteral("RAM"));
-    setToolTip(QStringLiteral("RAM-Werte"));
+    showTexts();
     initialise();
+}
+
+void RamGridView::showTexts() {
+    setAccessibleName(WindowText("RAM"));
+    setToolTip(WindowText("RAM-Werte"));
 }
 
 int RamGridView::gridColCount() const { return ram_.GrRam.ColCount; }
@@ -32,6 +37,7 @@ zk::GridCursor RamGridView::coreCurrent() const { return ram_.GrRam.Current; }
 void RamGridView::selectCell(int col, int row) { ram_.GrRamSelectCell(col, row); }
 void RamGridView::enterGrid() { ram_.GrRamEnter(); }
 void RamGridView::exitGrid() { ram_.GrRamExit(); }
+void RamGridView::labelClicked(int gridRow) { ram_.GrRamLabelClick(gridRow); }
 
 // Only the scroll bars the view names; each shows when the cells need it.
 Qt::ScrollBarPolicy RamGridView::horizontalBar() const {

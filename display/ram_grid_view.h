@@ -20,11 +20,13 @@ public:
 
 protected:
     void editCellUtf8(int col, int row, std::string_view utf8) override;
+    void showTexts() override;
     const zk::CellEditor& coreEditor() const override;
     zk::GridCursor coreCurrent() const override;
     void selectCell(int col, int row) override;
     void enterGrid() override;
     void exitGrid() override;
+    void labelClicked(int gridRow) override;
     Qt::ScrollBarPolicy horizontalBar() const override;
     Qt::ScrollBarPolicy verticalBar() const override;
 

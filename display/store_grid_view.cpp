@@ -2,13 +2,18 @@
 
 #include <QMouseEvent>
 
+#include "display/ui_text.h"
 
 using Mps = zk::MpsGridModel;
 
 StoreGridView::StoreGridView(zk::StoreEditor& store, QWidget* parent) : CellGridView(parent), store_(store) {
-    setAccessibleName(QStringLiteral("Mikroprogrammspeicher"));
-    setToolTip(QStringLiteral("Mikro-Programm-Speicher"));
+    showTexts();
     initialise();
+}
+
+void StoreGridView::showTexts() {
+    setAccessibleName(WindowText("Mikroprogrammspeicher"));
+    setToolTip(WindowText("Mikro-Programm-Speicher"));
 }
 
 int StoreGridView::gridColCount() const { return Mps::ColCount; }
@@ -30,6 +35,7 @@ zk::GridCursor StoreGridView::coreCurrent() const { return store_.GrMps.Current;
 void StoreGridView::selectCell(int col, int row) { store_.GrMpsSelectCell(col, row); }
 void StoreGridView::enterGrid() { store_.GrMpsEnter(); }
 void StoreGridView::exitGrid() { store_.GrMpsExit(); }
+void StoreGridView::labelClicked(int gridRow) { store_.GrMpsLabelClick(gridRow); }
 bool StoreGridView::coreEntered() const { return store_.MpsGridFocused; }
 
 bool StoreGridView::editorDoubleClicked() {

@@ -22,11 +22,13 @@ public:
 
 protected:
     void editCellUtf8(int col, int row, std::string_view utf8) override;
+    void showTexts() override;
     const zk::CellEditor& coreEditor() const override;
     zk::GridCursor coreCurrent() const override;
     void selectCell(int col, int row) override;
     void enterGrid() override;
     void exitGrid() override;
+    void labelClicked(int gridRow) override;
     bool coreEntered() const override;
     Qt::ScrollBarPolicy horizontalBar() const override { return Qt::ScrollBarAlwaysOff; }
     Qt::ScrollBarPolicy verticalBar() const override { return Qt::ScrollBarAsNeeded; }

@@ -17,6 +17,7 @@ struct CellDrawing {
     std::string text;
     bool centred = true;
     bool silver = false;
+    bool marked = false;  // a breakpoint's cell: white on red
 };
 
 struct CellEditor {

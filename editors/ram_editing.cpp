@@ -34,6 +34,7 @@ void RamEditor::GrRamSetEditText(int col, int row, const std::string& typed) {
     // typed is refused as invalid input and removed. A bad character typed in
     // front of a digit leaves a text that is still not hexadecimal: it reads
     // as 00 and is drawn as 00 until the next keystroke.
+    TakeEditPoint({EditPlace::RamCell, col, row});
     std::string text = typed;
     std::string replacement;
     const bool rewritten = CheckHexCellInput(host_, typed, replacement);
@@ -58,6 +59,7 @@ void RamEditor::EditCellUtf8(int col, int row, std::string_view utf8) {
 }
 
 void RamEditor::GrRamEnter() {
+    EndEdit();
     GrRam.Editor.alwaysShown = true;
     const GridCursor cell = GrRam.Current;
     if (GrRam.IsBodyCell(cell.col, cell.row)) GrRam.Editor.Rewrite(GrRam.Cell(cell.col, cell.row));
@@ -72,6 +74,7 @@ void RamEditor::GateControlChanging() {
 }
 
 void RamEditor::GrRamExit() {
+    EndEdit();
     GrRam.Editor.alwaysShown = false;
     host_.editorChanged(GridId::Ram);
 }
@@ -82,6 +85,7 @@ void RamEditor::GrRamSelectCell(int col, int row) {
     if (!GrRam.IsBodyCell(col, row)) return;
     const GridCursor cell{col, row};
     if (GrRam.Current != cell) {
+        EndEdit();
         GrRam.Current = cell;
         host_.currentCellChanged(GridId::Ram);
     }

@@ -10,12 +10,16 @@
 #include "machine/controls.h"
 #include "machine/host.h"
 #include "machine/machine.h"
+#include "machine/machine_observer.h"
+#include "machine/run_control.h"
 
 namespace zk {
 
 class RamEditor {
 public:
-    RamEditor(Machine& machine, Host& host);
+    // The labels and bytes show the breakpoints of addresses that run holds;
+    // changes by hand are announced to observer (the history's points).
+    RamEditor(Machine& machine, RunControl& run, MachineObserver& observer, Host& host);
     RamEditor(const RamEditor&) = delete;
     RamEditor& operator=(const RamEditor&) = delete;
 
@@ -38,6 +42,10 @@ public:
     void GrRamEnter();
     void GrRamExit();
     void GrRamSelectCell(int col, int row);
+    // A click on a label cell of the assembler view marks or unmarks its
+    // instruction address as a breakpoint (the data view's labels are no addresses).
+    void GrRamLabelClick(int gridRow);
+    void ToggleAddressBreak(int address);
 
     // ---- Views and cells ----
     void ShowRamData();
@@ -56,7 +64,13 @@ public:
     void GateControlChanging();
 
 private:
+    // A change by hand is coming (see StoreEditor).
+    void TakeEditPoint(const EditSpot& spot = {}) { observer_.changeComing(spot); }
+    void EndEdit() { observer_.editEnded(); }
+
     Machine& machine_;
+    RunControl& run_;
+    MachineObserver& observer_;
     Host& host_;
 };
 

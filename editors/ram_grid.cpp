@@ -3,6 +3,7 @@
 // ram_views.cpp, the editing rules live in ram_editing.cpp.
 #include "editors/ram_editor.h"
 #include "machine/hex.h"
+#include "machine/texts.h"
 
 namespace zk {
 
@@ -17,14 +18,16 @@ std::string AsmText(const std::string& opText, const std::string& operandText,
     return text;
 }
 
-RamEditor::RamEditor(Machine& machine, Host& host) : machine_(machine), host_(host) {
-    RaRam.caption = "RA&M-Anzeige";
-    RaRam.items = {"Daten", "Assembler"};
+RamEditor::RamEditor(Machine& machine, RunControl& run, MachineObserver& observer, Host& host)
+    : machine_(machine), run_(run), observer_(observer), host_(host) {
+    RaRam.caption = text::RamViewCaption;
+    RaRam.items.assign(text::RamViewItems.begin(), text::RamViewItems.end());
 }
 
 void RamEditor::ClearRam() { machine_.ClearRam(); }
 
 void RamEditor::MeClrRamClick() {
+    TakeEditPoint();
     ClearRam();
     host_.gridChanged(GridId::Ram);  // repainted at once
 }
@@ -72,7 +75,11 @@ CellDrawing RamEditor::GrRamDrawCell(int col, int row) const {
     if (GrRam.AsmLayout() && col == RamGridModel::BefehlCol) return CellDrawing{text, false, false};
     if (row == 0) return CellDrawing{text, true, false};
     // Labels and bytes: a partial or lower-case entry is drawn as its byte.
-    return CellDrawing{NormalizeHex(text), true, false};
+    // A marked instruction address shows on its label in the assembler view
+    // and on its byte in the data view, whose labels are no addresses.
+    const bool marked = GrRam.AsmLayout() ? col == 0 && run_.Breaks.addresses[2 * (row - 1)]
+                                          : col >= 1 && run_.Breaks.addresses[(col - 1) * 16 + (row - 1)];
+    return CellDrawing{NormalizeHex(text), true, false, marked};
 }
 
 }  // namespace zk

@@ -15,6 +15,7 @@ void StoreEditor::GrMpsSetEditText(int col, int row, const std::string& text) {
     if (!MpsGridModel::IsBodyCell(col, row)) return;
     // The text reported is that of the current cell, and is already its text.
     GrMpsSelectCell(col, row);
+    TakeEditPoint({EditPlace::StoreCell, col, row});
     GrMps.Editor.text = text;
     GrMps.Editor.selStart = static_cast<int>(text.size());  // the caret after typing
     GrMps.Editor.selLength = 0;
@@ -26,7 +27,7 @@ void StoreEditor::GrMpsSetEditText(int col, int row, const std::string& text) {
             host_.message(text::CommentTooLong);
             machine_.SetMpsComment(a, text.substr(0, MpsGridModel::MaxComment));
         } else {
-            machine_.Mps[a].Comment = text;
+            machine_.ChangeMpsRow(a).Comment = text;
             host_.cellChanged(GridId::Mps, col, row);
         }
         return;
@@ -40,7 +41,7 @@ void StoreEditor::GrMpsSetEditText(int col, int row, const std::string& text) {
         if (CheckHexCellInput(host_, text, replacement)) {
             machine_.SetMpsFa(a, replacement);
         } else {
-            machine_.Mps[a].SetFa(text);
+            machine_.ChangeMpsRow(a).SetFa(text);
             host_.cellChanged(GridId::Mps, col, row);
         }
         return;
@@ -74,10 +75,14 @@ void StoreEditor::GrMpsDblClick() {
     if (!MpsGridModel::IsBodyRow(c.row) || !MpsGridModel::IsGateCol(c.col)) return;
     const int j = c.col - MpsGridModel::FirstGateCol;
     const int a = c.row - 1;
+    // A toggle is a point of its own; the rule below belongs to it.
+    EndEdit();
+    TakeEditPoint({EditPlace::StoreCell, c.col, c.row});
     machine_.SetMpsGate(j, a, !machine_.MpsGate(j, a));
     // The new mark goes through the gate-column rule: a newly set gate is
     // checked for conflicts; GateMarkErased ends false.
     GrMpsSetEditText(c.col, c.row, MpsCellText(c.col, c.row));
+    EndEdit();
 }
 
 void StoreEditor::GrMpsMouseDown(bool rightButton, int col, int row) {
@@ -88,6 +93,7 @@ void StoreEditor::GrMpsMouseDown(bool rightButton, int col, int row) {
 }
 
 void StoreEditor::GrMpsEnter() {
+    EndEdit();
     MpsGridFocused = true;
     if (GrMps.Current.row < 1 || GrMps.Current.col < 1)
         GrMpsSelectCell(MpsGridModel::CommentCol, 1);
@@ -117,6 +123,7 @@ void StoreEditor::GrMpsExit() {
         GrMps.Editor.alwaysShown = false;
         host_.editorChanged(GridId::Mps);
     }
+    EndEdit();
     for (int r = 1; r <= 256; ++r) {
         const std::string& fa = machine_.Mps[r - 1].Fa();
         const std::string normal = fa.empty() ? (r <= 255 ? ByteToHex(r) : "00") : NormalizeHex(fa);

@@ -11,15 +11,18 @@
 #include "machine/gate_panel.h"
 #include "machine/host.h"
 #include "machine/machine.h"
+#include "machine/machine_observer.h"
 #include "machine/run_control.h"
 
 namespace zk {
 
 class StoreEditor {
 public:
-    // Entering the grid selects automatic gate control on run; gate marks are
-    // checked against the conflict rules of gates.
-    StoreEditor(Machine& machine, GatePanel& gates, RunControl& run, Host& host);
+    // Entering the grid selects automatic gate control on run, whose
+    // breakpoints of rows the labels show; gate marks are checked against the
+    // conflict rules of gates; changes by hand are announced to observer (the
+    // history's points).
+    StoreEditor(Machine& machine, GatePanel& gates, RunControl& run, MachineObserver& observer, Host& host);
     StoreEditor(const StoreEditor&) = delete;
     StoreEditor& operator=(const StoreEditor&) = delete;
 
@@ -46,6 +49,9 @@ public:
     void GrMpsSelectCell(int col, int row);  // the user moves the current cell
     void InsertMpsRow();
     void DeleteMpsRow();
+    // A click on a label cell marks or unmarks its row as a breakpoint.
+    void GrMpsLabelClick(int gridRow);
+    void ToggleRowBreak(int row);
 
     // ---- What the grid shows ----
     std::string MpsCellText(int col, int row) const;    // text held by a cell
@@ -64,9 +70,15 @@ public:
     void GateControlApplied(bool automatic);
 
 private:
+    // A change by hand is coming, to the spot given (keystrokes into one
+    // cell are one change) or a change of its own; EndEdit ends the spot.
+    void TakeEditPoint(const EditSpot& spot = {}) { observer_.changeComing(spot); }
+    void EndEdit() { observer_.editEnded(); }
+
     Machine& machine_;
     GatePanel& gates_;
     RunControl& run_;
+    MachineObserver& observer_;
     Host& host_;
 };
 

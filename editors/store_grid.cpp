@@ -8,8 +8,9 @@
 
 namespace zk {
 
-StoreEditor::StoreEditor(Machine& machine, GatePanel& gates, RunControl& run, Host& host)
-    : machine_(machine), gates_(gates), run_(run), host_(host) {}
+StoreEditor::StoreEditor(Machine& machine, GatePanel& gates, RunControl& run, MachineObserver& observer,
+                         Host& host)
+    : machine_(machine), gates_(gates), run_(run), observer_(observer), host_(host) {}
 
 void StoreEditor::ClearMps() { machine_.ClearStore(); }
 
@@ -55,6 +56,7 @@ void StoreEditor::SetMpsCurrentRow(int gridRow) {
 void StoreEditor::GrMpsSelectCell(int col, int row) {
     const GridCursor cell{col, row};
     if (GrMps.Current == cell) return;
+    EndEdit();
     GrMps.Current = cell;
     GrMps.Editor.Rewrite(MpsCellText(col, row));
     host_.currentCellChanged(GridId::Mps);
@@ -88,11 +90,14 @@ CellDrawing StoreEditor::GrMpsDrawCell(int col, int row) const {
     } else if (col == MpsGridModel::FaCol && row >= 1) {
         // A follow-up address being typed ("", "a") is drawn as two digits.
         d.text = NormalizeHex(d.text);
+    } else if (col == 0 && row >= 1) {
+        d.marked = run_.Breaks.rows[row - 1];
     }
     return d;
 }
 
 void StoreEditor::MeClrMpsClick() {
+    TakeEditPoint();
     // The focus goes to the grid, which is then cleared, and on to the gate
     // control selector; the grid's focus handlers run as the focus moves.
     if (!MpsGridFocused) GrMpsEnter();

@@ -17,6 +17,7 @@ std::string MovedFa(int value, int delta) {
 void StoreEditor::InsertMpsRow() {
     const int c = GrMps.Current.row;
     if (!MpsGridModel::IsBodyRow(c)) return;  // no current row (gates worked by hand)
+    TakeEditPoint();
     // Grid row r shows store row r - 1; the former last row is lost.
     for (int r = 256; r >= c + 1; --r) {
         const int to = r - 1;
@@ -35,6 +36,7 @@ void StoreEditor::InsertMpsRow() {
 void StoreEditor::DeleteMpsRow() {
     const int c = GrMps.Current.row;
     if (!MpsGridModel::IsBodyRow(c)) return;
+    TakeEditPoint();
     // The former row c is lost; the rows below move up.
     for (int r = c + 1; r <= 256; ++r) {
         const int to = r - 2;

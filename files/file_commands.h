@@ -13,13 +13,18 @@
 #include "files/file_dialogs.h"
 #include "machine/host.h"
 #include "machine/machine.h"
+#include "machine/machine_observer.h"
+#include "machine/run_control.h"
 #include "machine/texts.h"
 
 namespace zk {
 
 class FileCommands {
 public:
-    FileCommands(Machine& machine, StoreEditor& store, RamEditor& ram, Host& host);
+    // A load clears the breakpoints of run that belonged to what was there
+    // and tells observer that the history starts anew.
+    FileCommands(Machine& machine, StoreEditor& store, RamEditor& ram, RunControl& run, MachineObserver& observer,
+                 Host& host);
     FileCommands(const FileCommands&) = delete;
     FileCommands& operator=(const FileCommands&) = delete;
 
@@ -70,10 +75,15 @@ private:
     // After a successful load or save: the name without directory, the caption
     // and the modified flag.
     void RecordFile(std::string& fileName, bool& modified, const std::string& path);
+    // A load: the history starts anew once the load changed the machine.
+    template <class Load>
+    void LoadStartingHistory(Load load);
 
     Machine& machine_;
     StoreEditor& store_;
     RamEditor& ram_;
+    RunControl& run_;
+    MachineObserver& observer_;
     Host& host_;
 };
 

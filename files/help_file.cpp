@@ -23,10 +23,10 @@ bool IsFile(const std::string& path) {
 
 }  // namespace
 
-std::string HelpFilePath(std::string_view programDir) {
-    const std::string beside = Joined(programDir, HelpFileName);
+std::string HelpFilePath(std::string_view programDir, std::string_view fileName) {
+    const std::string beside = Joined(programDir, fileName);
     if (IsFile(beside)) return beside;
-    const std::string installed = Joined(Joined(programDir, InstalledDataDir), HelpFileName);
+    const std::string installed = Joined(Joined(programDir, InstalledDataDir), fileName);
     return IsFile(installed) ? installed : beside;
 }
 

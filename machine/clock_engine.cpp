@@ -1,5 +1,6 @@
 // The clock engine: the clock button, the run loop and the end of a cycle.
 #include "machine/run_control.h"
+#include "machine/texts.h"
 
 namespace zk {
 
@@ -15,15 +16,21 @@ void RunControl::EndCycle() {
 }
 
 void RunControl::BuTaktClick() {
+    // Each press is a step of its own: a phase in the phase-step mode, else
+    // the first cycle of the run (the run's further cycles take theirs).
+    observer_.stepComing();
     BuTakt.enabled = false;
     host_.controlsChanged();
     StopRequested = false;
     machine_.Halted = false;
+    ClearBreakText();
     // Restart check. The bus-phase press of the phase-step mode completes the
     // cycle whose follow-up its ALU phase computed, so it never restarts:
-    // otherwise row 00 would run twice after the run mode was applied.
+    // otherwise row 00 would run twice after the run mode was applied. After
+    // a stop before a marked row the press runs that row.
     const bool busPhasePress = PhaseStepMode && machine_.SecondPhase;
-    if (!(ContinueSteps && machine_.CycleDone) && !busPhasePress) machine_.MicroAddr = 1;
+    if (!(ContinueSteps && machine_.CycleDone) && !busPhasePress && !resumeAtRow_) machine_.MicroAddr = 1;
+    resumeAtRow_ = false;
     if (PhaseStepMode) {
         if (machine_.SecondPhase)
             machine_.BusClock();
@@ -68,6 +75,8 @@ void RunControl::RunWithoutTimer() {
     } while (pressFolded_);
     untimedLoop_ = false;
     pressFolded_ = false;
+    // Steps back asked for while the loop ran, now that it has ended.
+    for (; stepBacksPending_ > 0; --stepBacksPending_) observer_.stepBackAsked();
 }
 
 void RunControl::TimerTimer() {
@@ -75,11 +84,11 @@ void RunControl::TimerTimer() {
         StopTimer();
         BuTakt.enabled = true;
         if (machine_.SecondPhase) {
-            BuTakt.caption = "Bus-&Takt";
+            BuTakt.caption = text::RunModeCaptions[PhaseRun];
             host_.controlsChanged();
             EndCycle();
         } else {
-            BuTakt.caption = "Bus-&Takt (2)";
+            BuTakt.caption = text::SecondPhaseCaption;
             host_.controlsChanged();
             host_.drawOddTransfers(false);
             machine_.CloseOddGates();
@@ -96,7 +105,12 @@ void RunControl::TimerTimer() {
                 case HaltRun: StopRequested = machine_.MicroAddr == 0 || machine_.Halted; break;
                 default: StopRequested = true; break;
             }
+            // A run that would go on stops before a marked row or where a
+            // marked instruction is fetched.
+            if (!StopRequested && Breaks.any())
+                if (const BreakStop stop = BreakBefore(Breaks, machine_)) StopAtBreak(stop);
         } else {
+            observer_.stepComing();
             machine_.AluClock();
         }
         machine_.BusPhaseNext = !machine_.BusPhaseNext;
@@ -105,8 +119,63 @@ void RunControl::TimerTimer() {
 }
 
 void RunControl::TorClick(int tag) {
+    // A point unless the click changes nothing: the control is manual already
+    // and the gate can neither close nor open.
+    const bool gateMoves = tag >= 0 && tag < GF &&
+                           (machine_.GateOpen[tag] || (machine_.GateConflicts[tag] & machine_.OpenGates) == 0);
+    if (gateMoves || RaTor.itemIndex != 1) observer_.changeComing({});
     SelectRaTor(1);
     gates_.WorkGate(tag);
+}
+
+void RunControl::MeZurueckClick() {
+    if (untimedLoop_) {
+        // Between the steps of a run without timer: the run ends as Stop ends
+        // it, and the loop steps back when it has ended.
+        StopRequested = true;
+        ++stepBacksPending_;
+        return;
+    }
+    if (Timer.enabled) {
+        // A timed run stops as at the next tick after Stop.
+        StopRequested = true;
+        StopTimer();
+        EndCycle();
+    }
+    observer_.stepBackAsked();
+}
+
+void RunControl::ShowIdle() {
+    StopTimer();
+    StopRequested = false;
+    resumeAtRow_ = false;
+    ClearBreakText();
+    BuTakt.enabled = true;
+    if (PhaseStepMode)
+        BuTakt.caption = machine_.SecondPhase ? text::SecondPhaseCaption : text::RunModeCaptions[PhaseRun];
+    host_.controlsChanged();
+}
+
+void RunControl::MeClrBreaksClick() {
+    const bool rows = Breaks.rows.any(), addresses = Breaks.addresses.any();
+    Breaks = {};
+    if (rows) host_.gridChanged(GridId::Mps);
+    if (addresses) host_.gridChanged(GridId::Ram);
+}
+
+void RunControl::StopAtBreak(const BreakStop& stop) {
+    StopRequested = true;
+    resumeAtRow_ = stop.kind == BreakStop::Kind::Row;
+    LastBreak = stop;
+    LaHalt = BreakText(stop);
+    host_.controlsChanged();
+}
+
+void RunControl::ClearBreakText() {
+    if (!LastBreak) return;
+    LastBreak = {};
+    LaHalt.clear();
+    host_.controlsChanged();
 }
 
 void RunControl::StartTimer() {

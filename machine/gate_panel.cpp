@@ -1,5 +1,6 @@
 // The gate buttons, working gates by hand, and the conflict rules.
 #include "machine/gate_panel.h"
+#include "machine/text_template.h"
 #include "machine/texts.h"
 
 namespace zk {
@@ -53,14 +54,14 @@ void GatePanel::WorkGate(int tag) {
 bool GatePanel::CheckGateConflict(int gate, int row) {
     const GateSet clash = machine_.GateConflicts[gate] & machine_.Mps[row].Gates;
     if (clash == 0) return false;
-    const char* reason = text::BecauseBus;
+    const char* message = text::GateBlockedByBus;
     if (clash & GateBit[GF])
-        reason = text::BecauseF;
+        message = text::GateBlockedByF;
     else if (gate == GB || gate == GC || gate == GF)
-        reason = text::BecauseOther;
+        message = text::GateBlockedByOther;
     else if (clash & (GateBit[GB] | GateBit[GC]))
-        reason = text::BecauseRam;
-    host_.message(std::string("Tor ") + GateDigit(gate) + text::CannotOpen + reason);
+        message = text::GateBlockedByRam;
+    host_.message(FillText(message, {std::string(1, GateDigit(gate))}));
     return true;
 }
 

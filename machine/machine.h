@@ -15,6 +15,21 @@
 
 namespace zk {
 
+class MachineHistory;  // machine/machine_history.h
+
+// The history that records a machine's RAM and store writes. Like the
+// observer link it belongs to the place a machine lives in: a copy starts
+// unrecorded and == does not look at it.
+class HistoryLink {
+public:
+    HistoryLink() = default;
+    HistoryLink(const HistoryLink&) noexcept {}
+    HistoryLink& operator=(const HistoryLink&) noexcept { return *this; }
+    bool operator==(const HistoryLink&) const { return true; }
+
+    MachineHistory* history = nullptr;
+};
+
 class Machine {
 public:
     // The small state the clocks touch at every step comes first, together;
@@ -53,6 +68,8 @@ public:
 
     void Attach(MachineObserver& observer) { observer_.Attach(observer); }
     void Detach() { observer_.Detach(); }
+    void RecordInto(MachineHistory& history) { history_.history = &history; }
+    void StopRecording() { history_.history = nullptr; }
 
     bool SignFlag() const { return Regs[AX] > 127; }
 
@@ -82,6 +99,9 @@ public:
     void SetMpsGate(int gate, int row, bool set);
     void SetMpsComment(int row, const std::string& text);
     void SetMpsFa(int row, const std::string& text);
+    // A row to be changed in place without telling the observer (text being
+    // typed into its cell); the history keeps it as it was.
+    MpsRow& ChangeMpsRow(int row);
     // Every row empty; row r follows on to r + 1, row FF to 00.
     void ClearStore();
 
@@ -91,7 +111,10 @@ public:
     void BusClock();
 
 private:
+    void RowChanging(int row);
+
     ObserverLink observer_;
+    HistoryLink history_;
 };
 
 }  // namespace zk

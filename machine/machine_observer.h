@@ -8,6 +8,17 @@
 // register fields) reach the editors through the same interface.
 namespace zk {
 
+// Where a change typed by hand goes: a register field, a store or RAM cell.
+// Keystrokes into one place are one point of the history until the place is
+// left or another point is taken.
+enum class EditPlace { None, Register, StoreCell, RamCell };
+struct EditSpot {
+    EditPlace place = EditPlace::None;
+    int col = 0;
+    int row = 0;
+    bool operator==(const EditSpot&) const = default;
+};
+
 class MachineObserver {
 public:
     virtual ~MachineObserver() = default;
@@ -37,6 +48,13 @@ public:
     // grid's current cell goes to row 00 (automatic) or away (manual).
     virtual void gateControlChanging(bool /*automatic*/) {}
     virtual void gateControlApplied(bool /*automatic*/) {}
+
+    // The history's points, from the parts that drive the machine.
+    virtual void stepComing() {}                         // a clock step is about to run
+    virtual void changeComing(const EditSpot& /*spot*/) {}  // a change by hand
+    virtual void editEnded() {}                          // the place typed into was left
+    virtual void stepBackAsked() {}                      // "Schritt zurück", any run stopped
+    virtual void fileLoaded() {}  // a load changed the machine: there is no stepping back before it
 };
 
 // The link from a machine to its observer. It belongs to the place a machine

@@ -6,6 +6,7 @@
 // select manual control first.
 #include <string>
 
+#include "machine/breakpoints.h"
 #include "machine/controls.h"
 #include "machine/gate_panel.h"
 #include "machine/host.h"
@@ -40,6 +41,13 @@ public:
     bool ContinueSteps = false;
     bool StopRequested = false;
 
+    // ---- Breakpoints ----
+    Breakpoints Breaks;
+    // Why the last run stopped at a breakpoint, as a value and as the text
+    // shown until the next press.
+    BreakStop LastBreak;
+    std::string LaHalt;
+
     // ---- Handlers ----
     void BuTaktClick();
     void BuStoppClick() { StopRequested = true; }
@@ -57,6 +65,13 @@ public:
     void SetTrZeitPosition(int position);
     void StartTimer();
     void StopTimer();
+    // "Schritt &zurück": a run in progress stops first, as Stop stops it; the
+    // step back itself is the core's (the observer's stepBackAsked).
+    void MeZurueckClick();
+    // After a step back: no run, the clock button for the phase restored.
+    void ShowIdle();
+    // "&Haltepunkte löschen": every breakpoint removed, each grid shown anew.
+    void MeClrBreaksClick();
 
 private:
     // The loop of a run without timer; presses that arrive between its steps
@@ -64,6 +79,13 @@ private:
     void RunWithoutTimer();
     bool untimedLoop_ = false;
     bool pressFolded_ = false;
+    int stepBacksPending_ = 0;  // asked for while the loop ran
+
+    // A run that stops at a breakpoint; the next press continues at a marked
+    // row instead of starting at row 00.
+    void StopAtBreak(const BreakStop& stop);
+    void ClearBreakText();
+    bool resumeAtRow_ = false;
 
     Machine& machine_;
     GatePanel& gates_;

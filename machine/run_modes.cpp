@@ -3,13 +3,12 @@
 #include <string>
 
 #include "machine/run_control.h"
+#include "machine/text_template.h"
+#include "machine/texts.h"
 
 namespace zk {
 
 namespace {
-
-constexpr std::array<const char*, 4> RunModeCaptions = {"Bus-&Takt", "Alu-&Takt",
-                                                        "&Takte 1 Befehl", "&Takte bis Halt"};
 
 // Timer interval of slider positions 1..13, in ms.
 constexpr std::array<int, 13> SpeedIntervals = {10,  20,   30,   50,   100,  200, 300,
@@ -33,14 +32,14 @@ RunControl::RunControl(Machine& machine, GatePanel& gates, RegisterFields& field
                        Host& host)
     : machine_(machine), gates_(gates), fields_(fields), observer_(observer), host_(host) {
     // The designed states; start-up applies the real ones through the handlers.
-    BuTakt.caption = "&Takt";
-    BuStopp.caption = "&Stop";
-    BuStopp.hint = "Takt weiterschalten";
+    BuTakt.caption = text::ClockCaption;
+    BuStopp.caption = text::StopCaption;
+    BuStopp.hint = text::StopHint;
     BuStopp.visible = false;
-    RaTor.caption = "Torsteuerung";
-    RaTor.items = {"Automatisch aus MPS", "Manuell"};
-    RaTakt.caption = "Tore automatisch";
-    RaTakt.items = {"Bus-Takt", "Alu-Takt", "1 Befehl", "bis Halt"};
+    RaTor.caption = text::GateControlCaption;
+    RaTor.items.assign(text::GateControlItems.begin(), text::GateControlItems.end());
+    RaTakt.caption = text::AutoGatesCaption;
+    RaTakt.items.assign(text::RunModeItems.begin(), text::RunModeItems.end());
     RaTakt.columns = 2;
     RaTakt.itemIndex = CycleRun;
     TrZeit.position = 1;
@@ -52,8 +51,8 @@ void RunControl::RaTaktClick() {
     PhaseStepMode = RunMode == PhaseRun;
     ContinueSteps = machine_.AutoGates && RunMode <= CycleRun;
     BuStopp.visible = RunMode >= InstructionRun;
-    if (RunMode >= 0 && RunMode < static_cast<int>(RunModeCaptions.size()))
-        BuTakt.caption = RunModeCaptions[RunMode];
+    if (RunMode >= 0 && RunMode < static_cast<int>(text::RunModeCaptions.size()))
+        BuTakt.caption = text::RunModeCaptions[RunMode];
     BuTakt.enabled = true;
     machine_.MicroAddr = 1;
     machine_.CycleDone = false;
@@ -69,18 +68,15 @@ void RunControl::RaTorClick() {
     TrZeitChange();
     machine_.ConflictFree = !machine_.AutoGates && gates_.Konfl && machine_.ShowGates;
     if (machine_.AutoGates) {
-        RaTakt.caption = "Tore automatisch";
+        RaTakt.caption = text::AutoGatesCaption;
         RaTakt.columns = 2;
-        if (RaTakt.items.size() == 2) {
-            RaTakt.items.push_back("1 Befehl");
-            RaTakt.items.push_back("bis Halt");
-        }
+        if (RaTakt.items.size() == 2) RaTakt.items.assign(text::RunModeItems.begin(), text::RunModeItems.end());
         host_.controlsChanged();
         observer_.gateControlApplied(true);
         for (int g = 0; g < GateCount; ++g) gates_.SetEnabled(g, true);
         machine_.CloseAllGates();
     } else {
-        RaTakt.caption = "Tore manuell";
+        RaTakt.caption = text::ManualGatesCaption;
         RaTakt.columns = 1;
         if (RaTakt.items.size() > 2) RaTakt.items.resize(2);
         host_.controlsChanged();
@@ -99,15 +95,10 @@ void RunControl::TrZeitChange() {
         SetTrZeitPosition(1);
         return;
     }
-    switch (position) {
-        case -3: LaZeit = "&Zeit:  zu schnell"; break;
-        case -2: LaZeit = "&Zeit:  sehr schnell"; break;
-        case -1: LaZeit = "&Zeit:  schneller"; break;
-        case 0: LaZeit = "&Zeit:  schnell"; break;
-        default:
-            LaZeit = "Takt&zeit:  " + Seconds(SpeedIntervals[position - 1], DecimalSeparator) + " s";
-            break;
-    }
+    if (position <= 0)
+        LaZeit = text::UntimedSpeedCaptions[position + 3];
+    else
+        LaZeit = FillText(text::IntervalCaption, {Seconds(SpeedIntervals[position - 1], DecimalSeparator)});
     machine_.ShowRegisters = !(position <= -3 && machine_.AutoGates);
     machine_.ShowCursors = !(position <= -2 && machine_.AutoGates);
     machine_.ShowGates = !(position <= -1 && machine_.AutoGates);
@@ -120,6 +111,7 @@ void RunControl::TrZeitChange() {
 }
 
 void RunControl::MeClrRegClick() {
+    observer_.changeComing({});
     machine_.Regs.fill(0);
     EndCycle();
     RaTorClick();

@@ -58,10 +58,15 @@ int main(int argc, char** argv) {
         return ExitFile;
     }
     const bool limit = RunPresses(*core, options.run);
+    const std::uint64_t back = StepBack(*core, options);
+    if (back < options.back)
+        Error("stepped back " + std::to_string(back) + " points, not " + std::to_string(options.back) +
+              ": the history held no more");
     // The saves do not depend on the output, and a failed save does not hide
     // the final state: it is printed first, the errors after it.
     const std::vector<zk::FileError> saveErrors = SaveResults(*core, options);
-    out.Write(options.json ? FinalJson(core->machine, limit) : FinalSummary(core->machine, limit));
+    const zk::BreakStop stop = core->run.LastBreak;
+    out.Write(options.json ? FinalJson(core->machine, limit, stop) : FinalSummary(core->machine, limit, stop));
     out.Finish();
 
     const bool written = ReportOutput(out);
@@ -71,5 +76,5 @@ int main(int argc, char** argv) {
         Error("stopped after " + std::to_string(core->machine.AluClocks) + " cycles, the bound of --max-cycles");
         return ExitLimit;
     }
-    return ExitDone;
+    return stop ? ExitBreak : ExitDone;
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "files/file_extensions.h"
+#include "machine/hex.h"
 #include "runner/words.h"
 
 namespace zk::runner {
@@ -25,15 +26,15 @@ std::optional<std::string> AddFile(const std::string& path, Options& out) {
 
 bool TakesValue(std::string_view option) {
     return option == "--set" || option == "--until" || option == "--presses" ||
-           option == "--max-cycles" || option == "--save-mps" || option == "--save-ram" ||
-           option == "--grade" || option == "--jobs";
+           option == "--max-cycles" || option == "--back" || option == "--save-mps" || option == "--save-ram" ||
+           option == "--grade" || option == "--jobs" || option == "--break-row" || option == "--break-at";
 }
 
 // Options of a single run; when grading, the suite sets every run instead.
 bool RunOnly(std::string_view option) {
     return option == "--trace" || option == "--set" || option == "--until" ||
-           option == "--presses" || option == "--max-cycles" || option == "--save-mps" ||
-           option == "--save-ram";
+           option == "--presses" || option == "--max-cycles" || option == "--back" || option == "--save-mps" ||
+           option == "--save-ram" || option == "--break-row" || option == "--break-at";
 }
 
 bool GradeOnly(std::string_view option) { return option == "--csv" || option == "--jobs"; }
@@ -66,7 +67,14 @@ std::optional<std::string> ApplyValue(std::string_view option, const std::string
     if (option == "--presses") return ParseNumber(option, value, 0, out.run.presses);
     // A bound of 0 is reached before the first press: nothing runs, exit 3.
     if (option == "--max-cycles") return ParseNumber(option, value, 0, out.run.maxCycles);
+    if (option == "--back") return ParseNumber(option, value, 0, out.back);
     if (option == "--jobs") return ParseNumber(option, value, 1, out.jobs);
+    if (option == "--break-row" || option == "--break-at") {
+        if (value.empty() || value.size() > 2 || !IsHexNumber(value))
+            return std::string(option) + " needs one or two hex digits, not " + Quoted(value);
+        (option == "--break-row" ? out.breakRows : out.breakAddresses).push_back(HexToByte(value));
+        return std::nullopt;
+    }
     if (value.empty()) return std::string(option) + " needs a file name";
     if (option == "--save-mps")
         out.saveMps = value;
@@ -156,10 +164,18 @@ Options:
   --presses N        press the clock button N times (default 1)
   --max-cycles N     stop after N cycles (ALU clocks) of all presses together,
                      as the Stop button would (default 10000000)
+  --back N           after the run, step back N points ("Schritt zurück"):
+                     a point is taken before every press's phase or cycle
+                     and before every further cycle of a run; at most the
+                     latest 100000 points are kept
   --save-mps FILE    after the run, save the microprogram (.mps: records,
                      otherwise an .mpd listing); an existing file is replaced
   --save-ram FILE    after the run, save the RAM (.ras, .ram, .erm by their
                      extension, otherwise a .rad listing)
+  --break-row HH     stop a run before it executes store row HH (hex);
+                     repeatable; the next press goes on at that row
+  --break-at HH      stop a run where it is to fetch the instruction at
+                     address HH (the next row is 00 and IP holds HH); repeatable
   --trace            print one line per cycle: row, open gates, AL, registers
   --json             print the final state as one JSON object on one line
   --help             print this text
@@ -172,7 +188,8 @@ Grading:
 An option's value may also follow an "=" (--until=cycle); "--" ends the options.
 
 Exit codes: 0 done, 1 a file could not be read or written, 2 a bad command
-line, 3 the cycle bound of --max-cycles was reached. When grading: 0 every
+line, 3 the cycle bound of --max-cycles was reached, 5 the last press
+stopped at a breakpoint. When grading: 0 every
 test passed, 1 a FILE could not be read, 2 a bad command line or suite,
 4 a test failed.
 )";

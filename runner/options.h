@@ -19,11 +19,15 @@ struct InputFile {
 struct Options {
     std::vector<InputFile> files;  // in the order given
     RunSettings run;
+    std::uint64_t back = 0;  // points to step back after the run
     std::string saveMps;  // empty: no save
     std::string saveRam;
     bool trace = false;
     bool json = false;
     bool help = false;  // print the usage and do nothing else
+    // Breakpoints, set once the files are loaded.
+    std::vector<int> breakRows;
+    std::vector<int> breakAddresses;
 
     // Grading: every FILE is a microprogram run through the tests of a suite.
     std::string gradeSuite;  // empty: no grading

@@ -52,7 +52,7 @@ std::string TraceLine(const Machine& machine, int al) {
     return out;
 }
 
-std::string FinalJson(const Machine& machine, bool limit) {
+std::string FinalJson(const Machine& machine, bool limit, const BreakStop& stop) {
     std::string out = "{";
     for (const RegLabel& r : RegOrder)
         out += "\"" + std::string(r.name) + "\":\"" + ByteToHex(machine.Regs[r.reg]) + "\",";
@@ -61,11 +61,14 @@ std::string FinalJson(const Machine& machine, bool limit) {
     out += ",\"halted\":" + std::string(machine.Halted ? "true" : "false");
     out += ",\"cycles\":" + std::to_string(machine.AluClocks);
     out += ",\"limit\":" + std::string(limit ? "true" : "false");
+    if (stop)
+        out += std::string(",\"break\":{\"") + (stop.kind == BreakStop::Kind::Row ? "row" : "address") +
+               "\":\"" + ByteToHex(stop.value) + "\"}";
     out += ",\"ram\":\"" + RamHex(machine) + "\"}\n";
     return out;
 }
 
-std::string FinalSummary(const Machine& machine, bool limit) {
+std::string FinalSummary(const Machine& machine, bool limit, const BreakStop& stop) {
     std::string out;
     for (const RegLabel& r : RegOrder)
         out += std::string(r.name) + " " + ByteToHex(machine.Regs[r.reg]) + "  ";
@@ -75,6 +78,9 @@ std::string FinalSummary(const Machine& machine, bool limit) {
     out += std::to_string(machine.AluClocks) + (machine.AluClocks == 1 ? " cycle" : " cycles");
     if (machine.Halted) out += ", halted";
     if (limit) out += ", stopped at the cycle bound of --max-cycles";
+    if (stop.kind == BreakStop::Kind::Row) out += ", stopped at the breakpoint before row " + ByteToHex(stop.value);
+    if (stop.kind == BreakStop::Kind::Address)
+        out += ", stopped at the breakpoint at address " + ByteToHex(stop.value);
     out += "\nRAM ";
     for (int col = 0; col < 16; ++col) out += " +" + ByteToHex(col).substr(1);
     out += '\n';

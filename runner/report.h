@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "machine/breakpoints.h"
 #include "machine/machine.h"
 
 namespace zk::runner {
@@ -14,10 +15,11 @@ namespace zk::runner {
 std::string TraceLine(const Machine& machine, int al);
 
 // The final state on one line, with the keys AX, BX, IP, OP, AR, DR, AL, SF,
-// MicroAddr, halted, cycles, limit and ram.
-std::string FinalJson(const Machine& machine, bool limit);
+// MicroAddr, halted, cycles, limit, break (only when the run stopped at a
+// breakpoint: {"row": "1A"} or {"address": "0C"}) and ram.
+std::string FinalJson(const Machine& machine, bool limit, const BreakStop& stop = {});
 
 // The same for people, a few lines ending with a dump of the RAM.
-std::string FinalSummary(const Machine& machine, bool limit);
+std::string FinalSummary(const Machine& machine, bool limit, const BreakStop& stop = {});
 
 }  // namespace zk::runner

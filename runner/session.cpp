@@ -30,6 +30,8 @@ void Press(Simulator& core) {
 }  // namespace
 
 void PrepareSession(Simulator& core, const Options& options) {
+    // Only a run that steps back afterwards keeps a history.
+    core.History.SetEnabled(options.back > 0);
     core.StartUp();
     for (const InputFile& f : options.files) {
         if (f.kind == FileKind::Mps)
@@ -37,6 +39,11 @@ void PrepareSession(Simulator& core, const Options& options) {
         else
             core.files.LoadRamFile(f.path);
     }
+    // After the loads, which drop the marks of their kind.
+    for (int row : options.breakRows)
+        if (!core.run.Breaks.rows[row]) core.store.ToggleRowBreak(row);
+    for (int address : options.breakAddresses)
+        if (!core.run.Breaks.addresses[address]) core.ram.ToggleAddressBreak(address);
     ApplyRunSettings(core, options.run);
 }
 
@@ -60,6 +67,12 @@ bool RunPresses(Simulator& core, const RunSettings& run) {
         }
     }
     return core.machine.AluClocks >= run.maxCycles;
+}
+
+std::uint64_t StepBack(Simulator& core, const Options& options) {
+    std::uint64_t done = 0;
+    for (; done < options.back && core.CanStepBack(); ++done) core.run.MeZurueckClick();
+    return done;
 }
 
 std::vector<FileError> SaveResults(Simulator& core, const Options& options) {

@@ -22,6 +22,10 @@ void ApplyRunSettings(Simulator& core, const RunSettings& run);
 // press Stop at the bound, as RunHost does.
 bool RunPresses(Simulator& core, const RunSettings& run);
 
+// The steps back of --back; the number of points stepped back, fewer than
+// asked for when the history holds fewer.
+std::uint64_t StepBack(Simulator& core, const Options& options);
+
 // Each save asked for, also when one before it failed; the errors of those
 // that failed.
 std::vector<FileError> SaveResults(Simulator& core, const Options& options);

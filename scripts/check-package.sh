@@ -11,7 +11,8 @@ fail() { echo "check-package: $*" >&2; exit 1; }
 
 contents=$(dpkg-deb -c "$deb")
 for path in ./usr/bin/zelkotra ./usr/bin/zelkotra-run \
-    ./usr/share/zelkotra/ZelkHelp.txt ./usr/share/zelkotra/examples/isa.mpd \
+    ./usr/share/zelkotra/ZelkHelp.txt ./usr/share/zelkotra/ZelkHelp_en.txt \
+    ./usr/share/zelkotra/examples/isa.mpd \
     ./usr/share/applications/zelkotra.desktop \
     ./usr/share/icons/hicolor/scalable/apps/zelkotra.svg \
     ./usr/share/mime/packages/zelkotra.xml; do

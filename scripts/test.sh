@@ -23,6 +23,12 @@ cmake -S . -B build-sanitize-gui -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZELKOTRA_TE
   -DZELKOTRA_SANITIZE=ON -DZELKOTRA_WERROR=ON >/dev/null
 cmake --build build-sanitize-gui -j"$(nproc)" --target zelkotra-monkey
 export ASAN_OPTIONS=detect_leaks=0
+# A runtime folder for the window where none is set (a CI job as root):
+# otherwise Qt says so at every start.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  export XDG_RUNTIME_DIR=$PWD/build-sanitize-gui/runtime
+  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+fi
 build-sanitize-gui/zelkotra-monkey 61 15000 bench/loop.mpd
 build-sanitize-gui/zelkotra-monkey 22 10000 examples/isa.mpd examples/sum.ras
 

@@ -1,6 +1,6 @@
 // The application-wide key hook: Space runs the clock, Control with a hex
 // digit works a gate, Control with Insert or Delete edits the store's rows,
-// whichever control has the focus.
+// Control with Z steps back, whichever control has the focus.
 #include "shell/key_hook.h"
 
 namespace zk {
@@ -15,6 +15,12 @@ int GateOfKey(int key) {
 }
 
 }  // namespace
+
+bool KeyHook::IsStepBackKey(const KeyMessage& message) {
+    // Ctrl+Z, not with Alt (AltGr): the focused control's own undo never sees it.
+    return message.kind == KeyEventKind::Down && message.key == vk::LetterZ && message.ctrlHeld &&
+           !message.altHeld;
+}
 
 bool KeyHook::OnAppMessage(const KeyMessage& message) {
     if (message.kind == KeyEventKind::Up) {
@@ -32,6 +38,10 @@ bool KeyHook::OnAppMessage(const KeyMessage& message) {
             // clock, and the focused control never sees it.
             if (store_.MpsGridFocused) return false;
             run_.BuTaktClick();
+            return true;
+        case vk::LetterZ:
+            if (!IsStepBackKey(message)) break;
+            run_.MeZurueckClick();
             return true;
         case vk::Insert:
         case vk::Delete:

@@ -1,8 +1,8 @@
 #pragma once
 // The application-wide key hook OnAppMessage: it sees every key before the
 // focused control does. Space runs the clock, Control with a hex digit works a
-// gate, Control with Insert or Delete edits the store's rows, whichever
-// control has the focus.
+// gate, Control with Insert or Delete edits the store's rows, Control with Z
+// steps back, whichever control has the focus.
 #include "editors/store_editor.h"
 #include "machine/run_control.h"
 #include "shell/key_message.h"
@@ -19,6 +19,9 @@ public:
 
     // True when the message is handled and must not reach the focused control.
     bool OnAppMessage(const KeyMessage& message);
+    // The key that steps back, which the hook takes before any control's own
+    // use of it.
+    static bool IsStepBackKey(const KeyMessage& message);
 
 private:
     RunControl& run_;

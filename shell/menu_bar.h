@@ -22,6 +22,8 @@ enum class MenuCommand {
     LoadRam, LoadMps, SaveRam, SaveMps, PrnRam, PrnMps, ClrRam, ClrMps, SavePicture, Ende,
     Bus8, Hints, Konfl, Pfeil, TorKz,
     ClrReg,
+    StepBack,
+    ClrBreaks,
     Info, Hilf,
 };
 
@@ -59,17 +61,27 @@ inline constexpr std::array<MenuItemEntry, 5> EinstellItems = {{
     {"MePfeil", "Ohne &Pfeile", "", MenuCommand::Pfeil},
     {"MeTorKz", "&Tor statt Kreuz", "", MenuCommand::TorKz},
 }};
+inline constexpr std::array<MenuItemEntry, 2> AblaufItems = {{
+    {"MeZurueck", "Schritt &zur\xFC" "ck", "Ctrl+Z", MenuCommand::StepBack},
+    {"MeClrBreaks", "&Haltepunkte l\xF6" "schen", "", MenuCommand::ClrBreaks},
+}};
 inline constexpr std::array<MenuItemEntry, 2> HilfeItems = {{
     {"MeInfo", "Info", "", MenuCommand::Info},
     {"MeHilf", "&Hilfe", "F1", MenuCommand::Hilf},
 }};
 
-inline constexpr std::array<MenuBarEntry, 4> MenuBar = {{
+inline constexpr std::array<MenuBarEntry, 5> MenuBar = {{
     {"MeDatei", "&Datei", DateiItems},
     {"MeEinstell", "&Einstellungen", EinstellItems},
     {"MeClrReg", "&ClearRegister", {}, MenuCommand::ClrReg},
+    {"MeAblauf", "Abla&uf", AblaufItems},
     {"MeHilfe", "&Hilfe", HilfeItems},
 }};
+
+// Whether an item can be chosen now; canStepBack: the history has a point.
+inline bool MenuEnabled(bool canStepBack, MenuCommand command) {
+    return command != MenuCommand::StepBack || canStepBack;
+}
 
 // The check mark an item shows, or nothing for an item without one.
 inline std::optional<bool> MenuCheck(const SettingsMenu& menu, MenuCommand command) {

@@ -8,13 +8,14 @@ Simulator::Simulator(Host& host)
     : gates(machine, host),
       fields(machine, *this, host),
       run(machine, gates, fields, *this, host),
-      store(machine, gates, run, host),
-      ram(machine, host),
-      files(machine, store, ram, host),
+      store(machine, gates, run, *this, host),
+      ram(machine, run, *this, host),
+      files(machine, store, ram, run, *this, host),
       display(host),
       keys(run, store),
       host_(host) {
     machine.Attach(*this);
+    History.Follow(machine);
 }
 
 void Simulator::FormCreate() {
@@ -42,6 +43,11 @@ void Simulator::MeHintsClick() {
     hintsChecked_ = !hintsChecked_;
     hintsShown_ = hintsChecked_;
     host_.controlsChanged();
+}
+
+HistoryMarks Simulator::Marks() const {
+    return {store.GrMps.Current.col, store.GrMps.Current.row, ram.GrRam.Current.col, ram.GrRam.Current.row,
+            files.MpsModified,       files.RamModified};
 }
 
 SettingsMenu Simulator::Menu() const {

@@ -13,6 +13,7 @@
 #include "machine/gate_panel.h"
 #include "machine/host.h"
 #include "machine/machine.h"
+#include "machine/machine_history.h"
 #include "machine/machine_observer.h"
 #include "machine/register_fields.h"
 #include "machine/run_control.h"
@@ -38,6 +39,9 @@ public:
     FileCommands files;        // file names, modified flags, caption, formats
     DataPathSettings display;  // "&Bus-8-Bit", "Ohne &Pfeile"
     KeyHook keys;              // OnAppMessage
+    // The machine's history for stepping back: a point before every clock
+    // step and every change by hand; loading a file starts a new one.
+    MachineHistory History;
 
     // ---- Start-up ----
     // The machine part of FormCreate: RAM and store cleared, gates closed.
@@ -55,6 +59,13 @@ public:
 
     // The check marks of the "&Einstellungen" menu, as the parts hold them.
     SettingsMenu Menu() const;
+
+    // ---- Stepping back ("Schritt &zurück" is the run control's MeZurueckClick) ----
+    bool CanStepBack() const { return !History.Empty(); }
+    // The marks of the state shown now (current cells, modified flags).
+    HistoryMarks Marks() const;
+    // A new history, as after loading a file.
+    void ClearHistory();
 
 private:
     // The machine's notifications, handed on to the parts that follow it.
@@ -74,6 +85,16 @@ private:
     void registersLoaded() override;
     void gateControlChanging(bool automatic) override;
     void gateControlApplied(bool automatic) override;
+    void stepComing() override;
+    void changeComing(const EditSpot& spot) override;
+    void editEnded() override { editSpot_ = {}; }
+    void stepBackAsked() override;
+    void fileLoaded() override { ClearHistory(); }
+
+    // Points of the history (EditSpot: the place a typed change goes to).
+    void TakePoint();
+    EditSpot editSpot_;
+    void ShowRestoredState(const HistoryMarks& marks, const RestoredParts& parts);
 
     DialogDirectories dialogDirs_;
     bool hintsChecked_ = false;  // the check mark of "&Hints"

@@ -1,12 +1,13 @@
 // Renders the main window to a picture: a microprogram and a RAM program
 // loaded, and the transfers of one ALU clock shown on the data path.
 //
-//   zelkotra-screenshot [--automatic] [--data-path] OUT [FILE.mpd [FILE.ras]]
+//   zelkotra-screenshot [--automatic] [--data-path] [--lang de|en] OUT [FILE.mpd [FILE.ras]]
 //
 // OUT is an SVG picture when its name ends in ".svg", PNG otherwise. With
 // --automatic the microprogram's row 00 is shown instead: automatic gate
 // control, "Bus-Takt", one press (its ALU phase). With --data-path only the
-// data-path panel is drawn, as "Bild speichern..." saves it.
+// data-path panel is drawn, as "Bild speichern..." saves it. --lang chooses
+// the window's language (German by default).
 #include <QApplication>
 #include <QPixmap>
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include <exception>
 
 #include "app/fosim.h"
+#include "app/language.h"
 #include "display/widget_picture.h"
 #include "machine/hex.h"
 
@@ -21,11 +23,16 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     bool automatic = false;
     bool dataPath = false;
+    Language language = Language::German;
     while (argc > 1 && std::strncmp(argv[1], "--", 2) == 0) {
         if (std::strcmp(argv[1], "--automatic") == 0) {
             automatic = true;
         } else if (std::strcmp(argv[1], "--data-path") == 0) {
             dataPath = true;
+        } else if (std::strcmp(argv[1], "--lang") == 0 && argc > 2 && LanguageFromCode(argv[2])) {
+            language = *LanguageFromCode(argv[2]);
+            --argc;
+            ++argv;
         } else {
             argc = 0;  // unknown option: usage
             break;
@@ -34,11 +41,11 @@ int main(int argc, char* argv[]) {
         ++argv;
     }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: zelkotra-screenshot [--automatic] [--data-path] OUT.png|OUT.svg "
-                             "[FILE.mpd [FILE.ras]]\n");
+        std::fprintf(stderr, "usage: zelkotra-screenshot [--automatic] [--data-path] [--lang de|en] "
+                             "OUT.png|OUT.svg [FILE.mpd [FILE.ras]]\n");
         return 2;
     }
-    TFoSim window;
+    TFoSim window({}, language);
     zk::Simulator& core = window.core();
     try {
         if (argc > 2) core.files.LoadMpsFile(argv[2]);

@@ -1,12 +1,13 @@
 // Benchmark, not a test: time from the start of the process to the first
 // painted main window, and the resident memory then.
 //
-//   startup_time      (run by bench/run-window-bench.sh, offscreen platform)
+//   startup_time [--lang en]   (run by bench/run-window-bench.sh, offscreen platform)
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
 #include <QTimer>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <unistd.h>
 
@@ -63,10 +64,11 @@ int main(int argc, char* argv[]) {
     const double atMain = MsSinceProcessStart();
     QApplication app(argc, argv);
     const double atApp = MsSinceProcessStart();
-    TFoSim window;
+    const bool english = argc > 2 && std::strcmp(argv[1], "--lang") == 0 && std::strcmp(argv[2], "en") == 0;
+    TFoSim window({}, english ? Language::English : Language::German);
     const double atWindow = MsSinceProcessStart();
-    std::printf("process start to main(): %.0f ms, QApplication: %.0f ms, TFoSim built: %.0f ms\n",
-                atMain, atApp - atMain, atWindow - atApp);
+    std::printf("%s: process start to main(): %.0f ms, QApplication: %.0f ms, TFoSim built: %.0f ms\n",
+                english ? "English" : "German", atMain, atApp - atMain, atWindow - atApp);
     FirstPaint probe;
     window.installEventFilter(&probe);
     window.show();

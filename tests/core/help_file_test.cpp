@@ -25,6 +25,21 @@ TEST(HelpFile, BesideTheProgramElseTheInstalledOne) {
     EXPECT_EQ(HelpFilePath(bin + "/"), bin + "/ZelkHelp.txt");
 }
 
+// The English help is looked up by its own name: the German one beside the
+// program does not stand in for it.
+TEST(HelpFile, EachLanguageByItsOwnName) {
+    TempDir tmp;
+    const std::string bin = tmp.file("bin");
+    const std::string share = tmp.file("share/zelkotra");
+    std::filesystem::create_directories(bin);
+    std::filesystem::create_directories(share);
+    WriteBytes(bin + "/ZelkHelp.txt", "de");
+    EXPECT_EQ(HelpFilePath(bin, EnglishHelpFileName), bin + "/ZelkHelp_en.txt");
+    WriteBytes(share + "/ZelkHelp_en.txt", "en");
+    EXPECT_EQ(HelpFilePath(bin, EnglishHelpFileName), bin + "/../share/zelkotra/ZelkHelp_en.txt");
+    EXPECT_EQ(HelpFilePath(bin), bin + "/ZelkHelp.txt");
+}
+
 TEST(HelpFile, LinesAsTheyAre) {
     TempDir tmp;
     const std::string path = tmp.file("ZelkHelp.txt");

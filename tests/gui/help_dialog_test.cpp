@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "app/help_dialog.h"
+#include "files/help_file.h"
 #include "modal.h"
 
 class HelpDialogTest : public QObject {
@@ -67,7 +68,7 @@ private slots:
             reported = guitest::BoxText(w);
             guitest::Press(w, QMessageBox::Ok);
         });
-        RunReportingErrors(nullptr, [] { ShowHelp(nullptr); });
+        RunReportingErrors(nullptr, [] { ShowHelp(nullptr, zk::HelpFileName); });
         QVERIFY(!helpShown);
         QCOMPARE(reported, "Cannot open file " + expected);
     }

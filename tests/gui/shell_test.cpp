@@ -35,6 +35,9 @@ namespace {
 
 QString Utf8(const char* cp1252) { return QString::fromStdString(zk::Cp1252ToUtf8(cp1252)); }
 
+// The question before a file is overwritten, as the German window asks it.
+QString OverwriteQuestion(const QString& path) { return path + QString::fromUtf8(" \u00fcberschreiben ?"); }
+
 QAction* MenuAction(TFoSim& w, const char* name) {
     auto* a = w.findChild<QAction*>(name);
     if (!a) qFatal("no menu item %s", name);
@@ -168,7 +171,7 @@ private slots:
         TFoSim w;
         QStringList bar;
         for (QAction* a : w.menuBar()->actions()) bar << a->text();
-        QCOMPARE(bar, QStringList({"&Datei", "&Einstellungen", "&ClearRegister", "&Hilfe"}));
+        QCOMPARE(bar, QStringList({"&Datei", "&Einstellungen", "&ClearRegister", "Abla&uf", "&Hilfe"}));
         const struct {
             const char* name;
             const char* caption;
@@ -180,6 +183,7 @@ private slots:
             {"MeClrRam", "ClearRAM", "F9"},   {"MeClrMps", "ClearMPS", "F10"},
             {"MeSaveBild", "&Bild speichern...", ""},
             {"MeEnde", "&Ende", ""},          {"MeInfo", "Info", ""},
+            {"MeZurueck", "Schritt &zur\u00fcck", "Ctrl+Z"},
             {"MeHilf", "&Hilfe", "F1"},
         };
         for (const auto& i : items) {
@@ -302,7 +306,7 @@ private slots:
         Box box;
         AnswerDialog("old.mpd", nullptr, BoxThen(Qt::Key_N, &box));
         Key(w, "EdAX", Qt::Key_F6);
-        QCOMPARE(box.text, path + Utf8(zk::text::OverwriteQuestion));
+        QCOMPARE(box.text, OverwriteQuestion(path));
         QVERIFY(box.noIcon);
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -417,7 +421,7 @@ private slots:
         Box box;
         AnswerDialog("old.mpd", nullptr, BoxThen(Qt::Key_N, &box));
         MenuAction(w, "MeSaveBild")->trigger();
-        QCOMPARE(box.text, path + Utf8(zk::text::OverwriteQuestion));
+        QCOMPARE(box.text, OverwriteQuestion(path));
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("keep"));

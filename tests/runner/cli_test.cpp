@@ -36,6 +36,8 @@ const UsageCase UsageCases[] = {
     {"PressesNotANumber", {"@MPD", "--presses=3x"}, "--presses: '3x' is not a whole number"},
     {"PressesTooLarge", {"@MPD", "--presses", "99999999999999999999"}, "'99999999999999999999'"},
     {"EmptyCycleBound", {"@MPD", "--max-cycles="}, "--max-cycles: '' is not a whole number"},
+    {"NegativeBack", {"@MPD", "--back", "-3"}, "--back: '-3' is not a whole number"},
+    {"BackWithoutValue", {"@MPD", "--back"}, "--back needs a value"},
     {"SetWithoutEquals", {"@MPD", "--set", "AX"}, "--set needs REG=HH"},
     {"SetUnknownRegister", {"@MPD", "--set", "XY=01"}, "unknown register 'XY'"},
     {"SetAluOutput", {"@MPD", "--set", "AL=01"}, "unknown register 'AL'"},
@@ -71,6 +73,12 @@ const UsageCase UsageCases[] = {
     {"JobsZero", {"--grade", "suite.txt", "--jobs", "0", "@MPD"}, "--jobs: '0' is not a whole number from 1"},
     {"JobsNotANumber", {"--grade", "suite.txt", "--jobs=all", "@MPD"}, "--jobs: 'all' is not a whole number"},
     {"CsvWithoutGrade", {"@MPD", "--csv"}, "--csv works only with --grade"},
+    {"BreakRowNotHex", {"@MPD", "--break-row", "1G"}, "--break-row needs one or two hex digits, not '1G'"},
+    {"BreakAtThreeDigits", {"@MPD", "--break-at=100"}, "--break-at needs one or two hex digits, not '100'"},
+    {"BreakAtEmpty", {"@MPD", "--break-at="}, "--break-at needs one or two hex digits, not ''"},
+    {"BreakRowWithoutValue", {"@MPD", "--break-row"}, "--break-row needs a value"},
+    {"BreakWithGrade", {"--grade", "suite.txt", "--break-at", "04", "@MPD"},
+     "--break-at cannot be used with --grade"},
     {"JobsWithoutGrade", {"--jobs", "2", "@MPD"}, "--jobs works only with --grade"},
     {"CsvWithValue", {"--grade", "s.txt", "--csv=yes", "@MPD"}, "--csv takes no value"},
     // A file named --grade, as the value of an option, does not start grading.
@@ -102,7 +110,8 @@ TEST(Cli, HelpPrintsTheUsageAndWinsOverBadArguments) {
         EXPECT_EQ(r.exitCode, 0) << args.front();
         EXPECT_EQ(r.out.rfind("Usage: zelkotra-run [OPTIONS] FILE...", 0), 0u) << r.out;
         for (const char* option : {"--set", "--until", "--presses", "--max-cycles", "--save-mps",
-                                   "--save-ram", "--trace", "--json", "--grade", "--csv", "--jobs"})
+                                   "--save-ram", "--trace", "--json", "--grade", "--csv", "--jobs",
+                                   "--break-row", "--break-at"})
             EXPECT_NE(r.out.find(option), std::string::npos) << option;
         EXPECT_EQ(r.err, "");
     }

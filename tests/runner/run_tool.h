@@ -2,6 +2,7 @@
 // Runs zelkotra-run as a program and collects its exit code, stdout and
 // stderr; a scratch directory per test for the files a case writes.
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -40,7 +41,9 @@ public:
         std::string name = std::string(info->test_suite_name()) + "_" + info->name();
         for (char& c : name)
             if (c == '/') c = '_';
-        path_ = std::filesystem::path(::testing::TempDir()) / ("zkrun_" + name);
+        // The process id keeps two test runs on one machine (two checkouts)
+        // out of each other's files.
+        path_ = std::filesystem::path(::testing::TempDir()) / ("zkrun_" + std::to_string(getpid()) + "_" + name);
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }

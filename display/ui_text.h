@@ -1,0 +1,22 @@
+#pragma once
+// The window's texts in the language chosen. The core's texts (Windows-1252)
+// and the window's own German texts are the source texts of Qt's translation
+// system; with no translation installed, or none for a text, a text shows as
+// it is, so the German window is exactly the core's.
+#include <QString>
+#include <string_view>
+
+// The translation contexts: texts of the core, texts of the window.
+inline constexpr char CoreContext[] = "Core";
+inline constexpr char WindowContext[] = "Window";
+
+// A text of the core. A text the core filled from one of its templates shows
+// as the template's translation with the same pieces (gate digit, file
+// names, number) filled in.
+QString CoreText(std::string_view cp1252);
+
+// A text of the window itself, German in UTF-8.
+QString WindowText(const char* german);
+
+// The template with "%n" replaced by the n-th piece, in one pass.
+QString FillPieces(const QString& templ, const QStringList& pieces);

@@ -1,0 +1,520 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="de">
+<context>
+    <name>Core</name>
+    <message>
+        <source>&amp;Datei</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Load RAM</source>
+        <translation>&amp;Load RAM</translation>
+    </message>
+    <message>
+        <source>L&amp;oad MPS</source>
+        <translation>L&amp;oad MPS</translation>
+    </message>
+    <message>
+        <source>&amp;SaveRAM</source>
+        <translation>&amp;SaveRAM</translation>
+    </message>
+    <message>
+        <source>S&amp;aveMPS</source>
+        <translation>S&amp;aveMPS</translation>
+    </message>
+    <message>
+        <source>Print RAM</source>
+        <translation>Print RAM</translation>
+    </message>
+    <message>
+        <source>Print MPS</source>
+        <translation>Print MPS</translation>
+    </message>
+    <message>
+        <source>ClearRAM</source>
+        <translation>ClearRAM</translation>
+    </message>
+    <message>
+        <source>ClearMPS</source>
+        <translation>ClearMPS</translation>
+    </message>
+    <message>
+        <source>&amp;Bild speichern...</source>
+        <translation>Save &amp;picture...</translation>
+    </message>
+    <message>
+        <source>&amp;Ende</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Einstellungen</source>
+        <translation>Setti&amp;ngs</translation>
+    </message>
+    <message>
+        <source>&amp;Bus-8-Bit</source>
+        <translation>&amp;Bus-8-Bit</translation>
+    </message>
+    <message>
+        <source>&amp;Hints</source>
+        <translation>&amp;Hints</translation>
+    </message>
+    <message>
+        <source>&amp;Konfliktfrei</source>
+        <translation>&amp;Conflict-free</translation>
+    </message>
+    <message>
+        <source>Ohne &amp;Pfeile</source>
+        <translation>No &amp;arrows</translation>
+    </message>
+    <message>
+        <source>&amp;Tor statt Kreuz</source>
+        <translation>&amp;Gate digit instead of cross</translation>
+    </message>
+    <message>
+        <source>&amp;ClearRegister</source>
+        <translation>&amp;ClearRegister</translation>
+    </message>
+    <message>
+        <source>Abla&amp;uf</source>
+        <translation>R&amp;un</translation>
+    </message>
+    <message>
+        <source>Schritt &amp;zurück</source>
+        <translation>&amp;Step back</translation>
+    </message>
+    <message>
+        <source>&amp;Haltepunkte löschen</source>
+        <translation>Clear &amp;breakpoints</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Eingabe ist ungültig
+Eingabe wiederholen</source>
+        <translation>The input is not valid
+Please enter it again</translation>
+    </message>
+    <message>
+        <source>Nur 12 Zeichen als Kommentar erlaubt</source>
+        <translation>Only 12 characters are allowed as a comment</translation>
+    </message>
+    <message>
+        <source>Tor %1 kann man nicht öffnen,
+denn Tor F ist offen.</source>
+        <translation>Gate %1 cannot be opened,
+because gate F is open.</translation>
+    </message>
+    <message>
+        <source>Tor %1 kann man nicht öffnen,
+denn ein anderes Tor ist offen.</source>
+        <translation>Gate %1 cannot be opened,
+because another gate is open.</translation>
+    </message>
+    <message>
+        <source>Tor %1 kann man nicht öffnen,
+denn es erfolgt ein Zugriff aufs RAM.</source>
+        <translation>Gate %1 cannot be opened,
+because the RAM is being accessed.</translation>
+    </message>
+    <message>
+        <source>Tor %1 kann man nicht öffnen,
+denn das führt zu einem Buskonflikt.</source>
+        <translation>Gate %1 cannot be opened,
+because that leads to a bus conflict.</translation>
+    </message>
+    <message>
+        <source>%1 überschreiben ?</source>
+        <translation>Overwrite %1 ?</translation>
+    </message>
+    <message>
+        <source>Mps speichern ?</source>
+        <translation>Save MPS ?</translation>
+    </message>
+    <message>
+        <source>Ram speichern ?</source>
+        <translation>Save RAM ?</translation>
+    </message>
+    <message>
+        <source>Mikroprozessor Simulation</source>
+        <translation>Microprocessor Simulation</translation>
+    </message>
+    <message>
+        <source>Mikroprozessor Simulation - %1 - %2</source>
+        <translation>Microprocessor Simulation - %1 - %2</translation>
+    </message>
+    <message>
+        <source>Mikroprozessor Simulation mit Torsteuerung.
+Zelkotra: ein Lehrsimulator für den Informatikunterricht.
+Neu geschrieben in C++ mit Qt, frei für Schule und Studium.</source>
+        <translation>Microprocessor simulation with gate control.
+Zelkotra: a teaching simulator for computer science classes.
+Rewritten in C++ with Qt, free for schools and universities.</translation>
+    </message>
+    <message>
+        <source>Tor öffnen</source>
+        <translation>Open gate</translation>
+    </message>
+    <message>
+        <source>Tor schließen</source>
+        <translation>Close gate</translation>
+    </message>
+    <message>
+        <source>&amp;Takt</source>
+        <translation>Cloc&amp;k</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Stop</translation>
+    </message>
+    <message>
+        <source>Takt weiterschalten</source>
+        <translation>Advance the clock</translation>
+    </message>
+    <message>
+        <source>Bus-&amp;Takt</source>
+        <translation>Bus cloc&amp;k</translation>
+    </message>
+    <message>
+        <source>Alu-&amp;Takt</source>
+        <translation>ALU cloc&amp;k</translation>
+    </message>
+    <message>
+        <source>&amp;Takte 1 Befehl</source>
+        <translation>Cloc&amp;k 1 instruction</translation>
+    </message>
+    <message>
+        <source>&amp;Takte bis Halt</source>
+        <translation>Cloc&amp;k until halt</translation>
+    </message>
+    <message>
+        <source>Bus-&amp;Takt (2)</source>
+        <translation>Bus cloc&amp;k (2)</translation>
+    </message>
+    <message>
+        <source>Torsteuerung</source>
+        <translation>Gate control</translation>
+    </message>
+    <message>
+        <source>Automatisch aus MPS</source>
+        <translation>Automatic from MPS</translation>
+    </message>
+    <message>
+        <source>Manuell</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Tore automatisch</source>
+        <translation>Automatic gates</translation>
+    </message>
+    <message>
+        <source>Tore manuell</source>
+        <translation>Manual gates</translation>
+    </message>
+    <message>
+        <source>Bus-Takt</source>
+        <translation>Bus clock</translation>
+    </message>
+    <message>
+        <source>Alu-Takt</source>
+        <translation>ALU clock</translation>
+    </message>
+    <message>
+        <source>1 Befehl</source>
+        <translation>1 instr.</translation>
+    </message>
+    <message>
+        <source>bis Halt</source>
+        <translation>until halt</translation>
+    </message>
+    <message>
+        <source>RA&amp;M-Anzeige</source>
+        <translation>RA&amp;M view</translation>
+    </message>
+    <message>
+        <source>Daten</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Assembler</source>
+        <translation>Assembler</translation>
+    </message>
+    <message>
+        <source>&amp;Zeit:  zu schnell</source>
+        <translation>&amp;Time:  too fast</translation>
+    </message>
+    <message>
+        <source>&amp;Zeit:  sehr schnell</source>
+        <translation>&amp;Time:  very fast</translation>
+    </message>
+    <message>
+        <source>&amp;Zeit:  schneller</source>
+        <translation>&amp;Time:  faster</translation>
+    </message>
+    <message>
+        <source>&amp;Zeit:  schnell</source>
+        <translation>&amp;Time:  fast</translation>
+    </message>
+    <message>
+        <source>Takt&amp;zeit:  %1 s</source>
+        <translation>Clock &amp;time:  %1 s</translation>
+    </message>
+    <message>
+        <source>Haltepunkt: Zeile %1</source>
+        <translation>Breakpoint: row %1</translation>
+    </message>
+    <message>
+        <source>Haltepunkt: Adresse %1</source>
+        <translation>Breakpoint: address %1</translation>
+    </message>
+    <message>
+        <source>AD</source>
+        <translation>AD</translation>
+    </message>
+    <message>
+        <source>Befehl</source>
+        <translation>Instruction</translation>
+    </message>
+    <message>
+        <source>FA</source>
+        <translation>FA</translation>
+    </message>
+    <message>
+        <source>RAD</source>
+        <translation>RAD</translation>
+    </message>
+    <message>
+        <source>RAS</source>
+        <translation>RAS</translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation>OP</translation>
+    </message>
+    <message>
+        <source>nn</source>
+        <translation>nn</translation>
+    </message>
+    <message>
+        <source>MPS -Daten(.mpd) -Quorv(.mps)</source>
+        <translation>MPS data (.mpd), Quorv (.mps)</translation>
+    </message>
+    <message>
+        <source>MPS als Daten zum Druck (*.mpd)</source>
+        <translation>MPS as data for printing (*.mpd)</translation>
+    </message>
+    <message>
+        <source>MPS im Quorv-Format (*.mps)</source>
+        <translation>MPS in Quorv format (*.mps)</translation>
+    </message>
+    <message>
+        <source>Assem(.ras) Daten(.rad); Quorv(.ram); Brelt(.erm)</source>
+        <translation>Assembler (.ras), data (.rad), Quorv (.ram), Brelt (.erm)</translation>
+    </message>
+    <message>
+        <source>RAM als AssemblerTxt (*.ras)</source>
+        <translation>RAM as assembler text (*.ras)</translation>
+    </message>
+    <message>
+        <source>RAM als DatenByteTxt (*.rad)</source>
+        <translation>RAM as data byte text (*.rad)</translation>
+    </message>
+    <message>
+        <source>RAM im Quorv-Format-32 (*-ram)</source>
+        <translation>RAM in Quorv format, 32 bytes (*-ram)</translation>
+    </message>
+    <message>
+        <source>RAM im Brelt-Format-256 (*-erm)</source>
+        <translation>RAM in Brelt format, 256 bytes (*-erm)</translation>
+    </message>
+    <message>
+        <source>PNG-Bild (*.png)</source>
+        <translation>PNG picture (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG-Grafik (*.svg)</source>
+        <translation>SVG graphic (*.svg)</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>von Neumann-Rechner</source>
+        <translation>von Neumann computer</translation>
+    </message>
+    <message>
+        <source>Ein Rechner nach dem von Neumann-Prinzip</source>
+        <translation>A computer built on the von Neumann principle</translation>
+    </message>
+    <message>
+        <source>Das von Neumann-Prinzip</source>
+        <translation>The von Neumann principle</translation>
+    </message>
+    <message>
+        <source>Datenpfad</source>
+        <translation>Data path</translation>
+    </message>
+    <message>
+        <source>Steuerwerk mit M&amp;PS</source>
+        <translation>Control unit with M&amp;PS</translation>
+    </message>
+    <message>
+        <source>Adressbus</source>
+        <translation>Address bus</translation>
+    </message>
+    <message>
+        <source>Datenbus</source>
+        <translation>Data bus</translation>
+    </message>
+    <message>
+        <source>Akkumulator</source>
+        <translation>Accumulator</translation>
+    </message>
+    <message>
+        <source>Hilfsregister</source>
+        <translation>Auxiliary register</translation>
+    </message>
+    <message>
+        <source>Befehlszähler</source>
+        <translation>Instruction pointer</translation>
+    </message>
+    <message>
+        <source>Befehlsregister</source>
+        <translation>Operation register</translation>
+    </message>
+    <message>
+        <source>Adressregister</source>
+        <translation>Address register</translation>
+    </message>
+    <message>
+        <source>Datenregister</source>
+        <translation>Data register</translation>
+    </message>
+    <message>
+        <source>ALU-Wert</source>
+        <translation>ALU value</translation>
+    </message>
+    <message>
+        <source>Vorzeichenflag</source>
+        <translation>Sign flag</translation>
+    </message>
+    <message>
+        <source>Konstante 1 (Subtraktion)</source>
+        <translation>Constant 1 (subtraction)</translation>
+    </message>
+    <message>
+        <source>Konstante 1</source>
+        <translation>Constant 1</translation>
+    </message>
+    <message>
+        <source>Taktzeit</source>
+        <translation>Clock interval</translation>
+    </message>
+    <message>
+        <source>Haltepunkt</source>
+        <translation>Breakpoint</translation>
+    </message>
+    <message>
+        <source>Tor %1</source>
+        <translation>Gate %1</translation>
+    </message>
+    <message>
+        <source>Mikroprogrammspeicher</source>
+        <translation>Microprogram store</translation>
+    </message>
+    <message>
+        <source>Mikro-Programm-Speicher</source>
+        <translation>Micro-program store</translation>
+    </message>
+    <message>
+        <source>RAM</source>
+        <translation>RAM</translation>
+    </message>
+    <message>
+        <source>RAM-Werte</source>
+        <translation>RAM values</translation>
+    </message>
+    <message>
+        <source>Prozessor</source>
+        <translation>Processor</translation>
+    </message>
+    <message>
+        <source>Steuer-
+werk</source>
+        <translation>Control
+unit</translation>
+    </message>
+    <message>
+        <source>Rechen-
+werk</source>
+        <translation>Arith-
+metic
+unit</translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation>Bus</translation>
+    </message>
+    <message>
+        <source>Speicher</source>
+        <translation>Memory</translation>
+    </message>
+    <message>
+        <source>Befehl</source>
+        <translation>Instruction</translation>
+    </message>
+    <message>
+        <source>Daten</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Ein-/
+Aus-
+gabe</source>
+        <translation>Input/
+Output</translation>
+    </message>
+    <message>
+        <source>John von Neumann (1903 - 1957)
+
+Mathematiker, Physiker, Informatiker
+
+Seine Idee war die programmge-
+   steuerte Rechenanlage
+      (das von Neumann-Prinzip): 
+   Im Speicher liegen nicht nur Daten,
+   dort liegt auch der Programmcode
+
+Von Neumann-Zyklus:
+   Wiederhole bis zum Ende
+    - Hole nächsten Code
+      aus dem RAM in den Prozessor
+    - Führe den Code aus</source>
+        <translation>John von Neumann (1903 - 1957)
+Mathematician, physicist and
+computer scientist
+
+His idea was the program-
+   controlled computer
+      (the von Neumann principle):
+   the memory holds not only data,
+   it holds the program code too
+
+Von Neumann cycle:
+   Repeat until the end
+    - Fetch the next code
+      from the RAM into the processor
+    - Execute the code</translation>
+    </message>
+    <message>
+        <source>Zelkotra Hilfe</source>
+        <translation>Zelkotra Help</translation>
+    </message>
+</context>
+</TS>
