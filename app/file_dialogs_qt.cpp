@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-#include "app/text_codec.h"
+#include "display/text_codec.h"
 #include "display/ui_text.h"
 #include "files/picture_format.h"
 

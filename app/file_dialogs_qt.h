@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "files/file_dialogs.h"
-#include "machine/start_settings.h"
+#include "shell/start_settings.h"
 
 // "description|pattern|description|pattern" as Qt name filters, the
 // descriptions in the language shown; the dialogs show the descriptions only.

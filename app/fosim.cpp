@@ -15,17 +15,17 @@
 
 #include "app/application.h"
 #include "app/shell.h"
-#include "app/text_codec.h"
 #include "display/data_path_view.h"
 #include "display/fonts.h"
 #include "display/gate_button.h"
 #include "display/neumann_panel.h"
-#include "display/ram_grid_view.h"
-#include "display/store_grid_view.h"
-#include "display/ui_text.h"
 #include "display/radio_group.h"
+#include "display/ram_grid_view.h"
 #include "display/register_field.h"
 #include "display/shape.h"
+#include "display/store_grid_view.h"
+#include "display/text_codec.h"
+#include "display/ui_text.h"
 #include "machine/texts.h"
 
 TFoSim::TFoSim(const zk::StartCommandLine& commandLine, Language language, QWidget* parent)
@@ -125,7 +125,7 @@ void TFoSim::timerChanged() {
         timer_.stop();
 }
 
-void TFoSim::captionChanged() { setWindowTitle(CoreText(core_.Caption)); }
+void TFoSim::captionChanged() { setWindowTitle(CoreText(core_.files.Caption)); }
 
 void TFoSim::gateButtonChanged(int gate) { Tor[gate]->showState(core_.gates.GateButtons[gate]); }
 
@@ -150,7 +150,7 @@ void TFoSim::controlsChanged() {
     showButton(BuStopp, core_.run.BuStopp);
     RaTor->showState(core_.run.RaTor);
     RaTakt->showState(core_.run.RaTakt);
-    RaRam->showState(core_.RaRam);
+    RaRam->showState(core_.ram.RaRam);
     {
         const QSignalBlocker block(TrZeit);
         TrZeit->setValue(core_.run.TrZeit.position);

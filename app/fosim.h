@@ -13,7 +13,7 @@
 #include "app/window_texts.h"
 #include "display/window_layout.h"
 #include "machine/host.h"
-#include "machine/simulator.h"
+#include "shell/simulator.h"
 
 class QLabel;
 class QPushButton;
@@ -80,8 +80,8 @@ public:
     void FormResize();
     void ImNeumClick();
     void MoNeumClick();
-    void MeBus_8Click() { core_.MeBus_8Click(); }
-    void MePfeilClick() { core_.MePfeilClick(); }
+    void MeBus_8Click() { core_.display.MeBus_8Click(); }
+    void MePfeilClick() { core_.display.MePfeilClick(); }
     void MeEnglishClick(bool checked);
 
     // The controls, by the names of the window's design.

@@ -42,10 +42,10 @@ dp::GridSizes TFoSim::measureGrids() {
     }
     // The RAM grid: as wide as the assembler view's columns, eighteen rows high.
     {
-        core_.ShowRamAsm();
+        core_.ram.ShowRamAsm();
         constexpr int line = zk::RamGridModel::GridLineWidth;
         const int frame = GrRam->frameWidth(), bar = BarExtent(GrRam);
-        const zk::RamGridModel& g = core_.GrRam;
+        const zk::RamGridModel& g = core_.ram.GrRam;
         const int clientW = dp::GridClientWidth(std::span<const int>(g.ColWidths.data(), g.ColCount), line);
         const int clientH = dp::RamClientHeight(zk::RamGridModel::RowHeight, line);
         const int contentH = g.RowCount * (zk::RamGridModel::RowHeight + line);
@@ -53,7 +53,7 @@ dp::GridSizes TFoSim::measureGrids() {
         const bool hbar = GrRam->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
         sizes.ramWidth = dp::OuterExtent(clientW, frame, vbar, bar);
         sizes.ramHeight = dp::OuterExtent(clientH, frame, hbar, bar);
-        if (core_.RaRam.itemIndex == 0) core_.ShowRamData();
+        if (core_.ram.RaRam.itemIndex == 0) core_.ram.ShowRamData();
     }
     return sizes;
 }

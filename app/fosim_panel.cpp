@@ -5,16 +5,16 @@
 #include <QSlider>
 
 #include "app/fosim.h"
-#include "app/text_codec.h"
 #include "display/data_path_view.h"
 #include "display/fonts.h"
 #include "display/gate_button.h"
 #include "display/neumann_panel.h"
 #include "display/radio_group.h"
 #include "display/ram_grid_view.h"
-#include "display/store_grid_view.h"
 #include "display/register_field.h"
 #include "display/shape.h"
+#include "display/store_grid_view.h"
+#include "display/text_codec.h"
 
 namespace dp = zk::display;
 
@@ -87,9 +87,9 @@ void TFoSim::buildRegions() {
     showOwnTexts();
 
     // The grids name themselves.
-    GrMps = Named(new StoreGridView(core_, client), "GrMps");
+    GrMps = Named(new StoreGridView(core_.store, client), "GrMps");
     GrMps->setGeometry(Rect(designed.grMps));
-    GrRam = Named(new RamGridView(core_, client), "GrRam");
+    GrRam = Named(new RamGridView(core_.ram, client), "GrRam");
     GrRam->setGeometry(Rect(designed.grRam));
 
     PaMain = Named(new QWidget(client), "PaMain");
@@ -100,7 +100,7 @@ void TFoSim::buildRegions() {
 
 void TFoSim::buildPanel() {
     // The drawing surface lies beneath every other control of the panel.
-    Bx = new DataPathView(core_, PaMain);
+    Bx = new DataPathView(core_.machine, core_.display, PaMain);
     Bx->setObjectName("Bx");
     Bx->setGeometry(PaMain->rect());
     buildRegisters();
@@ -141,7 +141,7 @@ void TFoSim::buildRegisters() {
     using Role = WindowTexts::Role;
     const QFont fieldFont = DesignFont("System", 16, true);
     const auto makeField = [&](int reg, const char* name, QWidget* parent, const dp::Bounds& b) {
-        auto* f = Named(new RegisterField(core_, reg, parent), name);
+        auto* f = Named(new RegisterField(core_.fields, reg, parent), name);
         texts_.Set(f, Role::AccessibleName, hints[reg]);
         texts_.Set(f, Role::Hint, hints[reg]);
         f->setFont(fieldFont);
@@ -218,7 +218,7 @@ void TFoSim::buildSelectors() {
     RaRam = group("RaRam", dp::panel::RaRam);
     connect(RaTor, &RadioGroup::itemClicked, this, [this](int i) { core_.run.SelectRaTor(i); });
     connect(RaTakt, &RadioGroup::itemClicked, this, [this](int i) { core_.run.SelectRaTakt(i); });
-    connect(RaRam, &RadioGroup::itemClicked, this, [this](int i) { core_.SelectRaRam(i); });
+    connect(RaRam, &RadioGroup::itemClicked, this, [this](int i) { core_.ram.SelectRaRam(i); });
 
     // The buttons' captions, hints and names come from the core.
     BuTakt = Named(new QPushButton(PaMain), "BuTakt");

@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
-#include "app/text_codec.h"
+#include "display/text_codec.h"
 #include "display/ui_text.h"
 #include "files/help_file.h"
 

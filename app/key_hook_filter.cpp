@@ -5,7 +5,7 @@
 #include <QToolTip>
 #include <QWidget>
 
-#include "machine/simulator.h"
+#include "shell/simulator.h"
 
 int VirtualKey(const QKeyEvent& event) {
     const int key = event.key();
@@ -38,6 +38,17 @@ bool IsStrictAncestor(const QObject* ancestor, const QObject* of) {
     return false;
 }
 
+zk::KeyMessage Message(const QKeyEvent& key, zk::KeyEventKind kind) {
+    zk::KeyMessage message;
+    message.kind = kind;
+    message.key = VirtualKey(key);
+    // The Alt state when the key came; AltGr counts as Control with Alt.
+    message.altHeld = (key.modifiers() & (Qt::AltModifier | Qt::GroupSwitchModifier)) != 0;
+    message.ctrlHeld = (key.modifiers() & Qt::ControlModifier) != 0;
+    message.mpsGridHasFocus = InStoreGrid(QApplication::focusWidget());
+    return message;
+}
+
 }  // namespace
 
 KeyHookFilter::KeyHookFilter(zk::Simulator& core, QWidget* mainWindow)
@@ -45,8 +56,18 @@ KeyHookFilter::KeyHookFilter(zk::Simulator& core, QWidget* mainWindow)
 
 bool KeyHookFilter::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (type == QEvent::ToolTip && !core_.HintsShown) {
+    if (type == QEvent::ToolTip && !core_.HintsShown()) {
         QToolTip::hideText();
+        return true;
+    }
+    if (type == QEvent::ShortcutOverride) {
+        // A key the hook takes is not a shortcut of the focused control (the
+        // undo of a text field) nor of the menu: it comes to the hook as a
+        // key press.
+        if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != mainWindow_) return false;
+        if (!zk::KeyHook::IsStepBackKey(Message(static_cast<const QKeyEvent&>(*event), zk::KeyEventKind::Down)))
+            return false;
+        event->accept();
         return true;
     }
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
@@ -62,13 +83,9 @@ bool KeyHookFilter::eventFilter(QObject* watched, QEvent* event) {
     lastKey_ = key.key();
     lastTarget_ = watched;
 
-    zk::KeyMessage message;
-    message.kind = type == QEvent::KeyPress ? zk::KeyEventKind::Down : zk::KeyEventKind::Up;
-    message.key = VirtualKey(key);
-    // The Alt state when the key came; AltGr counts as Control with Alt.
-    message.altHeld = (key.modifiers() & (Qt::AltModifier | Qt::GroupSwitchModifier)) != 0;
-    message.mpsGridHasFocus = InStoreGrid(QApplication::focusWidget());
+    const zk::KeyMessage message =
+        Message(key, type == QEvent::KeyPress ? zk::KeyEventKind::Down : zk::KeyEventKind::Up);
     if (static_cast<QWidget*>(watched)->window() != mainWindow_ && message.kind == zk::KeyEventKind::Down)
         return false;
-    return core_.OnAppMessage(message);
+    return core_.keys.OnAppMessage(message);
 }

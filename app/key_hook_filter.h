@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QPointer>
 
-#include "machine/key_message.h"
+#include "shell/key_message.h"
 
 class QKeyEvent;
 class QWidget;

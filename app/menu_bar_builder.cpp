@@ -53,6 +53,11 @@ MenuBarActions::MenuBarActions(QMenuBar* bar, std::function<void(zk::MenuCommand
     }
 }
 
+void MenuBarActions::ShowEnabled(bool canStepBack) {
+    for (auto it = actions_.begin(); it != actions_.end(); ++it)
+        it.value()->setEnabled(zk::MenuEnabled(canStepBack, static_cast<zk::MenuCommand>(it.key())));
+}
+
 void MenuBarActions::ShowChecks(const zk::SettingsMenu& menu) {
     for (auto it = actions_.begin(); it != actions_.end(); ++it) {
         const auto check = zk::MenuCheck(menu, static_cast<zk::MenuCommand>(it.key()));

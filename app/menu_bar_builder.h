@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "machine/controls.h"
-#include "machine/menu_bar.h"
+#include "shell/menu_bar.h"
 
 class QMenuBar;
 
@@ -21,6 +21,8 @@ public:
 
     // Puts the check marks of "&Einstellungen" as the core holds them.
     void ShowChecks(const zk::SettingsMenu& menu);
+    // Enables the items that can be chosen now.
+    void ShowEnabled(bool canStepBack);
     // The check mark of "English".
     void ShowLanguage(bool english);
     // Every caption in the language now installed.

@@ -6,7 +6,7 @@
 #include <QPrinter>
 #include <stdexcept>
 
-#include "app/text_codec.h"
+#include "display/text_codec.h"
 
 QFont PrinterFont(const QFont& gridFont) {
     QFont font = gridFont;

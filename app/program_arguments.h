@@ -5,7 +5,7 @@
 // toolkit's own options (-reverse, -style, -qwindowtitle, ...).
 #include <array>
 
-#include "machine/start_settings.h"
+#include "shell/start_settings.h"
 
 struct ProgramArguments {
     ProgramArguments(int argc, char* argv[]);

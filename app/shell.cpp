@@ -11,7 +11,7 @@
 #include "app/print_list.h"
 #include "display/widget_picture.h"
 #include "files/picture_format.h"
-#include "machine/simulator.h"
+#include "shell/simulator.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ Shell::Shell(QMainWindow& window, zk::Simulator& core)
 }
 
 void Shell::Started() {
-    Dialogs.SetDirectories(core_.FileDialogDirs);
+    Dialogs.SetDirectories(core_.FileDialogDirs());
     ControlsChanged();
 }
 
@@ -48,7 +48,10 @@ QPrinter& Shell::Printer() {
     return *printer_;
 }
 
-void Shell::ControlsChanged() { menu_->ShowChecks(core_.Menu); }
+void Shell::ControlsChanged() {
+    menu_->ShowChecks(core_.Menu());
+    menu_->ShowEnabled(core_.CanStepBack());
+}
 
 void Shell::Retranslate() {
     menu_->Retranslate();
@@ -62,23 +65,26 @@ void Shell::Run(zk::MenuCommand command) {
 void Shell::RunCommand(zk::MenuCommand command) {
     using zk::MenuCommand;
     switch (command) {
-        case MenuCommand::LoadRam: core_.MeLoadRamClick(Dialogs); break;
-        case MenuCommand::LoadMps: core_.MeLoadMpsClick(Dialogs); break;
-        case MenuCommand::SaveRam: core_.MeSaveRamClick(Dialogs); break;
-        case MenuCommand::SaveMps: core_.MeSaveMpsClick(Dialogs); break;
-        case MenuCommand::PrnRam: Print(core_.GetRamList(core_.RamAsmView ? 1 : 0), core_.RamFileName); break;
-        case MenuCommand::PrnMps: Print(core_.GetMpsList(), core_.MpsFileName); break;
-        case MenuCommand::ClrRam: core_.MeClrRamClick(); break;
-        case MenuCommand::ClrMps: core_.MeClrMpsClick(); break;
+        case MenuCommand::LoadRam: core_.files.MeLoadRamClick(Dialogs); break;
+        case MenuCommand::LoadMps: core_.files.MeLoadMpsClick(Dialogs); break;
+        case MenuCommand::SaveRam: core_.files.MeSaveRamClick(Dialogs); break;
+        case MenuCommand::SaveMps: core_.files.MeSaveMpsClick(Dialogs); break;
+        case MenuCommand::PrnRam:
+            Print(core_.files.GetRamList(core_.ram.RamAsmView ? 1 : 0), core_.files.RamFileName);
+            break;
+        case MenuCommand::PrnMps: Print(core_.files.GetMpsList(), core_.files.MpsFileName); break;
+        case MenuCommand::ClrRam: core_.ram.MeClrRamClick(); break;
+        case MenuCommand::ClrMps: core_.store.MeClrMpsClick(); break;
         case MenuCommand::SavePicture: SavePicture(); break;
         case MenuCommand::Ende: window_.close(); break;
-        case MenuCommand::Bus8: core_.MeBus_8Click(); break;
+        case MenuCommand::Bus8: core_.display.MeBus_8Click(); break;
         case MenuCommand::Hints: core_.MeHintsClick(); break;
         case MenuCommand::Konfl: core_.gates.MeKonflClick(); break;
-        case MenuCommand::Pfeil: core_.MePfeilClick(); break;
-        case MenuCommand::TorKz: core_.MeTorKzClick(); break;
+        case MenuCommand::Pfeil: core_.display.MePfeilClick(); break;
+        case MenuCommand::TorKz: core_.store.MeTorKzClick(); break;
         case MenuCommand::ClrReg: core_.run.MeClrRegClick(); break;
-        case MenuCommand::ClrBreaks: core_.MeClrBreaksClick(); break;
+        case MenuCommand::StepBack: core_.run.MeZurueckClick(); break;
+        case MenuCommand::ClrBreaks: core_.run.MeClrBreaksClick(); break;
         case MenuCommand::Info: ShowInfo(&window_); break;
         case MenuCommand::Hilf: ShowHelp(&window_, HelpFileFor(HelpLanguage)); break;
     }
@@ -89,7 +95,7 @@ void Shell::SavePicture() {
     auto* panel = window_.findChild<QWidget*>(QStringLiteral("PaMain"));
     if (!panel) return;
     const QString title = window_.windowTitle();
-    zk::SavePictureCommand(core_, Dialogs, [&](const std::string& path, zk::PictureFormat format) {
+    zk::SavePictureCommand(core_.files, Dialogs, [&](const std::string& path, zk::PictureFormat format) {
         SaveWidgetPicture(*panel, path, format, title);
     });
 }

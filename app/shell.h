@@ -11,7 +11,7 @@
 #include "app/key_hook_filter.h"
 #include "app/language.h"
 #include "app/menu_bar_builder.h"
-#include "machine/menu_bar.h"
+#include "shell/menu_bar.h"
 
 class QMainWindow;
 class QPrinter;

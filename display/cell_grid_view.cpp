@@ -10,15 +10,13 @@
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 
-#include "app/text_codec.h"
 #include "display/fonts.h"
 #include "display/grid_cell_delegate.h"
 #include "display/grid_header_view.h"
 #include "display/grid_table_model.h"
-#include "machine/simulator.h"
+#include "display/text_codec.h"
 
-CellGridView::CellGridView(zk::Simulator& core, zk::GridId grid, QWidget* parent)
-    : QTableView(parent), core_(core), grid_(grid) {
+CellGridView::CellGridView(QWidget* parent) : QTableView(parent) {
     setFont(DesignFont(QStringLiteral("Courier New"), FontPixels, true));
 
     setHorizontalHeader(new GridHeaderView(Qt::Horizontal, *this));
@@ -128,7 +126,7 @@ void CellGridView::editorChanged() {
 void CellGridView::editCell(int col, int row, const QString& text) {
     ensureEntered(false);
     const QByteArray utf8 = text.toUtf8();
-    core_.EditCellUtf8(grid_, col, row, std::string_view(utf8.constData(), utf8.size()));
+    editCellUtf8(col, row, std::string_view(utf8.constData(), utf8.size()));
 }
 
 QLineEdit* CellGridView::openEditor() const {

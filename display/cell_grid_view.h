@@ -14,9 +14,6 @@
 #include "editors/cell_editor.h"
 #include "machine/host.h"
 
-namespace zk {
-class Simulator;
-}
 class GridTableModel;
 class GridCellDelegate;
 class QLineEdit;
@@ -55,12 +52,13 @@ public:
     bool gridFocused() const { return focused_; }
 
 protected:
-    CellGridView(zk::Simulator& core, zk::GridId grid, QWidget* parent);
+    explicit CellGridView(QWidget* parent);
     ~CellGridView() override;
     // Called by the derived constructor, once the grid can be read.
     void initialise();
 
-    zk::Simulator& core() const { return core_; }
+    // The core's edit rule for the cell editor's text, as UTF-8.
+    virtual void editCellUtf8(int col, int row, std::string_view utf8) = 0;
     virtual const zk::CellEditor& coreEditor() const = 0;
     virtual zk::GridCursor coreCurrent() const = 0;
     virtual void selectCell(int col, int row) = 0;
@@ -100,8 +98,6 @@ private:
     QModelIndex indexOf(zk::GridCursor cell) const;
     void paintCorner(QWidget* corner);
 
-    zk::Simulator& core_;
-    zk::GridId grid_;
     GridTableModel* model_ = nullptr;
     GridCellDelegate* delegate_ = nullptr;
     QWidget* corner_ = nullptr;

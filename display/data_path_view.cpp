@@ -4,12 +4,13 @@
 #include <QPainter>
 #include <QPolygon>
 
-#include "machine/simulator.h"
+#include "display/data_path_settings.h"
+#include "machine/machine.h"
 
 namespace dp = zk::display;
 
-DataPathView::DataPathView(const zk::Simulator& core, QWidget* parent)
-    : QWidget(parent), core_(core) {
+DataPathView::DataPathView(const zk::Machine& machine, const zk::DataPathSettings& settings, QWidget* parent)
+    : QWidget(parent), machine_(machine), settings_(settings) {
     setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
@@ -27,8 +28,8 @@ void DataPathView::BxPaint() {
 
 void DataPathView::DrawGatePath(int gate, bool active) {
     if (image_.isNull()) return;
-    const int value = dp::GatePathValue(gate, core_.machine.Regs);
-    auto strokes = dp::GatePathStrokes(gate, active, value, core_.BusLines, !core_.Menu.pfeil, points_);
+    const int value = dp::GatePathValue(gate, machine_.Regs);
+    auto strokes = dp::GatePathStrokes(gate, active, value, settings_.BusLines, !settings_.Pfeil, points_);
     QPainter p(&image_);
     paintStrokes(p, strokes);
     std::erase_if(drawn_, [gate](const GateDrawing& d) { return d.gate == gate; });
@@ -52,7 +53,7 @@ void DataPathView::paintStrokes(QPainter& p, const std::vector<dp::Stroke>& stro
 
 void DataPathView::drawTransfers(int firstGate, bool active) {
     for (int g = firstGate; g < zk::GateCount; g += 2)
-        if (core_.machine.GateOpen[g]) DrawGatePath(g, active);
+        if (machine_.GateOpen[g]) DrawGatePath(g, active);
 }
 
 void DataPathView::DrawEvenTransfers(bool active) { drawTransfers(0, active); }

@@ -10,13 +10,14 @@
 #include "display/data_path_geometry.h"
 
 namespace zk {
-class Simulator;
+class Machine;
+class DataPathSettings;
 }
 
 class DataPathView : public QWidget {
     Q_OBJECT
 public:
-    DataPathView(const zk::Simulator& core, QWidget* parent);
+    DataPathView(const zk::Machine& machine, const zk::DataPathSettings& settings, QWidget* parent);
 
     void setPoints(const zk::display::DataPathPoints& points);
     const QImage& image() const { return image_; }
@@ -39,7 +40,8 @@ private:
     void drawTransfers(int firstGate, bool active);
     static void paintStrokes(QPainter& p, const std::vector<zk::display::Stroke>& strokes);
 
-    const zk::Simulator& core_;
+    const zk::Machine& machine_;
+    const zk::DataPathSettings& settings_;
     zk::display::DataPathPoints points_{};
     QImage image_;
     // The latest drawing of each gate, oldest first: a vector picture (SVG)

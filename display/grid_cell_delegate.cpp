@@ -5,10 +5,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include "app/text_codec.h"
-#include "display/cell_grid_view.h"
 #include "display/cell_colours.h"
+#include "display/cell_grid_view.h"
 #include "display/draw_cell_text.h"
+#include "display/text_codec.h"
 
 GridCellDelegate::GridCellDelegate(CellGridView& grid, QObject* parent)
     : QStyledItemDelegate(parent), grid_(grid) {}

@@ -1,8 +1,8 @@
 #include "display/grid_header_view.h"
+#include "display/text_codec.h"
 
 #include <QPainter>
 
-#include "app/text_codec.h"
 #include "display/cell_colours.h"
 #include "display/cell_grid_view.h"
 #include "display/draw_cell_text.h"

@@ -1,6 +1,6 @@
 #include "display/grid_table_model.h"
+#include "display/text_codec.h"
 
-#include "app/text_codec.h"
 #include "display/cell_grid_view.h"
 #include "display/ui_text.h"
 

@@ -3,11 +3,12 @@
 // of the core's RAM grid model. Its cell editor is shown permanently while the
 // grid has the focus; its current cell is the RAM cursor.
 #include "display/cell_grid_view.h"
+#include "editors/ram_editor.h"
 
 class RamGridView : public CellGridView {
     Q_OBJECT
 public:
-    RamGridView(zk::Simulator& core, QWidget* parent);
+    RamGridView(zk::RamEditor& ram, QWidget* parent);
 
     int gridColCount() const override;
     int gridRowCount() const override;
@@ -18,6 +19,7 @@ public:
     std::string cellText(int col, int row) const override;
 
 protected:
+    void editCellUtf8(int col, int row, std::string_view utf8) override;
     void showTexts() override;
     const zk::CellEditor& coreEditor() const override;
     zk::GridCursor coreCurrent() const override;
@@ -27,4 +29,7 @@ protected:
     void labelClicked(int gridRow) override;
     Qt::ScrollBarPolicy horizontalBar() const override;
     Qt::ScrollBarPolicy verticalBar() const override;
+
+private:
+    zk::RamEditor& ram_;
 };

@@ -4,13 +4,13 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
-#include "app/text_codec.h"
+#include "display/text_codec.h"
 #include "machine/cp1252.h"
-#include "machine/simulator.h"
+#include "machine/register_fields.h"
 
-RegisterField::RegisterField(zk::Simulator& core, int reg, QWidget* parent)
-    : QLineEdit(parent), core_(core), reg_(reg) {
-    const zk::EditFieldState& f = core_.fields.RegFields[reg];
+RegisterField::RegisterField(zk::RegisterFields& fields, int reg, QWidget* parent)
+    : QLineEdit(parent), fields_(fields), reg_(reg) {
+    const zk::EditFieldState& f = fields_.RegFields[reg];
     setMaxLength(f.maxLength);
     setReadOnly(f.readOnly);
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -19,13 +19,13 @@ RegisterField::RegisterField(zk::Simulator& core, int reg, QWidget* parent)
     connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
         std::string bytes;
         zk::Utf8ToCp1252(text.toStdString(), bytes, '?');  // '?' is refused as bad input
-        core_.fields.EdRegTyped(reg_, bytes);
+        fields_.EdRegTyped(reg_, bytes);
         showText();  // the core may have kept an older text (read-only field)
     });
 }
 
 void RegisterField::showText() {
-    const QString text = FromCp1252(core_.fields.RegFields[reg_].text);
+    const QString text = FromCp1252(fields_.RegFields[reg_].text);
     if (this->text() == text) return;
     const QSignalBlocker block(this);
     const int caret = cursorPosition();
@@ -38,7 +38,7 @@ void RegisterField::requestSelection() {
 }
 
 void RegisterField::applySelection() {
-    const zk::EditFieldState& f = core_.fields.RegFields[reg_];
+    const zk::EditFieldState& f = fields_.RegFields[reg_];
     const QSignalBlocker block(this);
     if (f.selLength > 0)
         setSelection(f.selStart, f.selLength);
@@ -54,10 +54,10 @@ static bool MovesInsideWindow(Qt::FocusReason reason) {
 
 void RegisterField::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    if (MovesInsideWindow(event->reason())) core_.fields.EdRegEnter(reg_);
+    if (MovesInsideWindow(event->reason())) fields_.EdRegEnter(reg_);
 }
 
 void RegisterField::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    if (MovesInsideWindow(event->reason())) core_.fields.EdRegExit(reg_);
+    if (MovesInsideWindow(event->reason())) fields_.EdRegExit(reg_);
 }

@@ -4,13 +4,13 @@
 #include <QLineEdit>
 
 namespace zk {
-class Simulator;
+class RegisterFields;
 }
 
 class RegisterField : public QLineEdit {
     Q_OBJECT
 public:
-    RegisterField(zk::Simulator& core, int reg, QWidget* parent);
+    RegisterField(zk::RegisterFields& fields, int reg, QWidget* parent);
     int reg() const { return reg_; }
     // The core changed the field's text.
     void showText();
@@ -24,6 +24,6 @@ protected:
 private:
     void applySelection();
 
-    zk::Simulator& core_;
+    zk::RegisterFields& fields_;
     int reg_;
 };

@@ -3,12 +3,10 @@
 #include <QMouseEvent>
 
 #include "display/ui_text.h"
-#include "machine/simulator.h"
 
 using Mps = zk::MpsGridModel;
 
-StoreGridView::StoreGridView(zk::Simulator& core, QWidget* parent)
-    : CellGridView(core, zk::GridId::Mps, parent) {
+StoreGridView::StoreGridView(zk::StoreEditor& store, QWidget* parent) : CellGridView(parent), store_(store) {
     showTexts();
     initialise();
 }
@@ -25,21 +23,23 @@ int StoreGridView::gridRowHeight() const { return Mps::RowHeight; }
 int StoreGridView::gridLineWidth() const { return Mps::GridLineWidth; }
 
 zk::CellDrawing StoreGridView::drawCell(int col, int row) const {
-    return core().GrMpsDrawCell(col, row);
+    return store_.GrMpsDrawCell(col, row);
 }
 
-std::string StoreGridView::cellText(int col, int row) const { return core().MpsCellText(col, row); }
+std::string StoreGridView::cellText(int col, int row) const { return store_.MpsCellText(col, row); }
 
-const zk::CellEditor& StoreGridView::coreEditor() const { return core().GrMps.Editor; }
-zk::GridCursor StoreGridView::coreCurrent() const { return core().GrMps.Current; }
-void StoreGridView::selectCell(int col, int row) { core().GrMpsSelectCell(col, row); }
-void StoreGridView::enterGrid() { core().GrMpsEnter(); }
-void StoreGridView::exitGrid() { core().GrMpsExit(); }
-void StoreGridView::labelClicked(int gridRow) { core().GrMpsLabelClick(gridRow); }
-bool StoreGridView::coreEntered() const { return core().MpsGridFocused; }
+void StoreGridView::editCellUtf8(int col, int row, std::string_view utf8) { store_.EditCellUtf8(col, row, utf8); }
+
+const zk::CellEditor& StoreGridView::coreEditor() const { return store_.GrMps.Editor; }
+zk::GridCursor StoreGridView::coreCurrent() const { return store_.GrMps.Current; }
+void StoreGridView::selectCell(int col, int row) { store_.GrMpsSelectCell(col, row); }
+void StoreGridView::enterGrid() { store_.GrMpsEnter(); }
+void StoreGridView::exitGrid() { store_.GrMpsExit(); }
+void StoreGridView::labelClicked(int gridRow) { store_.GrMpsLabelClick(gridRow); }
+bool StoreGridView::coreEntered() const { return store_.MpsGridFocused; }
 
 bool StoreGridView::editorDoubleClicked() {
-    core().GrMpsDblClick();
+    store_.GrMpsDblClick();
     return true;
 }
 
@@ -57,7 +57,7 @@ void StoreGridView::mouseDoubleClickEvent(QMouseEvent* event) {
         return;
     }
     CellGridView::mouseDoubleClickEvent(event);
-    if (event->button() == Qt::LeftButton) core().GrMpsDblClick();
+    if (event->button() == Qt::LeftButton) store_.GrMpsDblClick();
 }
 
 void StoreGridView::rightButtonDown(const QPoint& viewportPos) {
@@ -66,5 +66,5 @@ void StoreGridView::rightButtonDown(const QPoint& viewportPos) {
     setFocus(Qt::MouseFocusReason);
     ensureEntered(true);
     const zk::GridCursor cell = cellAt(viewportPos);
-    core().GrMpsMouseDown(true, cell.col, cell.row);
+    store_.GrMpsMouseDown(true, cell.col, cell.row);
 }

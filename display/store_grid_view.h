@@ -4,11 +4,12 @@
 // the grid selects automatic gate control, leaving it normalises the
 // follow-up addresses (both in the core).
 #include "display/cell_grid_view.h"
+#include "editors/store_editor.h"
 
 class StoreGridView : public CellGridView {
     Q_OBJECT
 public:
-    StoreGridView(zk::Simulator& core, QWidget* parent);
+    StoreGridView(zk::StoreEditor& store, QWidget* parent);
 
     int gridColCount() const override;
     int gridRowCount() const override;
@@ -20,6 +21,7 @@ public:
     bool editorDoubleClicked() override;
 
 protected:
+    void editCellUtf8(int col, int row, std::string_view utf8) override;
     void showTexts() override;
     const zk::CellEditor& coreEditor() const override;
     zk::GridCursor coreCurrent() const override;
@@ -36,4 +38,6 @@ protected:
 
 private:
     void rightButtonDown(const QPoint& viewportPos);
+
+    zk::StoreEditor& store_;
 };

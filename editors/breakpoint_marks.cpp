@@ -1,36 +1,31 @@
-// Setting and removing breakpoints: by a click on a label cell of either grid
-// and by the menu; each mark is drawn in its cell at once.
-#include "machine/simulator.h"
+// Setting and removing breakpoints by a click on a label cell of either grid;
+// each mark is drawn in its cell at once. The marks themselves are the run
+// control's, which clears them by the menu.
+#include "editors/ram_editor.h"
+#include "editors/store_editor.h"
 
 namespace zk {
 
-void Simulator::ToggleRowBreak(int row) {
+void StoreEditor::ToggleRowBreak(int row) {
     if (row < 0 || row > 255) return;
-    run.Breaks.rows.flip(row);
+    run_.Breaks.rows.flip(row);
     host_.cellChanged(GridId::Mps, 0, row + 1);
 }
 
-void Simulator::ToggleAddressBreak(int address) {
+void StoreEditor::GrMpsLabelClick(int gridRow) {
+    if (gridRow >= 1 && gridRow <= 256) ToggleRowBreak(gridRow - 1);
+}
+
+void RamEditor::ToggleAddressBreak(int address) {
     if (address < 0 || address > 255) return;
-    run.Breaks.addresses.flip(address);
+    run_.Breaks.addresses.flip(address);
     if (GrRam.AsmLayout())
         host_.cellChanged(GridId::Ram, 0, address / 2 + 1);
     else
         host_.cellChanged(GridId::Ram, address / 16 + 1, address % 16 + 1);
 }
 
-void Simulator::MeClrBreaksClick() {
-    const bool rows = run.Breaks.rows.any(), addresses = run.Breaks.addresses.any();
-    run.Breaks = {};
-    if (rows) host_.gridChanged(GridId::Mps);
-    if (addresses) host_.gridChanged(GridId::Ram);
-}
-
-void Simulator::GrMpsLabelClick(int gridRow) {
-    if (gridRow >= 1 && gridRow <= 256) ToggleRowBreak(gridRow - 1);
-}
-
-void Simulator::GrRamLabelClick(int gridRow) {
+void RamEditor::GrRamLabelClick(int gridRow) {
     if (GrRam.AsmLayout() && gridRow >= 1 && gridRow < GrRam.RowCount) ToggleAddressBreak(2 * (gridRow - 1));
 }
 

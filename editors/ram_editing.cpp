@@ -1,8 +1,9 @@
 // Editing the RAM grid: byte cells checked at every keystroke, the free text
 // of the "Befehl" column, the current cell and the permanent cell editor.
+#include "editors/ram_editor.h"
+#include "editors/typed_text.h"
 #include "machine/hex.h"
 #include "machine/hex_input.h"
-#include "machine/simulator.h"
 #include "machine/texts.h"
 
 namespace zk {
@@ -20,7 +21,7 @@ void KeepTyped(CellEditor& editor, const std::string& text) {
 
 }  // namespace
 
-void Simulator::GrRamSetEditText(int col, int row, const std::string& typed) {
+void RamEditor::GrRamSetEditText(int col, int row, const std::string& typed) {
     if (!GrRam.IsBodyCell(col, row)) return;  // header row and label column are fixed
     if (RamAsmView && col == G::BefehlCol) {
         // Free text that stands until the line's text is next computed.
@@ -33,12 +34,13 @@ void Simulator::GrRamSetEditText(int col, int row, const std::string& typed) {
     // typed is refused as invalid input and removed. A bad character typed in
     // front of a digit leaves a text that is still not hexadecimal: it reads
     // as 00 and is drawn as 00 until the next keystroke.
+    TakeEditPoint({EditPlace::RamCell, col, row});
     std::string text = typed;
     std::string replacement;
     const bool rewritten = CheckHexCellInput(host_, typed, replacement);
     if (rewritten) text = replacement;
     // Stored without WriteRam's display, so the partial entry stays.
-    machine.EnterRam(RamCellAddress(col, row), HexToByte(text));
+    machine_.EnterRam(RamCellAddress(col, row), HexToByte(text));
     GrRam.SetCell(col, row, text);
     if (rewritten) {
         // The next keystroke starts a new value.
@@ -51,24 +53,39 @@ void Simulator::GrRamSetEditText(int col, int row, const std::string& typed) {
     if (RamAsmView) AsmLineText(row);
 }
 
-void Simulator::GrRamEnter() {
+void RamEditor::EditCellUtf8(int col, int row, std::string_view utf8) {
+    EditTypedText(host_, GridId::Ram, GrRam.Editor, RamAsmView && col == G::BefehlCol, utf8,
+                  [&](const std::string& text) { GrRamSetEditText(col, row, text); });
+}
+
+void RamEditor::GrRamEnter() {
+    EndEdit();
     GrRam.Editor.alwaysShown = true;
     const GridCursor cell = GrRam.Current;
     if (GrRam.IsBodyCell(cell.col, cell.row)) GrRam.Editor.Rewrite(GrRam.Cell(cell.col, cell.row));
     host_.editorChanged(GridId::Ram);
 }
 
-void Simulator::GrRamExit() {
+void RamEditor::GateControlChanging() {
+    if (GrRam.Editor.alwaysShown) {
+        GrRam.Editor.alwaysShown = false;
+        host_.editorChanged(GridId::Ram);
+    }
+}
+
+void RamEditor::GrRamExit() {
+    EndEdit();
     GrRam.Editor.alwaysShown = false;
     host_.editorChanged(GridId::Ram);
 }
 
 // Every body cell may become the current cell; the editor opens on it with
 // its text fully selected.
-void Simulator::GrRamSelectCell(int col, int row) {
+void RamEditor::GrRamSelectCell(int col, int row) {
     if (!GrRam.IsBodyCell(col, row)) return;
     const GridCursor cell{col, row};
     if (GrRam.Current != cell) {
+        EndEdit();
         GrRam.Current = cell;
         host_.currentCellChanged(GridId::Ram);
     }

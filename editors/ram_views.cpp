@@ -1,6 +1,6 @@
 // The two views of the RAM grid and switching between them.
+#include "editors/ram_editor.h"
 #include "machine/hex.h"
-#include "machine/simulator.h"
 
 namespace zk {
 
@@ -28,7 +28,7 @@ void FinishBuild(G& grid, Host& host) {
 }  // namespace
 
 // Puts every byte into the cell of the data view, whatever view is selected.
-void Simulator::ShowRamData() {
+void RamEditor::ShowRamData() {
     GrRam.ColCount = G::DataCols;
     GrRam.RowCount = G::DataRows;
     GrRam.ColWidths.fill(G::DefaultColWidth);
@@ -40,13 +40,13 @@ void Simulator::ShowRamData() {
         GrRam.SetCell(i + 1, 0, ByteToHex(i * 16));
         GrRam.SetCell(0, i + 1, ByteToHex(i));
     }
-    for (int a = 0; a < 256; ++a) GrRam.SetCell(a / 16 + 1, a % 16 + 1, ByteToHex(machine.Ram[a]));
+    for (int a = 0; a < 256; ++a) GrRam.SetCell(a / 16 + 1, a % 16 + 1, ByteToHex(machine_.Ram[a]));
     FinishBuild(GrRam, host_);
 }
 
 // Puts every byte into the cell of the assembler view, whatever view is
 // selected, and computes the assembler text of every line.
-void Simulator::ShowRamAsm() {
+void RamEditor::ShowRamAsm() {
     GrRam.ColCount = G::AsmCols;
     GrRam.RowCount = G::AsmRows;
     GrRam.ColWidths.fill(G::DefaultColWidth);
@@ -58,24 +58,24 @@ void Simulator::ShowRamAsm() {
     GrRam.SetCell(G::OpCol, 0, "OP");
     GrRam.SetCell(G::OperandCol, 0, "nn");
     GrRam.SetCell(G::BefehlCol, 0, "Befehl");
-    for (int a = 0; a < 256; ++a) GrRam.SetCell(a % 2 + 1, a / 2 + 1, ByteToHex(machine.Ram[a]));
+    for (int a = 0; a < 256; ++a) GrRam.SetCell(a % 2 + 1, a / 2 + 1, ByteToHex(machine_.Ram[a]));
     for (int r = 1; r < G::AsmRows; ++r) {
         GrRam.SetCell(0, r, ByteToHex(2 * (r - 1)));
         GrRam.SetCell(G::BefehlCol, r,
                       AsmText(GrRam.Cell(G::OpCol, r), GrRam.Cell(G::OperandCol, r),
-                              machine.Mps));
+                              machine_.Mps));
     }
     FinishBuild(GrRam, host_);
 }
 
-void Simulator::ShowRamView() {
+void RamEditor::ShowRamView() {
     if (RamAsmView)
         ShowRamAsm();
     else
         ShowRamData();
 }
 
-void Simulator::RaRamClick() {
+void RamEditor::RaRamClick() {
     const GridCursor cur = GrRam.Current;
     int address = 0;
     if (RamAsmView && cur.col == G::BefehlCol && GrRam.IsBodyCell(cur.col, cur.row))
@@ -89,7 +89,7 @@ void Simulator::RaRamClick() {
     GrRamSelectCell(cell.col, cell.row);
 }
 
-void Simulator::SelectRaRam(int item) {
+void RamEditor::SelectRaRam(int item) {
     if (RaRam.itemIndex == item) return;
     RaRam.itemIndex = item;
     host_.controlsChanged();

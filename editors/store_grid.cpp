@@ -3,14 +3,18 @@
 // Rows are inserted and deleted in store_rows.cpp; the editing rules, toggling,
 // focus and the Windows-1252 check of typed text are in store_editing.cpp and
 // typed_text.cpp.
+#include "editors/store_editor.h"
 #include "machine/hex.h"
-#include "machine/simulator.h"
 
 namespace zk {
 
-void Simulator::ClearMps() { machine.ClearStore(); }
+StoreEditor::StoreEditor(Machine& machine, GatePanel& gates, RunControl& run, MachineObserver& observer,
+                         Host& host)
+    : machine_(machine), gates_(gates), run_(run), observer_(observer), host_(host) {}
 
-void Simulator::ShowClearedStore() {
+void StoreEditor::ClearMps() { machine_.ClearStore(); }
+
+void StoreEditor::ShowClearedStore() {
     // The layout (columns, widths, header texts) is constant: MpsGridModel.
     const GridCursor first{MpsGridModel::CommentCol, 1};
     const bool moved = !(GrMps.Current == first);
@@ -19,18 +23,18 @@ void Simulator::ShowClearedStore() {
         GrMps.Label[r] = ByteToHex(r);
         for (int g = 0; g < GateCount; ++g) ShowGateMark(g, r, false);
     }
-    GrMps.Editor.Rewrite(machine.Mps[0].Comment);
+    GrMps.Editor.Rewrite(machine_.Mps[0].Comment);
     if (moved) host_.currentCellChanged(GridId::Mps);
     host_.editorChanged(GridId::Mps);
     host_.gridChanged(GridId::Mps);
 }
 
-void Simulator::ShowGateMark(int gate, int row, bool set) {
-    GrMps.Mark[row][gate] = set ? (Menu.torKz ? GateDigit(gate) : 'X') : '\0';
+void StoreEditor::ShowGateMark(int gate, int row, bool set) {
+    GrMps.Mark[row][gate] = set ? (TorKz ? GateDigit(gate) : 'X') : '\0';
     MpsCellWritten(gate + MpsGridModel::FirstGateCol, row + 1);
 }
 
-void Simulator::MpsCellWritten(int col, int row) {
+void StoreEditor::MpsCellWritten(int col, int row) {
     host_.cellChanged(GridId::Mps, col, row);
     if (GrMps.Current.col != col || GrMps.Current.row != row) return;
     // Rewriting the text of the cell being edited shows the new text fully
@@ -39,7 +43,7 @@ void Simulator::MpsCellWritten(int col, int row) {
     host_.editorChanged(GridId::Mps);
 }
 
-void Simulator::SetMpsCurrentRow(int gridRow) {
+void StoreEditor::SetMpsCurrentRow(int gridRow) {
     if (gridRow < 1) gridRow = 1;  // a follow-up that wrapped past FF continues at row 00
     if (GrMps.Current.row == gridRow) return;
     GrMps.Current.row = gridRow;
@@ -49,16 +53,17 @@ void Simulator::SetMpsCurrentRow(int gridRow) {
     host_.editorChanged(GridId::Mps);
 }
 
-void Simulator::GrMpsSelectCell(int col, int row) {
+void StoreEditor::GrMpsSelectCell(int col, int row) {
     const GridCursor cell{col, row};
     if (GrMps.Current == cell) return;
+    EndEdit();
     GrMps.Current = cell;
     GrMps.Editor.Rewrite(MpsCellText(col, row));
     host_.currentCellChanged(GridId::Mps);
     host_.editorChanged(GridId::Mps);  // as the RAM grid does: the editor's text changed
 }
 
-std::string Simulator::MpsCellText(int col, int row) const {
+std::string StoreEditor::MpsCellText(int col, int row) const {
     if (col < 0 || col >= MpsGridModel::ColCount || row < 0 || row >= MpsGridModel::RowCount)
         return {};
     if (row == 0) {
@@ -69,45 +74,46 @@ std::string Simulator::MpsCellText(int col, int row) const {
     }
     const int r = row - 1;
     if (col == MpsGridModel::LabelCol) return GrMps.Label[r];
-    if (col == MpsGridModel::CommentCol) return machine.Mps[r].Comment;
-    if (col == MpsGridModel::FaCol) return machine.Mps[r].Fa();
+    if (col == MpsGridModel::CommentCol) return machine_.Mps[r].Comment;
+    if (col == MpsGridModel::FaCol) return machine_.Mps[r].Fa();
     const char m = GrMps.Mark[r][col - MpsGridModel::FirstGateCol];
     return m ? std::string(1, m) : std::string();
 }
 
-CellDrawing Simulator::GrMpsDrawCell(int col, int row) const {
+CellDrawing StoreEditor::GrMpsDrawCell(int col, int row) const {
     CellDrawing d;
     d.text = MpsCellText(col, row);
     // Gates worked by hand: every text of the grid, headers included, in silver.
-    d.silver = !machine.AutoGates;
+    d.silver = !machine_.AutoGates;
     if (col == MpsGridModel::CommentCol) {
         d.centred = false;
     } else if (col == MpsGridModel::FaCol && row >= 1) {
         // A follow-up address being typed ("", "a") is drawn as two digits.
         d.text = NormalizeHex(d.text);
     } else if (col == 0 && row >= 1) {
-        d.marked = run.Breaks.rows[row - 1];
+        d.marked = run_.Breaks.rows[row - 1];
     }
     return d;
 }
 
-void Simulator::MeClrMpsClick() {
+void StoreEditor::MeClrMpsClick() {
+    TakeEditPoint();
     // The focus goes to the grid, which is then cleared, and on to the gate
     // control selector; the grid's focus handlers run as the focus moves.
     if (!MpsGridFocused) GrMpsEnter();
     ClearMps();
     GrMpsExit();
-    run.SelectRaTor(1);
+    run_.SelectRaTor(1);
 }
 
-void Simulator::MeTorKzClick() {
-    Menu.torKz = !Menu.torKz;
+void StoreEditor::MeTorKzClick() {
+    TorKz = !TorKz;
     host_.controlsChanged();
     // Setting every set gate again rewrites its mark in the new style (and so
     // marks the store modified whenever any gate is set).
     for (int r = 0; r < 256; ++r)
         for (int g = 0; g < GateCount; ++g)
-            if (machine.MpsGate(g, r)) machine.SetMpsGate(g, r, true);
+            if (machine_.MpsGate(g, r)) machine_.SetMpsGate(g, r, true);
 }
 
 }  // namespace zk

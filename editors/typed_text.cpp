@@ -1,22 +1,12 @@
-// Text typed or pasted into a cell of either grid arrives as UTF-8; the core
-// keeps Windows-1252 bytes. In the free-text columns (the store's comments, the
-// RAM's "Befehl" texts) a character Windows-1252 cannot hold, or a control
-// character, is refused as invalid input: the message, then it is removed, and
-// what remains goes on to
-// the column's edit rule. In the other columns it stands in as one character
-// the column's own rule judges: a gate cell is marked by any one character, a
-// hex cell refuses it with the same message.
-#include <string>
+#include "editors/typed_text.h"
 
 #include "machine/cp1252.h"
-#include "machine/simulator.h"
 #include "machine/texts.h"
 
 namespace zk {
 
-void Simulator::EditCellUtf8(GridId grid, int col, int row, std::string_view utf8) {
-    const bool freeText = grid == GridId::Mps ? col == MpsGridModel::CommentCol
-                                              : RamAsmView && col == RamGridModel::BefehlCol;
+void EditTypedText(Host& host, GridId grid, CellEditor& editor, bool freeText, std::string_view utf8,
+                   const std::function<void(const std::string&)>& setEditText) {
     std::string text;
     bool complete = Utf8ToCp1252(utf8, text, freeText ? '\0' : '?');
     if (freeText) {
@@ -30,18 +20,14 @@ void Simulator::EditCellUtf8(GridId grid, int col, int row, std::string_view utf
         };
         if (std::erase_if(text, isControl) > 0) complete = false;
     }
-    if (!complete && freeText) host_.message(text::BadInput);
-    CellEditor& editor = grid == GridId::Mps ? GrMps.Editor : GrRam.Editor;
+    if (!complete && freeText) host.message(text::BadInput);
     editor.text = text;
-    if (grid == GridId::Mps)
-        GrMpsSetEditText(col, row, text);
-    else
-        GrRamSetEditText(col, row, text);
+    setEditText(text);
     if (complete || !freeText) return;
     // The editor still shows the refused character: it is rewritten with the
     // remaining text (or with what the edit rule made of it), fully selected.
     editor.Rewrite(editor.text);
-    host_.editorChanged(grid);
+    host.editorChanged(grid);
 }
 
 }  // namespace zk

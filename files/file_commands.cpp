@@ -3,42 +3,63 @@
 #include <filesystem>
 #include <system_error>
 
+#include "files/file_commands.h"
 #include "files/file_extensions.h"
-#include "machine/simulator.h"
 #include "machine/text_template.h"
 #include "machine/texts.h"
 
 namespace zk {
 
-void Simulator::LoadMpsFile(const std::string& path) {
-    // .mps is the record file; .mpd, any other extension or none is a listing.
-    if (ExtIndex(path, MpsExts) == 1)
-        LoadMpsBin(path);
-    else
-        LoadMpsTxt(path);
+FileCommands::FileCommands(Machine& machine, StoreEditor& store, RamEditor& ram, RunControl& run,
+                           MachineObserver& observer, Host& host)
+    : machine_(machine), store_(store), ram_(ram), run_(run), observer_(observer), host_(host) {}
+
+template <class Load>
+void FileCommands::LoadStartingHistory(Load load) {
+    // A load that fails before it changed anything keeps the history.
+    const Machine before = machine_;
+    try {
+        load();
+    } catch (...) {
+        if (!(machine_ == before)) observer_.fileLoaded();
+        throw;
+    }
+    observer_.fileLoaded();
+}
+
+void FileCommands::LoadMpsFile(const std::string& path) {
+    LoadStartingHistory([&] {
+        // .mps is the record file; .mpd, any other extension or none is a listing.
+        if (ExtIndex(path, MpsExts) == 1)
+            LoadMpsBin(path);
+        else
+            LoadMpsTxt(path);
+    });
     // The marks belong to the rows of the program that was there.
-    if (run.Breaks.rows.any()) {
-        run.Breaks.rows.reset();
+    if (run_.Breaks.rows.any()) {
+        run_.Breaks.rows.reset();
         host_.gridChanged(GridId::Mps);
     }
     RecordFile(MpsFileName, MpsModified, path);
 }
 
-void Simulator::LoadRamFile(const std::string& path) {
-    switch (ExtIndex(path, RamExts)) {
-        case 1: LoadRamTxt(path, 1); break;
-        case 2:
-        case 3: LoadRamBin(path); break;
-        default: LoadRamTxt(path, 0); break;  // .rad, any other extension or none
-    }
-    if (run.Breaks.addresses.any()) {
-        run.Breaks.addresses.reset();
+void FileCommands::LoadRamFile(const std::string& path) {
+    LoadStartingHistory([&] {
+        switch (ExtIndex(path, RamExts)) {
+            case 1: LoadRamTxt(path, 1); break;
+            case 2:
+            case 3: LoadRamBin(path); break;
+            default: LoadRamTxt(path, 0); break;  // .rad, any other extension or none
+        }
+    });
+    if (run_.Breaks.addresses.any()) {
+        run_.Breaks.addresses.reset();
         host_.gridChanged(GridId::Ram);
     }
     RecordFile(RamFileName, RamModified, path);
 }
 
-void Simulator::SaveMpsFile(const std::string& path) {
+void FileCommands::SaveMpsFile(const std::string& path) {
     if (ExtIndex(path, MpsExts) == 1)
         SaveMpsBin(path);
     else
@@ -46,7 +67,7 @@ void Simulator::SaveMpsFile(const std::string& path) {
     RecordFile(MpsFileName, MpsModified, path);
 }
 
-void Simulator::SaveRamFile(const std::string& path) {
+void FileCommands::SaveRamFile(const std::string& path) {
     switch (ExtIndex(path, RamExts)) {
         case 1: SaveRamTxt(path, 1); break;
         case 2: SaveRamBin(path, true); break;
@@ -56,18 +77,18 @@ void Simulator::SaveRamFile(const std::string& path) {
     RecordFile(RamFileName, RamModified, path);
 }
 
-void Simulator::RecordFile(std::string& fileName, bool& modified, const std::string& path) {
+void FileCommands::RecordFile(std::string& fileName, bool& modified, const std::string& path) {
     fileName = FileNameText(FileNamePart(path));
     UpdateTitle();
     modified = false;
 }
 
-void Simulator::UpdateTitle() {
+void FileCommands::UpdateTitle() {
     Caption = FillText(text::CaptionWithFiles, {MpsFileName, RamFileName});
     host_.captionChanged();
 }
 
-bool Simulator::ConfirmOverwrite(const std::string& path) {
+bool FileCommands::ConfirmOverwrite(const std::string& path) {
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return true;
     return host_.ask(FillText(text::OverwriteQuestion, {FileNameText(path)}));

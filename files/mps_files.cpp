@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 
+#include "files/file_commands.h"
 #include "files/file_error.h"
 #include "files/input_file.h"
 #include "files/listing_text.h"
@@ -9,7 +10,6 @@
 #include "files/safe_write.h"
 #include "files/text_lines.h"
 #include "machine/hex.h"
-#include "machine/simulator.h"
 
 namespace zk {
 
@@ -17,7 +17,7 @@ namespace {
 
 constexpr int Rows = 256;
 constexpr std::size_t RecordSize = 16;
-constexpr std::size_t MaxComment = MpsGridModel::MaxComment;
+constexpr std::size_t MaxComment = MpsRow::MaxComment;
 
 // Label in 3 columns, comment in 13, then a blank before each gate mark and
 // before the follow-up address: 51 characters.
@@ -37,60 +37,60 @@ std::string RowLine(std::string_view label, std::string_view comment,
 }
 
 // One row line of a listing into store row `row`, whatever label it carries.
-void ReadRowLine(Simulator& sim, int row, std::string_view line) {
-    sim.GrMps.Label[row] = std::string(Columns(line, 0, 2));
-    sim.machine.SetMpsComment(row, std::string(TrimBlanks(Columns(line, 3, MaxComment))));
+void ReadRowLine(Machine& machine, StoreEditor& store, int row, std::string_view line) {
+    store.GrMps.Label[row] = std::string(Columns(line, 0, 2));
+    machine.SetMpsComment(row, std::string(TrimBlanks(Columns(line, 3, MaxComment))));
     for (int g = 0; g < GateCount; ++g) {
         // A line that ends before a gate's column leaves the gate closed.
         const std::size_t col = 17 + 2 * static_cast<std::size_t>(g);
-        sim.machine.SetMpsGate(g, row, col < line.size() && line[col] != '.');
+        machine.SetMpsGate(g, row, col < line.size() && line[col] != '.');
     }
-    sim.machine.SetMpsFa(row, std::string(line.substr(line.size() - std::min<std::size_t>(2, line.size()))));
+    machine.SetMpsFa(row, std::string(line.substr(line.size() - std::min<std::size_t>(2, line.size()))));
 }
 
 }  // namespace
 
-std::vector<std::string> Simulator::GetMpsList() {
+std::vector<std::string> FileCommands::GetMpsList() {
     std::vector<std::string> lines = {"; Zelkotra-Programm-Speicher: " + MpsFileName, ";"};
     int last = Rows - 1;
-    while (last >= 0 && machine.Mps[last].Comment.empty() && machine.Mps[last].Gates == 0) --last;
+    while (last >= 0 && machine_.Mps[last].Comment.empty() && machine_.Mps[last].Gates == 0) --last;
 
     std::array<char, GateCount> marks{};
     for (int g = 0; g < GateCount; ++g) marks[g] = GateDigit(g);
     lines.push_back(RowLine("AD", "Befehl", marks, "FA"));
     for (int r = 0; r <= last; ++r) {
-        for (int g = 0; g < GateCount; ++g) marks[g] = GrMps.Mark[r][g] ? GrMps.Mark[r][g] : '.';
+        for (int g = 0; g < GateCount; ++g) marks[g] = store_.GrMps.Mark[r][g] ? store_.GrMps.Mark[r][g] : '.';
         // A control character would break the line apart: it is written as a blank.
-        const MpsRow& row = machine.Mps[r];
+        const MpsRow& row = machine_.Mps[r];
         const std::string comment = WithoutControls(std::string_view(row.Comment).substr(0, MaxComment));
-        lines.push_back(RowLine(GrMps.Label[r], comment, marks, NormalizeHex(row.Fa())));
+        lines.push_back(RowLine(store_.GrMps.Label[r], comment, marks, NormalizeHex(row.Fa())));
     }
     return lines;
 }
 
-std::string Simulator::MpsTxtBytes() { return TextFileBytes(GetMpsList()); }
+std::string FileCommands::MpsTxtBytes() { return TextFileBytes(GetMpsList()); }
 
-void Simulator::SaveMpsTxt(const std::string& path) { WriteFileSafely(path, MpsTxtBytes()); }
+void FileCommands::SaveMpsTxt(const std::string& path) { WriteFileSafely(path, MpsTxtBytes()); }
 
-void Simulator::LoadMpsTxt(const std::string& path) {
+void FileCommands::LoadMpsTxt(const std::string& path) {
     InputFile file(path);
     LoadMpsTxt(file);
 }
 
-void Simulator::LoadMpsTxt(ByteSource& source) {
+void FileCommands::LoadMpsTxt(ByteSource& source) {
     TextLineReader reader(source);
     RepaintOnExit repaint(host_, GridId::Mps);
     std::string line;
     if (!reader.NextContent(line)) return;  // the column header line, whatever it holds
     // Only the first 256 row lines can be stored; the rest is not read at all.
-    for (int row = 0; row < Rows && reader.NextContent(line); ++row) ReadRowLine(*this, row, line);
+    for (int row = 0; row < Rows && reader.NextContent(line); ++row) ReadRowLine(machine_, store_, row, line);
 }
 
-std::string Simulator::MpsBinBytes() const {
+std::string FileCommands::MpsBinBytes() const {
     std::string bytes(Rows * RecordSize, '\0');
     for (int r = 0; r < Rows; ++r) {
         char* rec = &bytes[r * RecordSize];
-        const MpsRow& row = machine.Mps[r];
+        const MpsRow& row = machine_.Mps[r];
         rec[0] = static_cast<char>(row.Gates & 0xFF);
         rec[1] = static_cast<char>(row.Gates >> 8);
         rec[2] = static_cast<char>(row.FaValue());
@@ -101,14 +101,14 @@ std::string Simulator::MpsBinBytes() const {
     return bytes;
 }
 
-void Simulator::SaveMpsBin(const std::string& path) { WriteFileSafely(path, MpsBinBytes()); }
+void FileCommands::SaveMpsBin(const std::string& path) { WriteFileSafely(path, MpsBinBytes()); }
 
-void Simulator::LoadMpsBin(const std::string& path) {
+void FileCommands::LoadMpsBin(const std::string& path) {
     InputFile file(path);
     LoadMpsBin(file);
 }
 
-void Simulator::LoadMpsBin(ByteSource& source) {
+void FileCommands::LoadMpsBin(ByteSource& source) {
     RepaintOnExit repaint(host_, GridId::Mps);
     std::array<char, RecordSize> rec{};
     for (int r = 0; r < Rows; ++r) {
@@ -116,12 +116,12 @@ void Simulator::LoadMpsBin(ByteSource& source) {
         if (source.Read(rec.data(), rec.size()) < rec.size())
             throw ReadErrorInFile(source.Name(), "unexpected end of file");
         const auto byte = [&rec](std::size_t i) { return static_cast<unsigned char>(rec[i]); };
-        machine.Mps[r].Gates = static_cast<GateSet>(byte(0) | (byte(1) << 8));
+        machine_.Mps[r].Gates = static_cast<GateSet>(byte(0) | (byte(1) << 8));
         // A length above 12 is never written; such a record gives its first 12.
         const std::size_t length = std::min<std::size_t>(byte(3), MaxComment);
-        machine.SetMpsComment(r, WithoutControls(std::string_view(rec.data() + 4, length)));
-        for (int g = 0; g < GateCount; ++g) ShowGateMark(g, r, machine.MpsGate(g, r));
-        machine.SetMpsFa(r, ByteToHex(byte(2)));
+        machine_.SetMpsComment(r, WithoutControls(std::string_view(rec.data() + 4, length)));
+        for (int g = 0; g < GateCount; ++g) store_.ShowGateMark(g, r, machine_.MpsGate(g, r));
+        machine_.SetMpsFa(r, ByteToHex(byte(2)));
     }
 }
 

@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "files/file_commands.h"
 #include "files/file_dialogs.h"
 #include "files/file_extensions.h"
-#include "machine/simulator.h"
 
 namespace zk {
 
@@ -13,9 +13,9 @@ PictureFormat PictureFormatFor(std::string_view path) {
     return ExtIndex(path, svg) == 0 ? PictureFormat::Svg : PictureFormat::Png;
 }
 
-void SavePictureCommand(Simulator& core, FileDialogs& dialogs, const PictureWriter& write) {
+void SavePictureCommand(FileCommands& files, FileDialogs& dialogs, const PictureWriter& write) {
     const auto path = dialogs.SavePicture();
-    if (!path || !core.ConfirmOverwrite(*path)) return;
+    if (!path || !files.ConfirmOverwrite(*path)) return;
     write(*path, PictureFormatFor(*path));
 }
 

@@ -10,7 +10,7 @@
 namespace zk {
 
 class FileDialogs;
-class Simulator;
+class FileCommands;
 
 enum class PictureFormat { Png, Svg };
 
@@ -25,6 +25,6 @@ PictureFormat PictureFormatFor(std::string_view path);
 using PictureWriter = std::function<void(const std::string& path, PictureFormat format)>;
 
 // The command: the dialog, the overwrite question, then the writer.
-void SavePictureCommand(Simulator& core, FileDialogs& dialogs, const PictureWriter& write);
+void SavePictureCommand(FileCommands& files, FileDialogs& dialogs, const PictureWriter& write);
 
 }  // namespace zk

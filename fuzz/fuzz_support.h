@@ -13,7 +13,7 @@
 #include "files/byte_source.h"
 #include "files/text_lines.h"
 #include "machine/hex.h"
-#include "machine/simulator.h"
+#include "shell/simulator.h"
 
 namespace zk::fuzz {
 
@@ -94,12 +94,12 @@ inline Simulator& FreshStoreCore(int slot) {
         if (sim.machine.Mps[r].Gates != 0)
             for (int g = 0; g < GateCount; ++g) sim.machine.SetMpsGate(g, r, false);
         const std::string label = ByteToHex(r);
-        if (sim.GrMps.Label[r] != label) sim.GrMps.Label[r] = label;
+        if (sim.store.GrMps.Label[r] != label) sim.store.GrMps.Label[r] = label;
         if (!sim.machine.Mps[r].Comment.empty()) sim.machine.SetMpsComment(r, "");
         const std::string fa = ByteToHex((r + 1) & 0xFF);
         if (sim.machine.Mps[r].Fa() != fa) sim.machine.SetMpsFa(r, fa);
     }
-    sim.MpsModified = false;
+    sim.files.MpsModified = false;
     return sim;
 }
 

@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool failed = false;
     try {
         Pieces pieces(input, PieceSize(input));
-        a.LoadMpsBin(pieces);
+        a.files.LoadMpsBin(pieces);
     } catch (const FileError&) {
         failed = true;  // expected exactly for a short file, checked next
     }
@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (failed) return 0;
 
-    const std::string saved = a.MpsBinBytes();
+    const std::string saved = a.files.MpsBinBytes();
     Check(saved.size() == 4096, "record file not 4096 bytes");
     for (std::size_t r = 0; r < 256; ++r)
         Check(saved.compare(16 * r, 16, CleanRecord(data + 16 * r)) == 0, "record changed by a round trip");

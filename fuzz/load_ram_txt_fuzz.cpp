@@ -18,13 +18,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     Simulator& a = CoreInSlot(0);
     MemoryBytes whole(input, "input.txt");
-    a.LoadRamTxt(whole, view);  // bytes in memory: any FileError is a finding
-    Check(a.RamAsmView == (view == 1), "view follows the listing");
+    a.files.LoadRamTxt(whole, view);  // bytes in memory: any FileError is a finding
+    Check(a.ram.RamAsmView == (view == 1), "view follows the listing");
 
-    const std::string saved = a.RamTxtBytes(saveView);
+    const std::string saved = a.files.RamTxtBytes(saveView);
     Simulator& b = CoreInSlot(1);
     MemoryBytes back(saved);
-    b.LoadRamTxt(back, saveView);
+    b.files.LoadRamTxt(back, saveView);
     Check(b.machine.Ram == a.machine.Ram, "RAM changed by a round trip");
     return 0;
 }

@@ -28,16 +28,26 @@ void RunControl::RunBatch() {
     const RunEnd end = CurrentRunEnd();
     const bool quiet = !machine_.ShowCursors && !machine_.ShowRegisters && !machine_.ConflictFree;
     std::uint64_t left = std::max<std::uint64_t>(PollCycles, 1);
-    while (left > 0 && !StopRequested) {
-        const std::uint64_t chunk = std::min(left, quiet ? QuietChunk : ShownChunk);
-        if (quiet) {
-            if (!machine_.BusPhaseNext) RunStep();  // the ALU clock that is due
+    if (quiet) {
+        if (!machine_.BusPhaseNext) RunStep();  // the ALU clock that is due
+        // The batch takes no history points; the history replays it from
+        // here when it needs them.
+        observer_.stepsComing(machine_, RunMode);
+        const std::uint64_t before = machine_.AluClocks;
+        while (left > 0 && !StopRequested) {
+            const std::uint64_t chunk = std::min(left, QuietChunk);
             Judge(machine_.RunQuietCycles(end, chunk));
-        } else {
-            for (std::uint64_t step = 0; step < 2 * chunk && !StopRequested; ++step) RunStep();
+            left -= chunk;
+            if (Clock::now() >= due) break;
         }
-        left -= chunk;
-        if (Clock::now() >= due) break;
+        observer_.stepsRan(machine_.AluClocks - before);
+    } else {
+        while (left > 0 && !StopRequested) {
+            const std::uint64_t chunk = std::min(left, ShownChunk);
+            for (std::uint64_t step = 0; step < 2 * chunk && !StopRequested; ++step) RunStep();
+            left -= chunk;
+            if (Clock::now() >= due) break;
+        }
     }
     host_.processPendingMessages();
 }

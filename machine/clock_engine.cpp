@@ -16,6 +16,9 @@ void RunControl::EndCycle() {
 }
 
 void RunControl::BuTaktClick() {
+    // Each press is a step of its own: a phase in the phase-step mode, else
+    // the first cycle of the run (the run's further cycles take theirs).
+    observer_.stepComing();
     BuTakt.enabled = false;
     host_.controlsChanged();
     StopRequested = false;
@@ -75,6 +78,8 @@ void RunControl::RunWithoutTimer() {
     } while (pressFolded_);
     untimedLoop_ = false;
     pressFolded_ = false;
+    // Steps back asked for while the loop ran, now that it has ended.
+    for (; stepBacksPending_ > 0; --stepBacksPending_) observer_.stepBackAsked();
 }
 
 void RunControl::TimerTimer() {
@@ -106,6 +111,7 @@ void RunControl::RunStep() {
         machine_.BusClock();
         Judge(CurrentRunEnd().After(machine_.MicroAddr, machine_.Halted, machine_.AluClocks, machine_.Regs[IP]));
     } else {
+        observer_.stepComing();
         machine_.AluClock();
     }
     machine_.BusPhaseNext = !machine_.BusPhaseNext;
@@ -122,8 +128,48 @@ void RunControl::Judge(RunVerdict verdict) {
 }
 
 void RunControl::TorClick(int tag) {
+    // A point unless the click changes nothing: the control is manual already
+    // and the gate can neither close nor open.
+    const bool gateMoves = tag >= 0 && tag < GF &&
+                           (machine_.GateOpen[tag] || (machine_.GateConflicts[tag] & machine_.OpenGates) == 0);
+    if (gateMoves || RaTor.itemIndex != 1) observer_.changeComing({});
     SelectRaTor(1);
     gates_.WorkGate(tag);
+}
+
+void RunControl::MeZurueckClick() {
+    if (untimedLoop_) {
+        // Between the steps of a run without timer: the run ends as Stop ends
+        // it, and the loop steps back when it has ended.
+        StopRequested = true;
+        ++stepBacksPending_;
+        return;
+    }
+    if (Timer.enabled) {
+        // A timed run stops as at the next tick after Stop.
+        StopRequested = true;
+        StopTimer();
+        EndCycle();
+    }
+    observer_.stepBackAsked();
+}
+
+void RunControl::ShowIdle() {
+    StopTimer();
+    StopRequested = false;
+    resumeAtRow_ = false;
+    ClearBreakText();
+    BuTakt.enabled = true;
+    if (PhaseStepMode)
+        BuTakt.caption = machine_.SecondPhase ? text::SecondPhaseCaption : text::RunModeCaptions[PhaseRun];
+    host_.controlsChanged();
+}
+
+void RunControl::MeClrBreaksClick() {
+    const bool rows = Breaks.rows.any(), addresses = Breaks.addresses.any();
+    Breaks = {};
+    if (rows) host_.gridChanged(GridId::Mps);
+    if (addresses) host_.gridChanged(GridId::Ram);
 }
 
 void RunControl::StopAtBreak(const BreakStop& stop) {

@@ -46,13 +46,4 @@ struct EditFieldState {
     int maxLength = 2;
 };
 
-// Check marks of the "&Einstellungen" menu.
-struct SettingsMenu {
-    bool bus8 = false;    // "&Bus-8-Bit"
-    bool hints = false;   // "&Hints"
-    bool konfl = false;   // "&Konfliktfrei"
-    bool pfeil = false;   // "Ohne &Pfeile"
-    bool torKz = false;   // "&Tor statt Kreuz"
-};
-
 }  // namespace zk

@@ -5,8 +5,7 @@
 
 namespace zk {
 
-GatePanel::GatePanel(Machine& machine, SettingsMenu& menu, Host& host)
-    : machine_(machine), menu_(menu), host_(host) {
+GatePanel::GatePanel(Machine& machine, Host& host) : machine_(machine), host_(host) {
     for (int g = 0; g < GateCount; ++g)
         GateButtons[g].leftPointing = (LeftPointingGates & GateBit[g]) != 0;
 }
@@ -67,8 +66,8 @@ bool GatePanel::CheckGateConflict(int gate, int row) {
 }
 
 void GatePanel::MeKonflClick() {
-    menu_.konfl = !menu_.konfl;
-    machine_.ConflictFree = !machine_.AutoGates && menu_.konfl;
+    Konfl = !Konfl;
+    machine_.ConflictFree = !machine_.AutoGates && Konfl;
     host_.controlsChanged();
 }
 

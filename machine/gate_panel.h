@@ -15,13 +15,13 @@ namespace zk {
 
 class GatePanel {
 public:
-    // The menu's "&Konfliktfrei" check mark is read and toggled in menu.
-    GatePanel(Machine& machine, SettingsMenu& menu, Host& host);
+    GatePanel(Machine& machine, Host& host);
     GatePanel(const GatePanel&) = delete;
     GatePanel& operator=(const GatePanel&) = delete;
 
     std::array<GateButtonState, GateCount> GateButtons;
     bool ShPlusVisible = true;  // vertical bar of the ALU sign: plus while gate D is closed
+    bool Konfl = false;         // the check mark of "&Konfliktfrei"
 
     // The machine opened or closed a gate.
     void GateChanged(int gate, bool open);
@@ -40,7 +40,6 @@ private:
     void EnableConflictFreeGates();
 
     Machine& machine_;
-    SettingsMenu& menu_;
     Host& host_;
 };
 

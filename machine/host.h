@@ -28,7 +28,7 @@ public:
     // them only every few milliseconds.
     virtual bool needsEveryStep() const { return false; }
 
-    // The timer port: the core keeps the timer's state (Simulator::Timer); the
+    // The timer port: the core keeps the timer's state (RunControl::Timer); the
     // host mirrors it with a real timer and calls TimerTimer on each tick.
     virtual void timerChanged() {}
 

@@ -1,33 +1,32 @@
 // The machine's memory, store and gate operations.
 #include "machine/machine.h"
 
+#include "machine/machine_history.h"
+
 namespace zk {
 
 void Machine::WriteRam(int address, int value) {
     address &= 0xFF;
-    Ram[address] = static_cast<std::uint8_t>(value & 0xFF);
+    const auto byte = static_cast<std::uint8_t>(value & 0xFF);
+    if (history_.history && Ram[address] != byte) history_.history->RamChanging(address, Ram[address]);
+    Ram[address] = byte;
     observer_->ramWritten(address);
 }
 
 void Machine::EnterRam(int address, int value) {
     address &= 0xFF;
-    Ram[address] = static_cast<std::uint8_t>(value & 0xFF);
+    const auto byte = static_cast<std::uint8_t>(value & 0xFF);
+    if (history_.history && Ram[address] != byte) history_.history->RamChanging(address, Ram[address]);
+    Ram[address] = byte;
     observer_->ramEntered(address);
 }
 
 void Machine::ClearRam() {
+    if (history_.history)
+        for (int a = 0; a < 256; ++a)
+            if (Ram[a] != 0) history_.history->RamChanging(a, Ram[a]);
     Ram.fill(0);
     observer_->ramCleared();
-}
-
-void Machine::SetGate(int gate, bool open) {
-    if (open)
-        OpenGates |= GateBit[gate];
-    else
-        OpenGates &= GateBitOff[gate];
-    if (GateOpen[gate] == open) return;
-    GateOpen[gate] = open;
-    if (ShowGates || ConflictFree) observer_->gateChanged(gate, open);
 }
 
 void Machine::CloseOddGates() {
@@ -40,20 +39,30 @@ void Machine::CloseAllGates() {
         if (GateOpen[g]) SetGate(g, false);
 }
 
+void Machine::RowChanging(int row) {
+    if (history_.history) history_.history->RowChanging(row, Mps[row]);
+}
+
+MpsRow& Machine::ChangeMpsRow(int row) {
+    RowChanging(row);
+    return Mps[row];
+}
+
 void Machine::SetMpsGate(int gate, int row, bool set) {
-    if (set)
-        Mps[row].Gates |= GateBit[gate];
-    else
-        Mps[row].Gates &= GateBitOff[gate];
+    const GateSet gates = set ? (Mps[row].Gates | GateBit[gate]) : (Mps[row].Gates & GateBitOff[gate]);
+    if (gates != Mps[row].Gates) RowChanging(row);
+    Mps[row].Gates = gates;
     observer_->storeGateWritten(row, gate);
 }
 
 void Machine::SetMpsComment(int row, const std::string& text) {
+    if (Mps[row].Comment != text) RowChanging(row);
     Mps[row].Comment = text;
     observer_->storeCommentWritten(row);
 }
 
 void Machine::SetMpsFa(int row, const std::string& text) {
+    if (Mps[row].Fa() != text) RowChanging(row);
     Mps[row].SetFa(text);
     observer_->storeFaWritten(row);
 }
@@ -61,9 +70,11 @@ void Machine::SetMpsFa(int row, const std::string& text) {
 void Machine::ClearStore() {
     for (int r = 0; r < 256; ++r) {
         MpsRow& row = Mps[r];
+        const std::string fa = ByteToHex((r + 1) & 0xFF);
+        if (row.Gates != 0 || !row.Comment.empty() || row.Fa() != fa) RowChanging(r);
         row.Gates = 0;
         row.Comment.clear();
-        row.SetFa(ByteToHex((r + 1) & 0xFF));
+        row.SetFa(fa);
     }
     observer_->storeCleared();
 }

@@ -16,13 +16,27 @@
 
 namespace zk {
 
-struct RunEnd;  // machine/run_end.h
+class MachineHistory;  // machine/machine_history.h
+struct RunEnd;         // machine/run_end.h
+
+// The history that records a machine's RAM and store writes. Like the
+// observer link it belongs to the place a machine lives in: a copy starts
+// unrecorded and == does not look at it.
+class HistoryLink {
+public:
+    HistoryLink() = default;
+    HistoryLink(const HistoryLink&) noexcept {}
+    HistoryLink& operator=(const HistoryLink&) noexcept { return *this; }
+    bool operator==(const HistoryLink&) const { return true; }
+
+    MachineHistory* history = nullptr;
+};
 
 class Machine {
 public:
-    std::array<std::uint8_t, 256> Ram{};
-    Registers Regs{};
-    std::array<MpsRow, 256> Mps{};
+    // The small state the clocks touch at every step comes first, together;
+    // the RAM and the store rows follow.
+    Registers Regs{};  // each 0..255
 
     std::array<bool, GateCount> GateOpen{};
     GateSet OpenGates = 0;  // kept equal to GateOpen by SetGate
@@ -49,10 +63,15 @@ public:
     std::uint64_t AluClocks = 0;  // ALU clocks run since start-up
     int LastRow = -1;             // store row the sequencer applied last
 
+    std::array<std::uint8_t, 256> Ram{};
+    std::array<MpsRow, 256> Mps{};
+
     bool operator==(const Machine&) const = default;
 
     void Attach(MachineObserver& observer) { observer_.Attach(observer); }
     void Detach() { observer_.Detach(); }
+    void RecordInto(MachineHistory& history) { history_.history = &history; }
+    void StopRecording() { history_.history = nullptr; }
 
     bool SignFlag() const { return Regs[AX] > 127; }
 
@@ -64,7 +83,16 @@ public:
     void ClearRam();
 
     // ---- Gates ----
-    void SetGate(int gate, bool open);
+    // Inline: the sequencer sets the gates of every row it runs.
+    void SetGate(int gate, bool open) {
+        if (open)
+            OpenGates |= GateBit[gate];
+        else
+            OpenGates &= GateBitOff[gate];
+        if (GateOpen[gate] == open) return;
+        GateOpen[gate] = open;
+        if (ShowGates || ConflictFree) observer_->gateChanged(gate, open);
+    }
     void CloseOddGates();
     void CloseAllGates();
 
@@ -73,6 +101,9 @@ public:
     void SetMpsGate(int gate, int row, bool set);
     void SetMpsComment(int row, const std::string& text);
     void SetMpsFa(int row, const std::string& text);
+    // A row to be changed in place without telling the observer (text being
+    // typed into its cell); the history keeps it as it was.
+    MpsRow& ChangeMpsRow(int row);
     // Every row empty; row r follows on to r + 1, row FF to 00.
     void ClearStore();
 
@@ -89,11 +120,16 @@ public:
     // end test that ended the run after a bus clock, or GoesOn when the cycles
     // are spent, after an ALU clock with its bus clock due. The state is the
     // one the clocks one by one leave; only the RAM that gate B writes is told
-    // to the observer.
-    RunVerdict RunQuietCycles(const RunEnd& end, std::uint64_t cycles);
+    // to the observer. With `points`, that observer hears stepComing before
+    // every ALU clock, with the machine as the clocks one by one leave it then
+    // (the history's replay of a batch takes its points so).
+    RunVerdict RunQuietCycles(const RunEnd& end, std::uint64_t cycles, MachineObserver* points = nullptr);
 
 private:
+    void RowChanging(int row);
+
     ObserverLink observer_;
+    HistoryLink history_;
 };
 
 }  // namespace zk

@@ -4,9 +4,23 @@
 // notification has an empty default. The run notifications come only while
 // the machine's Show flags ask for them, so a run at the fastest speeds
 // calls none. The parts of the core beside the machine (run control,
-// register fields) reach the editors through the same interface. The parts of the core beside the machine (run control,
 // register fields) reach the editors through the same interface.
+#include <cstdint>
+
 namespace zk {
+
+class Machine;  // machine/machine.h
+
+// Where a change typed by hand goes: a register field, a store or RAM cell.
+// Keystrokes into one place are one point of the history until the place is
+// left or another point is taken.
+enum class EditPlace { None, Register, StoreCell, RamCell };
+struct EditSpot {
+    EditPlace place = EditPlace::None;
+    int col = 0;
+    int row = 0;
+    bool operator==(const EditSpot&) const = default;
+};
 
 class MachineObserver {
 public:
@@ -37,6 +51,18 @@ public:
     // grid's current cell goes to row 00 (automatic) or away (manual).
     virtual void gateControlChanging(bool /*automatic*/) {}
     virtual void gateControlApplied(bool /*automatic*/) {}
+
+    // The history's points, from the parts that drive the machine.
+    virtual void stepComing() {}                         // a clock step is about to run
+    virtual void changeComing(const EditSpot& /*spot*/) {}  // a change by hand
+    virtual void editEnded() {}                          // the place typed into was left
+    virtual void stepBackAsked() {}                      // "Schritt zurück", any run stopped
+    // A batch of clock steps of a run in runMode that takes no points is about
+    // to run from the state `from`; then it ran that many ALU clocks, each of
+    // which would have taken a point before it.
+    virtual void stepsComing(const Machine& /*from*/, int /*runMode*/) {}
+    virtual void stepsRan(std::uint64_t /*aluClocks*/) {}
+    virtual void fileLoaded() {}  // a load changed the machine: there is no stepping back before it
 };
 
 // The link from a machine to its observer. It belongs to the place a machine

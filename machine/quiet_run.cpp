@@ -6,7 +6,7 @@
 
 namespace zk {
 
-RunVerdict Machine::RunQuietCycles(const RunEnd& end, std::uint64_t cycles) {
+RunVerdict Machine::RunQuietCycles(const RunEnd& end, std::uint64_t cycles, MachineObserver* points) {
     Registers regs = Regs;
     GateSet open = OpenGates;
     int micro = MicroAddr;
@@ -28,6 +28,11 @@ RunVerdict Machine::RunQuietCycles(const RunEnd& end, std::uint64_t cycles) {
             store();
             BusPhaseNext = false;
             return verdict;
+        }
+        if (points != nullptr) {
+            store();
+            BusPhaseNext = false;
+            points->stepComing();
         }
         // The ALU clock of the next row, its sequencer first.
         ++clocks;

@@ -35,17 +35,22 @@ void RegisterFields::EdRegTyped(int reg, const std::string& text) {
     }
     std::string upper = text.substr(0, static_cast<std::size_t>(f.maxLength));
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (upper != f.text) observer_.changeComing({EditPlace::Register, reg, 0});
     SetFieldText(reg, upper);
 }
 
 void RegisterFields::EdRegEnter(int reg) {
+    observer_.editEnded();
     EditFieldState& f = RegFields[reg];
     f.selStart = 0;
     f.selLength = static_cast<int>(f.text.size());
     host_.fieldSelectionRequested(reg);
 }
 
-void RegisterFields::EdRegExit(int reg) { SetFieldText(reg, NormalizeHex(RegFields[reg].text)); }
+void RegisterFields::EdRegExit(int reg) {
+    SetFieldText(reg, NormalizeHex(RegFields[reg].text));
+    observer_.editEnded();
+}
 
 void RegisterFields::EdRegChange(int reg) {
     std::string replacement;

@@ -22,10 +22,9 @@ namespace zk {
 
 class RunControl {
 public:
-    // The run control reads the "&Konfliktfrei" check mark in menu and
-    // reaches the grids through observer.
-    RunControl(Machine& machine, GatePanel& gates, RegisterFields& fields, const SettingsMenu& menu,
-               MachineObserver& observer, Host& host);
+    // The run control reaches the grids through observer.
+    RunControl(Machine& machine, GatePanel& gates, RegisterFields& fields, MachineObserver& observer,
+               Host& host);
     RunControl(const RunControl&) = delete;
     RunControl& operator=(const RunControl&) = delete;
 
@@ -79,6 +78,13 @@ public:
     void SetTrZeitPosition(int position);
     void StartTimer();
     void StopTimer();
+    // "Schritt &zurück": a run in progress stops first, as Stop stops it; the
+    // step back itself is the core's (the observer's stepBackAsked).
+    void MeZurueckClick();
+    // After a step back: no run, the clock button for the phase restored.
+    void ShowIdle();
+    // "&Haltepunkte löschen": every breakpoint removed, each grid shown anew.
+    void MeClrBreaksClick();
 
 private:
     // The loop of a run without timer; presses that arrive between its steps
@@ -97,6 +103,7 @@ private:
     void RunBatch();
     bool untimedLoop_ = false;
     bool pressFolded_ = false;
+    int stepBacksPending_ = 0;  // asked for while the loop ran
 
     // A run that stops at a breakpoint; the next press continues at a marked
     // row instead of starting at row 00.
@@ -107,7 +114,6 @@ private:
     Machine& machine_;
     GatePanel& gates_;
     RegisterFields& fields_;
-    const SettingsMenu& menu_;
     MachineObserver& observer_;
     Host& host_;
 };

@@ -28,9 +28,9 @@ std::string Seconds(int ms, char decimalSeparator) {
 
 }  // namespace
 
-RunControl::RunControl(Machine& machine, GatePanel& gates, RegisterFields& fields, const SettingsMenu& menu,
-                       MachineObserver& observer, Host& host)
-    : machine_(machine), gates_(gates), fields_(fields), menu_(menu), observer_(observer), host_(host) {
+RunControl::RunControl(Machine& machine, GatePanel& gates, RegisterFields& fields, MachineObserver& observer,
+                       Host& host)
+    : machine_(machine), gates_(gates), fields_(fields), observer_(observer), host_(host) {
     // The designed states; start-up applies the real ones through the handlers.
     BuTakt.caption = text::ClockCaption;
     BuStopp.caption = text::StopCaption;
@@ -66,7 +66,7 @@ void RunControl::RaTorClick() {
     observer_.gateControlChanging(machine_.AutoGates);
     gates_.SetEnabled(GF, machine_.AutoGates);
     TrZeitChange();
-    machine_.ConflictFree = !machine_.AutoGates && menu_.konfl && machine_.ShowGates;
+    machine_.ConflictFree = !machine_.AutoGates && gates_.Konfl && machine_.ShowGates;
     if (machine_.AutoGates) {
         RaTakt.caption = text::AutoGatesCaption;
         RaTakt.columns = 2;
@@ -111,6 +111,7 @@ void RunControl::TrZeitChange() {
 }
 
 void RunControl::MeClrRegClick() {
+    observer_.changeComing({});
     machine_.Regs.fill(0);
     EndCycle();
     RaTorClick();

@@ -4,9 +4,9 @@
 // how, e.g. "AX=0E≠0F" (the actual value first).
 #include <cstdint>
 
-#include "machine/simulator.h"
 #include "runner/grade_results.h"
 #include "runner/suite.h"
+#include "shell/simulator.h"
 
 namespace zk::runner {
 

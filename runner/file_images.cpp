@@ -4,7 +4,7 @@
 
 #include "files/byte_source.h"
 #include "machine/host.h"
-#include "machine/simulator.h"
+#include "shell/simulator.h"
 
 namespace zk::runner {
 
@@ -21,24 +21,24 @@ struct LoadingCore {
 
 std::string MicroprogramImage(const std::string& path) {
     LoadingCore c;
-    c.core->LoadMpsFile(path);
-    return c.core->MpsBinBytes();
+    c.core->files.LoadMpsFile(path);
+    return c.core->files.MpsBinBytes();
 }
 
 std::string RamImage(const std::string& path) {
     LoadingCore c;
-    c.core->LoadRamFile(path);
-    return c.core->RamBinBytes(false);
+    c.core->files.LoadRamFile(path);
+    return c.core->files.RamBinBytes(false);
 }
 
 void LoadMicroprogramImage(Simulator& core, const std::string& image) {
     MemoryBytes bytes(image);
-    core.LoadMpsBin(bytes);
+    core.files.LoadMpsBin(bytes);
 }
 
 void LoadRamImage(Simulator& core, const std::string& image) {
     MemoryBytes bytes(image);
-    core.LoadRamBin(bytes);
+    core.files.LoadRamBin(bytes);
 }
 
 }  // namespace zk::runner

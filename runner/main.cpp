@@ -58,6 +58,10 @@ int main(int argc, char** argv) {
         return ExitFile;
     }
     const bool limit = RunPresses(*core, options.run);
+    const std::uint64_t back = StepBack(*core, options);
+    if (back < options.back)
+        Error("stepped back " + std::to_string(back) + " points, not " + std::to_string(options.back) +
+              ": the history held no more");
     // The saves do not depend on the output, and a failed save does not hide
     // the final state: it is printed first, the errors after it.
     const std::vector<zk::FileError> saveErrors = SaveResults(*core, options);

@@ -26,14 +26,14 @@ std::optional<std::string> AddFile(const std::string& path, Options& out) {
 
 bool TakesValue(std::string_view option) {
     return option == "--set" || option == "--until" || option == "--presses" ||
-           option == "--max-cycles" || option == "--save-mps" || option == "--save-ram" ||
+           option == "--max-cycles" || option == "--back" || option == "--save-mps" || option == "--save-ram" ||
            option == "--grade" || option == "--jobs" || option == "--break-row" || option == "--break-at";
 }
 
 // Options of a single run; when grading, the suite sets every run instead.
 bool RunOnly(std::string_view option) {
     return option == "--trace" || option == "--set" || option == "--until" ||
-           option == "--presses" || option == "--max-cycles" || option == "--save-mps" ||
+           option == "--presses" || option == "--max-cycles" || option == "--back" || option == "--save-mps" ||
            option == "--save-ram" || option == "--break-row" || option == "--break-at";
 }
 
@@ -67,6 +67,7 @@ std::optional<std::string> ApplyValue(std::string_view option, const std::string
     if (option == "--presses") return ParseNumber(option, value, 0, out.run.presses);
     // A bound of 0 is reached before the first press: nothing runs, exit 3.
     if (option == "--max-cycles") return ParseNumber(option, value, 0, out.run.maxCycles);
+    if (option == "--back") return ParseNumber(option, value, 0, out.back);
     if (option == "--jobs") return ParseNumber(option, value, 1, out.jobs);
     if (option == "--break-row" || option == "--break-at") {
         if (value.empty() || value.size() > 2 || !IsHexNumber(value))
@@ -163,6 +164,10 @@ Options:
   --presses N        press the clock button N times (default 1)
   --max-cycles N     stop after N cycles (ALU clocks) of all presses together,
                      as the Stop button would (default 10000000)
+  --back N           after the run, step back N points ("Schritt zurück"):
+                     a point is taken before every press's phase or cycle
+                     and before every further cycle of a run; at most the
+                     latest 100000 points are kept
   --save-mps FILE    after the run, save the microprogram (.mps: records,
                      otherwise an .mpd listing); an existing file is replaced
   --save-ram FILE    after the run, save the RAM (.ras, .ram, .erm by their

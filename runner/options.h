@@ -19,6 +19,7 @@ struct InputFile {
 struct Options {
     std::vector<InputFile> files;  // in the order given
     RunSettings run;
+    std::uint64_t back = 0;  // points to step back after the run
     std::string saveMps;  // empty: no save
     std::string saveRam;
     bool trace = false;

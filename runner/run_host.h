@@ -8,8 +8,8 @@
 #include <string>
 
 #include "machine/host.h"
-#include "machine/simulator.h"
 #include "runner/output.h"
+#include "shell/simulator.h"
 
 namespace zk::runner {
 

@@ -30,18 +30,20 @@ void Press(Simulator& core) {
 }  // namespace
 
 void PrepareSession(Simulator& core, const Options& options) {
+    // Only a run that steps back afterwards keeps a history.
+    core.History().SetEnabled(options.back > 0);
     core.StartUp();
     for (const InputFile& f : options.files) {
         if (f.kind == FileKind::Mps)
-            core.LoadMpsFile(f.path);
+            core.files.LoadMpsFile(f.path);
         else
-            core.LoadRamFile(f.path);
+            core.files.LoadRamFile(f.path);
     }
     // After the loads, which drop the marks of their kind.
     for (int row : options.breakRows)
-        if (!core.run.Breaks.rows[row]) core.ToggleRowBreak(row);
+        if (!core.run.Breaks.rows[row]) core.store.ToggleRowBreak(row);
     for (int address : options.breakAddresses)
-        if (!core.run.Breaks.addresses[address]) core.ToggleAddressBreak(address);
+        if (!core.run.Breaks.addresses[address]) core.ram.ToggleAddressBreak(address);
     ApplyRunSettings(core, options.run);
 }
 
@@ -68,12 +70,18 @@ bool RunPresses(Simulator& core, const RunSettings& run) {
     return core.machine.AluClocks >= run.maxCycles;
 }
 
+std::uint64_t StepBack(Simulator& core, const Options& options) {
+    std::uint64_t done = 0;
+    for (; done < options.back && core.CanStepBack(); ++done) core.run.MeZurueckClick();
+    return done;
+}
+
 std::vector<FileError> SaveResults(Simulator& core, const Options& options) {
     std::vector<FileError> errors;
-    const auto save = [&](void (Simulator::*saveFile)(const std::string&), const std::string& path) {
+    const auto save = [&](void (FileCommands::*saveFile)(const std::string&), const std::string& path) {
         if (path.empty()) return;
         try {
-            (core.*saveFile)(path);
+            (core.files.*saveFile)(path);
         } catch (const FileError& e) {
             errors.push_back(e);
         } catch (const std::exception& e) {
@@ -83,8 +91,8 @@ std::vector<FileError> SaveResults(Simulator& core, const Options& options) {
             errors.push_back(CannotCreateFile(path, e.what()));
         }
     };
-    save(&Simulator::SaveMpsFile, options.saveMps);
-    save(&Simulator::SaveRamFile, options.saveRam);
+    save(&FileCommands::SaveMpsFile, options.saveMps);
+    save(&FileCommands::SaveRamFile, options.saveRam);
     return errors;
 }
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "files/file_error.h"
-#include "machine/simulator.h"
 #include "runner/options.h"
+#include "shell/simulator.h"
 
 namespace zk::runner {
 
@@ -20,6 +20,10 @@ void ApplyRunSettings(Simulator& core, const RunSettings& run);
 
 // The presses; true when the cycle bound was reached.
 bool RunPresses(Simulator& core, const RunSettings& run);
+
+// The steps back of --back; the number of points stepped back, fewer than
+// asked for when the history holds fewer.
+std::uint64_t StepBack(Simulator& core, const Options& options);
 
 // Each save asked for, also when one before it failed; the errors of those
 // that failed.

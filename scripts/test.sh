@@ -6,12 +6,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
-./scripts/build.sh
+# Warnings fail the build here, so that none creeps in unseen.
+./scripts/build.sh -DZELKOTRA_WERROR=ON
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j"$(nproc)"
 
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZELKOTRA_GUI=OFF \
-  -DZELKOTRA_SANITIZE=ON >/dev/null
+  -DZELKOTRA_SANITIZE=ON -DZELKOTRA_WERROR=ON >/dev/null
 cmake --build build-sanitize -j"$(nproc)"
 ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)"
 
@@ -19,7 +20,7 @@ ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)"
 # keys (also during runs, menus and message boxes) on both example sets. Leak
 # reports are off: the libraries under Qt keep caches until the process ends.
 cmake -S . -B build-sanitize-gui -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZELKOTRA_TESTS=OFF \
-  -DZELKOTRA_SANITIZE=ON >/dev/null
+  -DZELKOTRA_SANITIZE=ON -DZELKOTRA_WERROR=ON >/dev/null
 cmake --build build-sanitize-gui -j"$(nproc)" --target zelkotra-monkey
 export ASAN_OPTIONS=detect_leaks=0
 # A runtime folder for the window where none is set (a CI job as root):

@@ -48,8 +48,8 @@ int main(int argc, char* argv[]) {
     TFoSim window({}, language);
     zk::Simulator& core = window.core();
     try {
-        if (argc > 2) core.LoadMpsFile(argv[2]);
-        if (argc > 3) core.LoadRamFile(argv[3]);
+        if (argc > 2) core.files.LoadMpsFile(argv[2]);
+        if (argc > 3) core.files.LoadRamFile(argv[3]);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "zelkotra-screenshot: %s\n", e.what());
         return 1;

@@ -28,7 +28,7 @@ int main(int argc, char* argv[]) {
     TFoSim window;
     zk::Simulator& core = window.core();
     try {
-        core.LoadMpsFile(argv[1]);
+        core.files.LoadMpsFile(argv[1]);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "grid_run: %s\n", e.what());
         return 1;

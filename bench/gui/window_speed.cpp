@@ -1,8 +1,10 @@
 // Benchmark, not a test: cycles per second of an untimed run at speed -3
 // under automatic control in the real window (offscreen platform), against
-// zelkotra-run on the same microprogram, and their ratio; then how long the
-// Space key and a click on Stop wait during such a run: another thread posts
-// them as the window system would, and the time to their handling is taken.
+// zelkotra-run on the same microprogram, and their ratio; then the window's
+// run again without the history for stepping back, and that ratio; then how
+// long the Space key and a click on Stop wait during such a run: another
+// thread posts them as the window system would, and the time to their
+// handling is taken.
 //
 //   window_speed ZELKOTRA_RUN FILE.mpd [CYCLES]     default 20000000 cycles
 #include <QApplication>
@@ -112,7 +114,7 @@ int main(int argc, char* argv[]) {
     TFoSim window;
     zk::Simulator& core = window.core();
     try {
-        core.LoadMpsFile(mpd.toStdString());
+        core.files.LoadMpsFile(mpd.toStdString());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "window_speed: %s\n", e.what());
         return 1;
@@ -125,27 +127,45 @@ int main(int argc, char* argv[]) {
     // The Stop button is pressed by an event that waits among the pending
     // events, as a user's click would.
     // It also measures how long user events wait during the run.
-    QTimer stopper;
-    stopper.setInterval(0);
-    QElapsedTimer sinceEvents;
-    qint64 longestWaitNs = 0;
-    long eventRounds = 0;
-    QObject::connect(&stopper, &QTimer::timeout, [&] {
-        if (sinceEvents.isValid()) longestWaitNs = std::max(longestWaitNs, sinceEvents.nsecsElapsed());
-        sinceEvents.restart();
-        ++eventRounds;
-        if (core.machine.AluClocks >= cycles) window.BuStopp->click();
-    });
-    stopper.start();
-    QElapsedTimer clock;
-    clock.start();
-    window.BuTakt->click();  // returns when the run has ended
-    const double windowSeconds = clock.nsecsElapsed() / 1e9;
-    const unsigned long long windowCycles = core.machine.AluClocks;
-    stopper.stop();
+    struct WindowRun {
+        unsigned long long cycles = 0;
+        double seconds = 0;
+        qint64 longestWaitNs = 0;
+        long eventRounds = 0;
+    };
+    const auto runWindow = [&](bool history) {
+        core.History().SetEnabled(history);
+        WindowRun result;
+        const unsigned long long start = core.machine.AluClocks;
+        QTimer stopper;
+        stopper.setInterval(0);
+        QElapsedTimer sinceEvents;
+        QObject::connect(&stopper, &QTimer::timeout, [&] {
+            if (sinceEvents.isValid()) result.longestWaitNs = std::max(result.longestWaitNs, sinceEvents.nsecsElapsed());
+            sinceEvents.restart();
+            ++result.eventRounds;
+            if (core.machine.AluClocks - start >= cycles) window.BuStopp->click();
+        });
+        stopper.start();
+        QElapsedTimer clock;
+        clock.start();
+        window.BuTakt->click();  // returns when the run has ended
+        result.seconds = clock.nsecsElapsed() / 1e9;
+        result.cycles = core.machine.AluClocks - start;
+        stopper.stop();
+        return result;
+    };
+    // The window as it runs, with the history for stepping back; then without.
+    const WindowRun withHistory = runWindow(true);
+    const WindowRun withoutHistory = runWindow(false);
+    const double windowSeconds = withHistory.seconds;
+    const unsigned long long windowCycles = withHistory.cycles;
+    const long eventRounds = withHistory.eventRounds;
+    const qint64 longestWaitNs = withHistory.longestWaitNs;
 
     QProcess run;
-    clock.restart();
+    QElapsedTimer clock;
+    clock.start();
     run.start(runner, {"--max-cycles", QString::number(cycles), "--json", mpd});
     run.waitForFinished(-1);
     const double runnerSeconds = clock.nsecsElapsed() / 1e9;
@@ -161,6 +181,10 @@ int main(int argc, char* argv[]) {
     std::printf("zelkotra-run: %llu cycles in %.3f s: %.2f million cycles per second\n", cycles,
                 runnerSeconds, runnerRate / 1e6);
     std::printf("ratio window / zelkotra-run: %.2f (target: at least 0.8)\n", windowRate / runnerRate);
+    const double withoutRate = withoutHistory.cycles / withoutHistory.seconds;
+    std::printf("window without history: %llu cycles in %.3f s: %.2f million cycles per second\n",
+                withoutHistory.cycles, withoutHistory.seconds, withoutRate / 1e6);
+    std::printf("ratio window with history / without: %.2f\n", windowRate / withoutRate);
     std::printf("user events during the window's run: processed %ld times, longest wait %.1f ms\n",
                 eventRounds, longestWaitNs / 1e6);
     MeasureInputWaits(window);

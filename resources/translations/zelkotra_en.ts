@@ -80,6 +80,10 @@
         <translation>R&amp;un</translation>
     </message>
     <message>
+        <source>Schritt &amp;zurück</source>
+        <translation>&amp;Step back</translation>
+    </message>
+    <message>
         <source>&amp;Haltepunkte löschen</source>
         <translation>Clear &amp;breakpoints</translation>
     </message>

@@ -1,7 +1,8 @@
 // Runs without timer at the speeds that show no gates go in batches; a host
 // that must see every step gets the step-by-step engine. Both leave the same
-// state: compared on random microprograms, RAM, registers and breakpoints,
-// over long runs that cross many batches and the polls between them.
+// state and the same history to step back through: compared on random
+// microprograms, RAM, registers and breakpoints, over long runs that cross
+// many batches and the polls between them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -78,6 +79,9 @@ void Prepare(Simulator& core, const RandomMachine& random, int speed, int runMod
     }
     for (int a = 0; a < 256; ++a) core.machine.EnterRam(a, random.ram[a]);
     for (int reg = AX; reg <= DR; ++reg) core.fields.SetFieldText(reg, ByteToHex(random.regs[reg]));
+    // As after saving: the run's first RAM write marks the RAM modified, and
+    // a step back to before it unmarks it.
+    core.files.RamModified = false;
     core.run.SelectRaTakt(runMode);
     core.run.Breaks = random.breaks;
     core.run.CycleBound = bound;
@@ -99,13 +103,13 @@ void ExpectSameState(const Simulator& batched, const Simulator& stepped, const s
     EXPECT_EQ(batched.run.LastBreak, stepped.run.LastBreak) << what;
     EXPECT_EQ(batched.run.LaHalt, stepped.run.LaHalt) << what;
     EXPECT_EQ(batched.run.BuTakt.enabled, stepped.run.BuTakt.enabled) << what;
-    EXPECT_EQ(batched.RamModified, stepped.RamModified) << what;
+    EXPECT_EQ(batched.files.RamModified, stepped.files.RamModified) << what;
     for (int reg = 0; reg < RegCount; ++reg)
         EXPECT_EQ(batched.fields.RegFields[reg].text, stepped.fields.RegFields[reg].text) << what << " " << reg;
     EXPECT_EQ(batched.fields.PaSignF, stepped.fields.PaSignF) << what;
-    EXPECT_TRUE(batched.GrRam.Cells == stepped.GrRam.Cells) << what;
-    EXPECT_EQ(batched.GrRam.Current, stepped.GrRam.Current) << what;
-    EXPECT_EQ(batched.GrMps.Current, stepped.GrMps.Current) << what;
+    EXPECT_TRUE(batched.ram.GrRam.Cells == stepped.ram.GrRam.Cells) << what;
+    EXPECT_EQ(batched.ram.GrRam.Current, stepped.ram.GrRam.Current) << what;
+    EXPECT_EQ(batched.store.GrMps.Current, stepped.store.GrMps.Current) << what;
 }
 
 }  // namespace
@@ -152,6 +156,16 @@ TEST(BatchedRun, EndsInTheStateOfTheStepByStepEngineOnRandomPrograms) {
                 breakStops += static_cast<bool>(e.batched.core.run.LastBreak);
             }
             longest = std::max(longest, e.batched.core.machine.AluClocks);
+            // The batches took no points as they ran; the history replays
+            // them and holds the same points as the step-by-step engine's.
+            ASSERT_EQ(e.batched.core.History().Size(), e.stepped.core.History().Size()) << what;
+            for (int depth = 1; depth <= 300 && e.stepped.core.CanStepBack(); ++depth) {
+                e.batched.core.run.MeZurueckClick();
+                e.stepped.core.run.MeZurueckClick();
+                ExpectSameState(e.batched.core, e.stepped.core, what + " back " + std::to_string(depth));
+                ASSERT_EQ(e.batched.core.Marks(), e.stepped.core.Marks()) << what;
+            }
+            EXPECT_EQ(e.batched.core.CanStepBack(), e.stepped.core.CanStepBack()) << what;
         }
         // Some of the programs loop without end: their runs go on to the bound.
         if (c.runMode == HaltRun && c.marks == 0) {

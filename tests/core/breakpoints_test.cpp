@@ -14,8 +14,8 @@ namespace {
 
 struct SumFixture : Fixture {
     explicit SumFixture(int runMode, int speed) {
-        core.LoadMpsFile(ZELKOTRA_EXAMPLES "/isa.mpd");
-        core.LoadRamFile(ZELKOTRA_EXAMPLES "/sum.ras");
+        core.files.LoadMpsFile(ZELKOTRA_EXAMPLES "/isa.mpd");
+        core.files.LoadRamFile(ZELKOTRA_EXAMPLES "/sum.ras");
         selectAutomatic();
         selectRunMode(runMode);
         setSpeed(speed);
@@ -72,8 +72,8 @@ class Breaks : public ::testing::TestWithParam<std::tuple<Case, int>> {};
 TEST_P(Breaks, RunsStopAndContinue) {
     const auto& [c, speed] = GetParam();
     SumFixture m(c.runMode, speed);
-    for (int r : c.rows) m.core.ToggleRowBreak(r);
-    for (int a : c.addresses) m.core.ToggleAddressBreak(a);
+    for (int r : c.rows) m.core.store.ToggleRowBreak(r);
+    for (int a : c.addresses) m.core.ram.ToggleAddressBreak(a);
     int press = 0;
     for (const Stop& want : c.afterPress) {
         SCOPED_TRACE(testing::Message() << c.name << ", speed " << speed << ", press " << ++press);
@@ -90,8 +90,9 @@ TEST_P(Breaks, RunsStopAndContinue) {
         EXPECT_TRUE(m.core.run.BuTakt.enabled);
         for (int g = 0; g < GateCount; ++g) EXPECT_FALSE(mm.GateOpen[g]) << g;
         // The store grid shows the row that comes next, where cursors are shown.
-        if (mm.ShowCursors && !want.halted && c.runMode != CycleRun)
-            EXPECT_EQ(m.core.GrMps.Current.row, want.nextRow + 1);
+        if (mm.ShowCursors && !want.halted && c.runMode != CycleRun) {
+            EXPECT_EQ(m.core.store.GrMps.Current.row, want.nextRow + 1);
+        }
     }
 }
 
@@ -106,55 +107,55 @@ INSTANTIATE_TEST_SUITE_P(Speeds, Breaks,
 
 TEST(BreakMarks, ClickedLabelsToggleAndAreDrawnInBothRamViews) {
     SumFixture m(HaltRun, 5);
-    m.core.GrMpsLabelClick(0x1B);  // grid row 1B is store row 1A
+    m.core.store.GrMpsLabelClick(0x1B);  // grid row 1B is store row 1A
     EXPECT_TRUE(m.core.run.Breaks.rows[0x1A]);
-    EXPECT_TRUE(m.core.GrMpsDrawCell(0, 0x1B).marked);
-    EXPECT_FALSE(m.core.GrMpsDrawCell(1, 0x1B).marked);
-    EXPECT_FALSE(m.core.GrMpsDrawCell(0, 0x1A).marked);
-    m.core.GrMpsLabelClick(0x1B);
+    EXPECT_TRUE(m.core.store.GrMpsDrawCell(0, 0x1B).marked);
+    EXPECT_FALSE(m.core.store.GrMpsDrawCell(1, 0x1B).marked);
+    EXPECT_FALSE(m.core.store.GrMpsDrawCell(0, 0x1A).marked);
+    m.core.store.GrMpsLabelClick(0x1B);
     EXPECT_FALSE(m.core.run.Breaks.rows.any());
 
     // Assembler view: line 7 holds the instruction at 0C.
-    m.core.SelectRaRam(1);
-    ASSERT_TRUE(m.core.GrRam.AsmLayout());
-    m.core.GrRamLabelClick(7);
+    m.core.ram.SelectRaRam(1);
+    ASSERT_TRUE(m.core.ram.GrRam.AsmLayout());
+    m.core.ram.GrRamLabelClick(7);
     EXPECT_TRUE(m.core.run.Breaks.addresses[0x0C]);
-    EXPECT_TRUE(m.core.GrRamDrawCell(0, 7).marked);
-    EXPECT_FALSE(m.core.GrRamDrawCell(1, 7).marked);
+    EXPECT_TRUE(m.core.ram.GrRamDrawCell(0, 7).marked);
+    EXPECT_FALSE(m.core.ram.GrRamDrawCell(1, 7).marked);
     // Data view: its labels are no addresses; the byte at 0C shows the mark.
-    m.core.SelectRaRam(0);
-    ASSERT_FALSE(m.core.GrRam.AsmLayout());
-    m.core.GrRamLabelClick(7);
+    m.core.ram.SelectRaRam(0);
+    ASSERT_FALSE(m.core.ram.GrRam.AsmLayout());
+    m.core.ram.GrRamLabelClick(7);
     EXPECT_TRUE(m.core.run.Breaks.addresses[0x0C]);
-    EXPECT_TRUE(m.core.GrRamDrawCell(1, 0x0D).marked);
-    EXPECT_FALSE(m.core.GrRamDrawCell(0, 0x0D).marked);
-    EXPECT_FALSE(m.core.GrRamDrawCell(2, 0x0D).marked);
+    EXPECT_TRUE(m.core.ram.GrRamDrawCell(1, 0x0D).marked);
+    EXPECT_FALSE(m.core.ram.GrRamDrawCell(0, 0x0D).marked);
+    EXPECT_FALSE(m.core.ram.GrRamDrawCell(2, 0x0D).marked);
 }
 
 TEST(BreakMarks, MenuAndLoadingClearThem) {
     SumFixture m(HaltRun, 5);
-    m.core.ToggleRowBreak(0x22);
-    m.core.ToggleAddressBreak(0x04);
-    m.core.MeClrBreaksClick();
+    m.core.store.ToggleRowBreak(0x22);
+    m.core.ram.ToggleAddressBreak(0x04);
+    m.core.run.MeClrBreaksClick();
     EXPECT_FALSE(m.core.run.Breaks.any());
 
-    m.core.ToggleRowBreak(0x22);
-    m.core.ToggleAddressBreak(0x04);
-    m.core.LoadRamFile(ZELKOTRA_EXAMPLES "/sum.ras");  // a RAM file: the addresses go
+    m.core.store.ToggleRowBreak(0x22);
+    m.core.ram.ToggleAddressBreak(0x04);
+    m.core.files.LoadRamFile(ZELKOTRA_EXAMPLES "/sum.ras");  // a RAM file: the addresses go
     EXPECT_TRUE(m.core.run.Breaks.rows[0x22]);
     EXPECT_FALSE(m.core.run.Breaks.addresses.any());
-    m.core.ToggleAddressBreak(0x04);
-    m.core.LoadMpsFile(ZELKOTRA_EXAMPLES "/isa.mpd");  // a microprogram: the rows go
+    m.core.ram.ToggleAddressBreak(0x04);
+    m.core.files.LoadMpsFile(ZELKOTRA_EXAMPLES "/isa.mpd");  // a microprogram: the rows go
     EXPECT_FALSE(m.core.run.Breaks.rows.any());
     EXPECT_TRUE(m.core.run.Breaks.addresses[0x04]);
 }
 
 TEST(BreakMarks, TheReasonStaysUntilTheNextPress) {
     SumFixture m(HaltRun, -3);
-    m.core.ToggleAddressBreak(0x04);
+    m.core.ram.ToggleAddressBreak(0x04);
     m.press();
     EXPECT_EQ(m.core.run.LaHalt, "Haltepunkt: Adresse 04");
-    m.core.SelectRaRam(1);  // anything but a press
+    m.core.ram.SelectRaRam(1);  // anything but a press
     EXPECT_EQ(m.core.run.LaHalt, "Haltepunkt: Adresse 04");
     m.core.run.BuTaktClick();
     EXPECT_EQ(m.core.run.LaHalt, "");
@@ -162,7 +163,7 @@ TEST(BreakMarks, TheReasonStaysUntilTheNextPress) {
 
 TEST(BreakMarks, StopDuringARunIsNoBreakpoint) {
     SumFixture m(HaltRun, 5);
-    m.core.ToggleRowBreak(0x22);
+    m.core.store.ToggleRowBreak(0x22);
     m.core.run.BuTaktClick();
     m.core.run.TimerTimer();
     m.core.run.BuStoppClick();

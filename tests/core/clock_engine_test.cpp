@@ -86,11 +86,11 @@ TEST(ManualCycle, GateBWritesDrToRam) {
     Fixture m;
     m.setReg(AR, 0x42);
     m.setReg(DR, 0x99);
-    m.core.RamModified = false;
+    m.core.files.RamModified = false;
     m.core.run.TorClick(GB);
     m.core.run.BuTaktClick();
     EXPECT_EQ(m.core.machine.Ram[0x42], 0x99);
-    EXPECT_TRUE(m.core.RamModified);
+    EXPECT_TRUE(m.core.files.RamModified);
     EXPECT_EQ(m.core.machine.Regs[AL], 0);
     m.runTimer();
 }
@@ -145,7 +145,7 @@ TEST(AutomaticRun, RowNamingItselfHalts) {
     EXPECT_TRUE(m.core.machine.Halted);
     EXPECT_EQ(m.core.machine.LastRow, 0x05);
     EXPECT_EQ(m.core.machine.MicroAddr, 6);
-    EXPECT_EQ(m.core.GrMps.Current.row, 6);  // the grid shows the next row
+    EXPECT_EQ(m.core.store.GrMps.Current.row, 6);  // the grid shows the next row
 }
 
 TEST(AutomaticRun, OneInstructionEndsWhenTheNextRowIs00) {
@@ -214,7 +214,7 @@ TEST(AutomaticRun, CycleModeContinuesAtTheFollowUp) {
     m.core.machine.Mps[0x00].SetFa("07");
     m.press();
     EXPECT_EQ(m.core.machine.LastRow, 0);
-    EXPECT_EQ(m.core.GrMps.Current.row, 8);
+    EXPECT_EQ(m.core.store.GrMps.Current.row, 8);
     m.press();
     EXPECT_EQ(m.core.machine.LastRow, 7);
     m.selectRunMode(PhaseRun);  // applying a run mode starts at row 00 again
@@ -229,7 +229,7 @@ TEST(AutomaticRun, PressAfterTheWrapStartsAtRow00) {
     m.core.machine.Mps[0x00].SetFa("FF");  // next row would be 100: wraps to MicroAddr 0
     m.press();
     EXPECT_EQ(m.core.machine.MicroAddr, 0);
-    EXPECT_EQ(m.core.GrMps.Current.row, 1);
+    EXPECT_EQ(m.core.store.GrMps.Current.row, 1);
     m.press();
     EXPECT_EQ(m.core.machine.LastRow, 0);
 }

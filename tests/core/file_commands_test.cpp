@@ -18,7 +18,7 @@ namespace {
 struct CaptionHost : RecordingHost {
     std::vector<std::string> captions;  // the caption at each notification
     const Simulator* core = nullptr;
-    void captionChanged() override { captions.push_back(core->Caption); }
+    void captionChanged() override { captions.push_back(core->files.Caption); }
 };
 
 struct FileCommands : ::testing::Test {
@@ -64,38 +64,38 @@ TEST(FileNames, NamePartAndItsWindows1252Text) {
 
 TEST_F(FileCommands, LoadChoosesTheMicroprogramFormatByExtension) {
     setGate(3, G5);
-    core.SaveMpsBin(dir.file("rec.bin"));
+    core.files.SaveMpsBin(dir.file("rec.bin"));
     std::filesystem::copy_file(dir.file("rec.bin"), dir.file("prog.MpS"));
-    core.SaveMpsTxt(dir.file("list.TXT"));
-    core.SaveMpsTxt(dir.file("noext"));
+    core.files.SaveMpsTxt(dir.file("list.TXT"));
+    core.files.SaveMpsTxt(dir.file("noext"));
 
     for (const char* name : {"prog.MpS", "list.TXT", "noext"}) {
         SCOPED_TRACE(name);
         Fixture other;
-        other.core.LoadMpsFile(dir.file(name));  // a listing read as records would fail
+        other.core.files.LoadMpsFile(dir.file(name));  // a listing read as records would fail
         EXPECT_EQ(other.core.machine.Mps[3].Gates, GateBit[G5]);
-        EXPECT_EQ(other.core.MpsFileName, name);
-        EXPECT_FALSE(other.core.MpsModified);
+        EXPECT_EQ(other.core.files.MpsFileName, name);
+        EXPECT_FALSE(other.core.files.MpsModified);
     }
 }
 
 TEST_F(FileCommands, LoadMicroprogramSetsNameCaptionAndFlag) {
-    core.SaveMpsTxt(dir.file("kurs.mpd"));
+    core.files.SaveMpsTxt(dir.file("kurs.mpd"));
     setGate(0, G1);
-    ASSERT_TRUE(core.MpsModified);
-    core.LoadMpsFile(dir.file("kurs.mpd"));
-    EXPECT_EQ(core.MpsFileName, "kurs.mpd");
-    EXPECT_EQ(core.Caption, "Mikroprozessor Simulation - kurs.mpd - ");
-    EXPECT_EQ(host.captions, (std::vector<std::string>{core.Caption}));
-    EXPECT_FALSE(core.MpsModified);
+    ASSERT_TRUE(core.files.MpsModified);
+    core.files.LoadMpsFile(dir.file("kurs.mpd"));
+    EXPECT_EQ(core.files.MpsFileName, "kurs.mpd");
+    EXPECT_EQ(core.files.Caption, "Mikroprozessor Simulation - kurs.mpd - ");
+    EXPECT_EQ(host.captions, (std::vector<std::string>{core.files.Caption}));
+    EXPECT_FALSE(core.files.MpsModified);
 }
 
 TEST_F(FileCommands, LoadChoosesTheRamFormatByExtension) {
     for (int a = 0; a < 256; ++a) core.machine.WriteRam(a, a ^ 0x5A);
-    core.SaveRamBin(dir.file("img.ERM"), false);
-    core.SaveRamBin(dir.file("img.Ram"), true);
-    core.SaveRamTxt(dir.file("asm.RaS"), 1);
-    core.SaveRamTxt(dir.file("data.txt"), 0);
+    core.files.SaveRamBin(dir.file("img.ERM"), false);
+    core.files.SaveRamBin(dir.file("img.Ram"), true);
+    core.files.SaveRamTxt(dir.file("asm.RaS"), 1);
+    core.files.SaveRamTxt(dir.file("data.txt"), 0);
 
     struct Case {
         const char* name;
@@ -109,30 +109,30 @@ TEST_F(FileCommands, LoadChoosesTheRamFormatByExtension) {
         Simulator other{h};
         h.core = &other;
         other.StartUp();
-        other.SelectRaRam(c.asmView == 0 ? 1 : 0);
-        const bool viewBefore = other.RamAsmView;
-        other.LoadRamFile(dir.file(c.name));
+        other.ram.SelectRaRam(c.asmView == 0 ? 1 : 0);
+        const bool viewBefore = other.ram.RamAsmView;
+        other.files.LoadRamFile(dir.file(c.name));
         for (int a = 0; a < 256; ++a)
             ASSERT_EQ(other.machine.Ram[a], a < c.bytes ? (a ^ 0x5A) : 0) << a;
-        EXPECT_EQ(other.RamAsmView, c.asmView < 0 ? viewBefore : c.asmView == 1);
-        EXPECT_EQ(other.RamFileName, c.name);
-        EXPECT_EQ(other.Caption, std::string("Mikroprozessor Simulation -  - ") + c.name);
-        EXPECT_FALSE(other.RamModified);
+        EXPECT_EQ(other.ram.RamAsmView, c.asmView < 0 ? viewBefore : c.asmView == 1);
+        EXPECT_EQ(other.files.RamFileName, c.name);
+        EXPECT_EQ(other.files.Caption, std::string("Mikroprozessor Simulation -  - ") + c.name);
+        EXPECT_FALSE(other.files.RamModified);
     }
 }
 
 TEST_F(FileCommands, FailedLoadKeepsNameCaptionAndFlag) {
-    core.SaveMpsTxt(dir.file("first.mpd"));
-    core.LoadMpsFile(dir.file("first.mpd"));
+    core.files.SaveMpsTxt(dir.file("first.mpd"));
+    core.files.LoadMpsFile(dir.file("first.mpd"));
     setGate(0, G1);
     host.captions.clear();
-    EXPECT_THROW(core.LoadMpsFile(dir.file("gone.mps")), FileError);
-    EXPECT_THROW(core.LoadRamFile(dir.file("gone.erm")), FileError);
-    EXPECT_EQ(core.MpsFileName, "first.mpd");
-    EXPECT_EQ(core.RamFileName, "");
-    EXPECT_EQ(core.Caption, "Mikroprozessor Simulation - first.mpd - ");
+    EXPECT_THROW(core.files.LoadMpsFile(dir.file("gone.mps")), FileError);
+    EXPECT_THROW(core.files.LoadRamFile(dir.file("gone.erm")), FileError);
+    EXPECT_EQ(core.files.MpsFileName, "first.mpd");
+    EXPECT_EQ(core.files.RamFileName, "");
+    EXPECT_EQ(core.files.Caption, "Mikroprozessor Simulation - first.mpd - ");
     EXPECT_TRUE(host.captions.empty());
-    EXPECT_TRUE(core.MpsModified);
+    EXPECT_TRUE(core.files.MpsModified);
 }
 
 // ---- Saving ----
@@ -152,55 +152,55 @@ TEST_F(FileCommands, SaveChoosesTheFormatByExtension) {
                          Case{"r.x", true, 0, "; Zelkotra-RAM-Daten: "}}) {
         SCOPED_TRACE(c.name);
         // Line 1 names the file used before this save.
-        const std::string before = c.ram ? core.RamFileName : core.MpsFileName;
+        const std::string before = c.ram ? core.files.RamFileName : core.files.MpsFileName;
         const std::string path = dir.file(c.name);
         if (c.ram)
-            core.SaveRamFile(path);
+            core.files.SaveRamFile(path);
         else
-            core.SaveMpsFile(path);
+            core.files.SaveMpsFile(path);
         const std::string bytes = ReadBytes(path);
         if (c.size)
             EXPECT_EQ(bytes.size(), c.size);
         else
             EXPECT_EQ(CrLfLines(bytes).at(0), c.line1 + before);
-        EXPECT_EQ(c.ram ? core.RamFileName : core.MpsFileName, c.name);
+        EXPECT_EQ(c.ram ? core.files.RamFileName : core.files.MpsFileName, c.name);
     }
-    EXPECT_EQ(core.Caption, "Mikroprozessor Simulation - p.txt - r.x");
-    EXPECT_FALSE(core.RamAsmView);  // the last save was a data listing
+    EXPECT_EQ(core.files.Caption, "Mikroprozessor Simulation - p.txt - r.x");
+    EXPECT_FALSE(core.ram.RamAsmView);  // the last save was a data listing
 }
 
 TEST_F(FileCommands, SaveClearsTheFlagOnlyWhenItSucceeded) {
     setGate(1, G3);
     core.machine.WriteRam(0, 1);
-    EXPECT_THROW(core.SaveMpsFile(dir.file("none/p.mps")), FileError);
-    EXPECT_THROW(core.SaveRamFile(dir.file("none/r.erm")), FileError);
-    EXPECT_TRUE(core.MpsModified);
-    EXPECT_TRUE(core.RamModified);
-    EXPECT_EQ(core.Caption, "Mikroprozessor Simulation");
-    core.SaveMpsFile(dir.file("p.mps"));
-    core.SaveRamFile(dir.file("r.erm"));
-    EXPECT_FALSE(core.MpsModified);
-    EXPECT_FALSE(core.RamModified);
-    EXPECT_EQ(core.Caption, "Mikroprozessor Simulation - p.mps - r.erm");
+    EXPECT_THROW(core.files.SaveMpsFile(dir.file("none/p.mps")), FileError);
+    EXPECT_THROW(core.files.SaveRamFile(dir.file("none/r.erm")), FileError);
+    EXPECT_TRUE(core.files.MpsModified);
+    EXPECT_TRUE(core.files.RamModified);
+    EXPECT_EQ(core.files.Caption, "Mikroprozessor Simulation");
+    core.files.SaveMpsFile(dir.file("p.mps"));
+    core.files.SaveRamFile(dir.file("r.erm"));
+    EXPECT_FALSE(core.files.MpsModified);
+    EXPECT_FALSE(core.files.RamModified);
+    EXPECT_EQ(core.files.Caption, "Mikroprozessor Simulation - p.mps - r.erm");
 }
 
 TEST_F(FileCommands, CaptionShowsTheNameInWindows1252) {
-    core.SaveMpsFile(dir.file("\xC3\x9C" "bung.mpd"));
-    EXPECT_EQ(core.Caption, "Mikroprozessor Simulation - \xDC" "bung.mpd - ");
-    EXPECT_EQ(core.GetMpsList()[0], "; Zelkotra-Programm-Speicher: \xDC" "bung.mpd");
+    core.files.SaveMpsFile(dir.file("\xC3\x9C" "bung.mpd"));
+    EXPECT_EQ(core.files.Caption, "Mikroprozessor Simulation - \xDC" "bung.mpd - ");
+    EXPECT_EQ(core.files.GetMpsList()[0], "; Zelkotra-Programm-Speicher: \xDC" "bung.mpd");
 }
 
 // ---- The overwrite question ----
 
 TEST_F(FileCommands, OverwriteIsAskedOnlyForAnExistingFile) {
     const std::string path = dir.file("da.mpd");
-    EXPECT_TRUE(core.ConfirmOverwrite(path));
+    EXPECT_TRUE(core.files.ConfirmOverwrite(path));
     EXPECT_TRUE(host.questions.empty());
     WriteBytes(path, "x");
     host.answer = false;
-    EXPECT_FALSE(core.ConfirmOverwrite(path));
+    EXPECT_FALSE(core.files.ConfirmOverwrite(path));
     host.answer = true;
-    EXPECT_TRUE(core.ConfirmOverwrite(path));
+    EXPECT_TRUE(core.files.ConfirmOverwrite(path));
     EXPECT_EQ(host.questions,
               (std::vector<std::string>(2, path + " \xFC" "berschreiben ?")));
 }

@@ -35,30 +35,30 @@ struct Format {
 };
 
 const Format Formats[] = {
-    {"mpd", "p.mpd", [](Simulator& c) { return c.MpsTxtBytes(); },
-     [](Simulator& c, const std::string& p) { c.SaveMpsTxt(p); },
-     [](Simulator& c, const std::string& p) { c.LoadMpsTxt(p); },
-     [](Simulator& c, ByteSource& s) { c.LoadMpsTxt(s); }},
-    {"mps", "p.mps", [](Simulator& c) { return c.MpsBinBytes(); },
-     [](Simulator& c, const std::string& p) { c.SaveMpsBin(p); },
-     [](Simulator& c, const std::string& p) { c.LoadMpsBin(p); },
-     [](Simulator& c, ByteSource& s) { c.LoadMpsBin(s); }},
-    {"rad", "r.rad", [](Simulator& c) { return c.RamTxtBytes(0); },
-     [](Simulator& c, const std::string& p) { c.SaveRamTxt(p, 0); },
-     [](Simulator& c, const std::string& p) { c.LoadRamTxt(p, 0); },
-     [](Simulator& c, ByteSource& s) { c.LoadRamTxt(s, 0); }},
-    {"ras", "r.ras", [](Simulator& c) { return c.RamTxtBytes(1); },
-     [](Simulator& c, const std::string& p) { c.SaveRamTxt(p, 1); },
-     [](Simulator& c, const std::string& p) { c.LoadRamTxt(p, 1); },
-     [](Simulator& c, ByteSource& s) { c.LoadRamTxt(s, 1); }},
-    {"ram", "r.ram", [](Simulator& c) { return c.RamBinBytes(true); },
-     [](Simulator& c, const std::string& p) { c.SaveRamBin(p, true); },
-     [](Simulator& c, const std::string& p) { c.LoadRamBin(p); },
-     [](Simulator& c, ByteSource& s) { c.LoadRamBin(s); }},
-    {"erm", "r.erm", [](Simulator& c) { return c.RamBinBytes(false); },
-     [](Simulator& c, const std::string& p) { c.SaveRamBin(p, false); },
-     [](Simulator& c, const std::string& p) { c.LoadRamBin(p); },
-     [](Simulator& c, ByteSource& s) { c.LoadRamBin(s); }},
+    {"mpd", "p.mpd", [](Simulator& c) { return c.files.MpsTxtBytes(); },
+     [](Simulator& c, const std::string& p) { c.files.SaveMpsTxt(p); },
+     [](Simulator& c, const std::string& p) { c.files.LoadMpsTxt(p); },
+     [](Simulator& c, ByteSource& s) { c.files.LoadMpsTxt(s); }},
+    {"mps", "p.mps", [](Simulator& c) { return c.files.MpsBinBytes(); },
+     [](Simulator& c, const std::string& p) { c.files.SaveMpsBin(p); },
+     [](Simulator& c, const std::string& p) { c.files.LoadMpsBin(p); },
+     [](Simulator& c, ByteSource& s) { c.files.LoadMpsBin(s); }},
+    {"rad", "r.rad", [](Simulator& c) { return c.files.RamTxtBytes(0); },
+     [](Simulator& c, const std::string& p) { c.files.SaveRamTxt(p, 0); },
+     [](Simulator& c, const std::string& p) { c.files.LoadRamTxt(p, 0); },
+     [](Simulator& c, ByteSource& s) { c.files.LoadRamTxt(s, 0); }},
+    {"ras", "r.ras", [](Simulator& c) { return c.files.RamTxtBytes(1); },
+     [](Simulator& c, const std::string& p) { c.files.SaveRamTxt(p, 1); },
+     [](Simulator& c, const std::string& p) { c.files.LoadRamTxt(p, 1); },
+     [](Simulator& c, ByteSource& s) { c.files.LoadRamTxt(s, 1); }},
+    {"ram", "r.ram", [](Simulator& c) { return c.files.RamBinBytes(true); },
+     [](Simulator& c, const std::string& p) { c.files.SaveRamBin(p, true); },
+     [](Simulator& c, const std::string& p) { c.files.LoadRamBin(p); },
+     [](Simulator& c, ByteSource& s) { c.files.LoadRamBin(s); }},
+    {"erm", "r.erm", [](Simulator& c) { return c.files.RamBinBytes(false); },
+     [](Simulator& c, const std::string& p) { c.files.SaveRamBin(p, false); },
+     [](Simulator& c, const std::string& p) { c.files.LoadRamBin(p); },
+     [](Simulator& c, ByteSource& s) { c.files.LoadRamBin(s); }},
 };
 
 void PrintTo(const Format& f, std::ostream* os) { *os << f.name; }
@@ -82,9 +82,9 @@ TEST_P(InMemory, SameBytesAndSameStateAsThroughAFile) {
     f.loadMemory(fromMemory.core, memory);
     EXPECT_EQ(fromMemory.core.machine.Ram, fromFile.core.machine.Ram);
     EXPECT_EQ(fromMemory.core.machine.Mps, fromFile.core.machine.Mps);
-    EXPECT_EQ(fromMemory.core.RamAsmView, fromFile.core.RamAsmView);
-    EXPECT_EQ(fromMemory.core.RamModified, fromFile.core.RamModified);
-    EXPECT_EQ(fromMemory.core.MpsModified, fromFile.core.MpsModified);
+    EXPECT_EQ(fromMemory.core.ram.RamAsmView, fromFile.core.ram.RamAsmView);
+    EXPECT_EQ(fromMemory.core.files.RamModified, fromFile.core.files.RamModified);
+    EXPECT_EQ(fromMemory.core.files.MpsModified, fromFile.core.files.MpsModified);
     EXPECT_EQ(f.bytes(fromMemory.core), f.bytes(fromFile.core));
 }
 
@@ -96,7 +96,7 @@ TEST(InMemoryErrors, ShortRecordsAreAReadErrorOfTheSourceName) {
     const std::string bytes(4095, '\0');
     MemoryBytes memory(bytes, "pasted.mps");
     try {
-        f.core.LoadMpsBin(memory);
+        f.core.files.LoadMpsBin(memory);
         FAIL() << "no error";
     } catch (const FileError& e) {
         EXPECT_EQ(std::string(e.what()), "Read error in file pasted.mps");

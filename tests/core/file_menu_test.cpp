@@ -72,51 +72,51 @@ struct FileMenu : ::testing::Test {
         core.StartUp();
         core.machine.SetMpsGate(G5, 3, true);
         stored = dir.file("stored.mps");
-        core.SaveMpsBin(stored);
-        core.ClearMps();
+        core.files.SaveMpsBin(stored);
+        core.store.ClearMps();
     }
 };
 
 TEST_F(FileMenu, UnchangedStoreLoadsWithoutAQuestion) {
     dialogs.choices = {stored};
-    core.MeLoadMpsClick(dialogs);
+    core.files.MeLoadMpsClick(dialogs);
     EXPECT_TRUE(host.questions.empty());
     EXPECT_EQ(dialogs.shown, Names{"OpDlgMps"});
     EXPECT_EQ(core.machine.Mps[3].Gates, GateBit[G5]);
-    EXPECT_EQ(core.Caption, "Mikroprozessor Simulation - stored.mps - ");
+    EXPECT_EQ(core.files.Caption, "Mikroprozessor Simulation - stored.mps - ");
 }
 
 TEST_F(FileMenu, NoToTheSaveQuestionGoesOnToTheOpenDialog) {
     core.machine.SetMpsGate(G1, 0, true);
     host.answers = {false};
     dialogs.choices = {std::nullopt};  // and cancelling it changes nothing
-    core.MeLoadMpsClick(dialogs);
+    core.files.MeLoadMpsClick(dialogs);
     EXPECT_EQ(host.questions, Names{"Mps speichern ?"});
     EXPECT_EQ(dialogs.shown, Names{"OpDlgMps"});
     EXPECT_EQ(core.machine.Mps[0].Gates, GateBit[G1]);
-    EXPECT_TRUE(core.MpsModified);
+    EXPECT_TRUE(core.files.MpsModified);
 }
 
 TEST_F(FileMenu, YesToTheSaveQuestionSavesInsteadOfLoading) {
     core.machine.SetMpsGate(G1, 0, true);
     host.answers = {true};
     dialogs.choices = {dir.file("neu.mpd")};
-    core.MeLoadMpsClick(dialogs);
+    core.files.MeLoadMpsClick(dialogs);
     EXPECT_EQ(dialogs.shown, Names{"SvDlgMps"});  // no open dialog follows
     EXPECT_EQ(CrLfLines(ReadBytes(dir.file("neu.mpd"))).size(), 4u);
-    EXPECT_FALSE(core.MpsModified);
-    EXPECT_EQ(core.MpsFileName, "neu.mpd");
+    EXPECT_FALSE(core.files.MpsModified);
+    EXPECT_EQ(core.files.MpsFileName, "neu.mpd");
 }
 
 TEST_F(FileMenu, YesThenCancelChangesNothing) {
     core.machine.SetMpsGate(G1, 0, true);
     host.answers = {true};
     dialogs.choices = {std::nullopt};
-    core.MeLoadMpsClick(dialogs);
+    core.files.MeLoadMpsClick(dialogs);
     EXPECT_EQ(dir.entries().size(), 1u);  // only the stored file
-    EXPECT_TRUE(core.MpsModified);
+    EXPECT_TRUE(core.files.MpsModified);
     EXPECT_EQ(core.machine.Mps[3].Gates, 0);
-    EXPECT_EQ(core.Caption, "Mikroprozessor Simulation");
+    EXPECT_EQ(core.files.Caption, "Mikroprozessor Simulation");
 }
 
 TEST_F(FileMenu, NoToOverwriteWritesNothing) {
@@ -124,28 +124,28 @@ TEST_F(FileMenu, NoToOverwriteWritesNothing) {
     core.machine.SetMpsGate(G7, 9, true);
     host.answers = {false};
     dialogs.choices = {stored};
-    core.MeSaveMpsClick(dialogs);
+    core.files.MeSaveMpsClick(dialogs);
     EXPECT_EQ(host.questions, Names{stored + " \xFC" "berschreiben ?"});
     EXPECT_EQ(ReadBytes(stored), before);
-    EXPECT_TRUE(core.MpsModified);
-    EXPECT_EQ(core.MpsFileName, "");
+    EXPECT_TRUE(core.files.MpsModified);
+    EXPECT_EQ(core.files.MpsFileName, "");
 
     host.answers = {true};
     dialogs.choices = {stored};
-    core.MeSaveMpsClick(dialogs);
+    core.files.MeSaveMpsClick(dialogs);
     EXPECT_NE(ReadBytes(stored), before);
-    EXPECT_FALSE(core.MpsModified);
+    EXPECT_FALSE(core.files.MpsModified);
 }
 
 TEST_F(FileMenu, RamDialogsArePresetFromTheViewShown) {
-    core.SelectRaRam(1);
+    core.ram.SelectRaRam(1);
     dialogs.choices = {dir.file("a.ras"), dir.file("a.ras")};
-    core.MeSaveRamClick(dialogs);  // a new file: no question
-    core.SelectRaRam(0);
-    core.MeLoadRamClick(dialogs);  // a listing of the assembler view turns the view back
+    core.files.MeSaveRamClick(dialogs);  // a new file: no question
+    core.ram.SelectRaRam(0);
+    core.files.MeLoadRamClick(dialogs);  // a listing of the assembler view turns the view back
     EXPECT_EQ(dialogs.presets,
               (std::vector<RamDialogPreset>{RamDialogPreset{2, "RAS"}, RamDialogPreset{3, "RAD"}}));
-    EXPECT_TRUE(core.RamAsmView);
+    EXPECT_TRUE(core.ram.RamAsmView);
     EXPECT_TRUE(host.questions.empty());
 }
 
@@ -153,15 +153,15 @@ TEST_F(FileMenu, ChangedRamAsksBeforeLoading) {
     core.machine.WriteRam(0x10, 0x42);
     host.answers = {true};
     dialogs.choices = {dir.file("r.erm")};
-    core.MeLoadRamClick(dialogs);
+    core.files.MeLoadRamClick(dialogs);
     EXPECT_EQ(host.questions, Names{"Ram speichern ?"});
     EXPECT_EQ(dialogs.shown, Names{"SvDlgRam"});
     EXPECT_EQ(ReadBytes(dir.file("r.erm")).size(), 256u);
-    EXPECT_FALSE(core.RamModified);
+    EXPECT_FALSE(core.files.RamModified);
 
     dialogs.choices = {dir.file("r.erm")};
-    core.ClearRam();
-    core.MeLoadRamClick(dialogs);  // saved: no question now
+    core.ram.ClearRam();
+    core.files.MeLoadRamClick(dialogs);  // saved: no question now
     EXPECT_EQ(core.machine.Ram[0x10], 0x42);
     EXPECT_EQ(host.questions.size(), 1u);
 }
@@ -186,8 +186,8 @@ struct WrittenPictures {
 TEST_F(FileMenu, PictureGoesToTheChosenFileInTheFormatOfItsExtension) {
     WrittenPictures written;
     dialogs.choices = {dir.file("path.svg"), std::nullopt};
-    SavePictureCommand(core, dialogs, written.writer());
-    SavePictureCommand(core, dialogs, written.writer());  // cancelled: nothing written
+    SavePictureCommand(core.files, dialogs, written.writer());
+    SavePictureCommand(core.files, dialogs, written.writer());  // cancelled: nothing written
     ASSERT_EQ(written.calls.size(), 1u);
     EXPECT_EQ(written.calls[0].first, dir.file("path.svg"));
     EXPECT_EQ(written.calls[0].second, PictureFormat::Svg);
@@ -199,9 +199,9 @@ TEST_F(FileMenu, PictureOverAnExistingFileAsksFirst) {
     WrittenPictures written;
     host.answers = {false, true};
     dialogs.choices = {stored, stored};
-    SavePictureCommand(core, dialogs, written.writer());
+    SavePictureCommand(core.files, dialogs, written.writer());
     EXPECT_TRUE(written.calls.empty());
-    SavePictureCommand(core, dialogs, written.writer());
+    SavePictureCommand(core.files, dialogs, written.writer());
     ASSERT_EQ(written.calls.size(), 1u);
     EXPECT_EQ(written.calls[0].second, PictureFormat::Png);
     EXPECT_EQ(host.questions.size(), 2u);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "machine/hex.h"
-#include "machine/simulator.h"
+#include "shell/simulator.h"
 
 namespace zk::test {
 
@@ -25,6 +25,9 @@ struct RecordingHost : Host {
     std::vector<int> fieldSelections;
     // Runs between the steps of a run, as queued user events would.
     std::function<void()> onPending;
+    // Asks for onPending after every step also at the speeds that run in
+    // batches.
+    bool everyStep = false;
 
     void message(const std::string& text) override { messages.push_back(text); }
     bool ask(const std::string& text) override {
@@ -35,6 +38,7 @@ struct RecordingHost : Host {
         ++pendingCalls;
         if (onPending) onPending();
     }
+    bool needsEveryStep() const override { return everyStep; }
     void timerChanged() override { ++timerChanges; }
     void fieldSelectionRequested(int reg) override { fieldSelections.push_back(reg); }
     void currentCellChanged(GridId grid) override {

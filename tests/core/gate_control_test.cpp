@@ -51,7 +51,7 @@ TEST(GateControl, ConflictFreeDisablesConflictingButtonsAndReenablesThem) {
 TEST(GateControl, WithoutConflictFreeNoButtonIsDisabledButConflictsAreStillRefused) {
     Fixture m;
     m.core.gates.MeKonflClick();
-    EXPECT_FALSE(m.core.Menu.konfl);
+    EXPECT_FALSE(m.core.Menu().konfl);
     EXPECT_FALSE(m.core.machine.ConflictFree);
     m.core.run.TorClick(G1);
     EXPECT_TRUE(m.core.gates.GateButtons[G3].enabled);
@@ -166,9 +166,9 @@ TEST(CheckGateConflict, MessagesByRule) {
 
 TEST(SetMpsGate, MarksTheStoreModifiedEvenWithoutChange) {
     Fixture m;
-    ASSERT_FALSE(m.core.MpsModified);
+    ASSERT_FALSE(m.core.files.MpsModified);
     m.core.machine.SetMpsGate(G4, 0x10, false);
-    EXPECT_TRUE(m.core.MpsModified);
+    EXPECT_TRUE(m.core.files.MpsModified);
     m.core.machine.SetMpsGate(G4, 0x10, true);
     EXPECT_TRUE(m.core.machine.MpsGate(G4, 0x10));
     EXPECT_EQ(m.core.machine.Mps[0x10].Gates, GateBit[G4]);
@@ -178,10 +178,10 @@ TEST(SetMpsGate, MarksTheStoreModifiedEvenWithoutChange) {
 
 TEST(WriteRam, StoresTheLowByteAndMarksTheRamModified) {
     Fixture m;
-    ASSERT_FALSE(m.core.RamModified);
+    ASSERT_FALSE(m.core.files.RamModified);
     m.core.machine.WriteRam(0x10, 300);
     EXPECT_EQ(m.core.machine.ReadRam(0x10), 0x2C);
-    EXPECT_TRUE(m.core.RamModified);
+    EXPECT_TRUE(m.core.files.RamModified);
 }
 
 }  // namespace zk::test

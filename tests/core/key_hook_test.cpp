@@ -2,16 +2,16 @@
 #include <gtest/gtest.h>
 
 #include "fixture.h"
-#include "machine/key_message.h"
+#include "shell/key_message.h"
 
 namespace zk::test {
 namespace {
 
 struct Keys : Fixture {
     bool down(int key, bool alt = false, bool inGrid = false) {
-        return core.OnAppMessage({KeyEventKind::Down, key, alt, inGrid});
+        return core.keys.OnAppMessage({KeyEventKind::Down, key, alt, inGrid});
     }
-    bool up(int key) { return core.OnAppMessage({KeyEventKind::Up, key, false, false}); }
+    bool up(int key) { return core.keys.OnAppMessage({KeyEventKind::Up, key, false, false}); }
     int digit(int d) { return vk::Digit0 + d; }
 };
 
@@ -101,7 +101,7 @@ TEST(KeyHook, SpaceRunsTheClockUnlessTheStoreGridHasTheFocus) {
     k.runTimer();
     EXPECT_EQ(k.core.machine.Regs[AX], 0x42);
 
-    k.core.GrMpsEnter();  // the store grid takes the focus
+    k.core.store.GrMpsEnter();  // the store grid takes the focus
     EXPECT_FALSE(k.down(vk::Space));
     EXPECT_EQ(k.core.machine.AluClocks, 1u);
 }
@@ -109,7 +109,7 @@ TEST(KeyHook, SpaceRunsTheClockUnlessTheStoreGridHasTheFocus) {
 TEST(KeyHook, ControlInsertAndDeleteOnlyInTheStoreGrid) {
     Keys k;
     k.setRow(0, {}, "", "FIRST");
-    k.core.GrMpsSelectCell(1, 1);  // store row 00 is current
+    k.core.store.GrMpsSelectCell(1, 1);  // store row 00 is current
 
     EXPECT_FALSE(k.down(vk::Insert, false, true));  // Insert alone goes to the grid
     EXPECT_EQ(k.core.machine.Mps[0].Comment, "FIRST");
@@ -132,7 +132,7 @@ TEST(KeyHook, OtherKeysPassUnchanged) {
     Keys k;
     EXPECT_FALSE(k.down(vk::Other));
     EXPECT_FALSE(k.up(vk::Space));
-    EXPECT_FALSE(k.core.CtrlDown);
+    EXPECT_FALSE(k.core.keys.CtrlDown);
     EXPECT_EQ(k.core.machine.AluClocks, 0u);
 }
 

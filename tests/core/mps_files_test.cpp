@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "file_test_dir.h"
 #include "files/file_error.h"
 #include "fixture.h"
-#include "file_test_dir.h"
 
 namespace zk::test {
 namespace {
@@ -19,13 +19,13 @@ struct MpsFiles : ::testing::Test, Fixture {
 
     std::vector<std::string> savedListing() {
         const std::string path = dir.file("p.mpd");
-        core.SaveMpsTxt(path);
+        core.files.SaveMpsTxt(path);
         return CrLfLines(ReadBytes(path));
     }
     void loadListing(const std::string& text) {
         const std::string path = dir.file("in.mpd");
         WriteBytes(path, text);
-        core.LoadMpsTxt(path);
+        core.files.LoadMpsTxt(path);
     }
     // A record of the .mps file.
     static std::string Record(GateSet gates, int fa, int length, const std::string& chars) {
@@ -40,7 +40,7 @@ struct MpsFiles : ::testing::Test, Fixture {
     void loadRecords(const std::string& bytes) {
         const std::string path = dir.file("in.mps");
         WriteBytes(path, bytes);
-        core.LoadMpsBin(path);
+        core.files.LoadMpsBin(path);
     }
 };
 
@@ -56,10 +56,10 @@ TEST_F(MpsFiles, RowLinesUpToTheLastUsedRowInFixedColumns) {
     setRow(0x01, {G0, G2}, "0a", "");
     setRow(0x05, {}, "", "  x y");  // only a comment: still a used row
     setRow(0x07, {}, "33", "");      // only its follow-up address: not used
-    core.Menu.torKz = false;         // rows written from now on show crosses
+    core.store.TorKz = false;         // rows written from now on show crosses
     core.machine.SetMpsGate(G0, 0x01, true);
     core.machine.SetMpsGate(G2, 0x01, true);
-    core.MpsFileName = "alt.mpd";
+    core.files.MpsFileName = "alt.mpd";
 
     const auto lines = savedListing();
     ASSERT_EQ(lines.size(), 9u);
@@ -75,10 +75,10 @@ TEST_F(MpsFiles, RowLinesUpToTheLastUsedRowInFixedColumns) {
 
 TEST_F(MpsFiles, ListingIsTheSaveAndLeavesTheStoreUnchanged) {
     setRow(0x10, {G4}, "", "HLT");
-    core.MpsModified = false;
-    const auto list = core.GetMpsList();
+    core.files.MpsModified = false;
+    const auto list = core.files.GetMpsList();
     EXPECT_EQ(savedListing(), list);
-    EXPECT_FALSE(core.MpsModified);
+    EXPECT_FALSE(core.files.MpsModified);
     EXPECT_EQ(list.back().substr(0, 16), "10 HLT          ");
 }
 
@@ -89,12 +89,12 @@ TEST_F(MpsFiles, ListingRoundTripBringsBackUsedRows) {
     setRow(0x0A, {GB}, "FF", "STA nn");
     setRow(0x0B, {GE, GF}, "00", "");
     const std::string path = dir.file("r.mpd");
-    core.SaveMpsTxt(path);
+    core.files.SaveMpsTxt(path);
 
     Fixture other;
     other.setRow(0x0C, {G3}, "44", "kept");
-    other.core.Menu.torKz = false;
-    other.core.LoadMpsTxt(path);
+    other.core.store.TorKz = false;
+    other.core.files.LoadMpsTxt(path);
     EXPECT_EQ(other.core.machine.Mps[0x00].Gates, GateBit[G1] | GateBit[G9]);
     EXPECT_EQ(other.core.machine.Mps[0x0A].Gates, GateBit[GB]);
     EXPECT_EQ(other.core.machine.Mps[0x0B].Gates, GateBit[GE] | GateBit[GF]);
@@ -105,12 +105,12 @@ TEST_F(MpsFiles, ListingRoundTripBringsBackUsedRows) {
     EXPECT_EQ(other.core.machine.Mps[0x0B].Fa(), "00");
     EXPECT_EQ(other.core.machine.Mps[0x05].Fa(), "06");
     // Marks follow the reader's display setting, not the file's.
-    EXPECT_EQ(other.core.GrMps.Mark[0x0A][GB], 'X');
+    EXPECT_EQ(other.core.store.GrMps.Mark[0x0A][GB], 'X');
     // Rows after the last row line keep what they held.
     EXPECT_EQ(other.core.machine.Mps[0x0C].Gates, GateBit[G3]);
     EXPECT_EQ(other.core.machine.Mps[0x0C].Comment, "kept");
     EXPECT_EQ(other.core.machine.Mps[0x0C].Fa(), "44");
-    EXPECT_TRUE(other.core.MpsModified);
+    EXPECT_TRUE(other.core.files.MpsModified);
 }
 
 TEST_F(MpsFiles, ListingReplacesOnlyTheRowsItHolds) {
@@ -121,7 +121,7 @@ TEST_F(MpsFiles, ListingReplacesOnlyTheRowsItHolds) {
     for (int r = 0; r < 10; ++r) {
         EXPECT_EQ(core.machine.Mps[r].Gates, 0) << r;
         EXPECT_EQ(core.machine.Mps[r].Comment, "new") << r;
-        EXPECT_EQ(core.GrMps.Label[r], "xx") << r;  // the label is taken as it stands
+        EXPECT_EQ(core.store.GrMps.Label[r], "xx") << r;  // the label is taken as it stands
     }
     for (int r = 10; r < 50; ++r) {
         EXPECT_EQ(core.machine.Mps[r].Gates, GateBit[G0]) << r;
@@ -135,8 +135,8 @@ TEST_F(MpsFiles, AnyMarkButDotOpensTheGate) {
                 "00 m             X 1 ? . x - * . . . . . . . . F 05\r\n");
     EXPECT_EQ(core.machine.Mps[0].Gates, GateBit[G0] | GateBit[G1] | GateBit[G2] | GateBit[G4] |
                                     GateBit[G5] | GateBit[G6] | GateBit[GF]);
-    EXPECT_EQ(core.GrMps.Mark[0][G2], GateDigit(G2));  // renewed in the display style
-    EXPECT_EQ(core.GrMps.Mark[0][G3], '\0');
+    EXPECT_EQ(core.store.GrMps.Mark[0][G2], GateDigit(G2));  // renewed in the display style
+    EXPECT_EQ(core.store.GrMps.Mark[0][G3], '\0');
     EXPECT_EQ(core.machine.Mps[0].Fa(), "05");
 }
 
@@ -174,7 +174,7 @@ TEST_F(MpsFiles, ShortRowLinesLeaveTheMissingGatesClosed) {
     EXPECT_EQ(core.machine.Mps[0].Fa(), " X");  // the last two characters, as they stand
     EXPECT_EQ(core.machine.Mps[0].FaValue(), 0);
     EXPECT_EQ(core.machine.Mps[1].Gates, 0);
-    EXPECT_EQ(core.GrMps.Label[1], "7");
+    EXPECT_EQ(core.store.GrMps.Label[1], "7");
     EXPECT_EQ(core.machine.Mps[1].Comment, "");
     EXPECT_EQ(core.machine.Mps[1].Fa(), "7");
 }
@@ -228,7 +228,7 @@ TEST_F(MpsFiles, ControlCharactersNeverBreakAListingLine) {
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[3].substr(0, 16), "00 A  B C       ");
     EXPECT_EQ(lines[3].size(), 51u);
-    core.ClearMps();
+    core.store.ClearMps();
     loadListing(ReadBytes(dir.file("p.mpd")));
     EXPECT_EQ(core.machine.Mps[0].Comment, "A  B C");
     EXPECT_EQ(core.machine.Mps[0].Gates, 0);
@@ -237,7 +237,7 @@ TEST_F(MpsFiles, ControlCharactersNeverBreakAListingLine) {
 
 TEST_F(MpsFiles, ClearedStoreGives4096ByteRecordFile) {
     const std::string path = dir.file("c.mps");
-    core.SaveMpsBin(path);
+    core.files.SaveMpsBin(path);
     const std::string bytes = ReadBytes(path);
     ASSERT_EQ(bytes.size(), 4096u);
     for (int r = 0; r < 256; ++r) {
@@ -248,7 +248,7 @@ TEST_F(MpsFiles, ClearedStoreGives4096ByteRecordFile) {
 TEST_F(MpsFiles, RecordLayout) {
     setRow(0x02, {G0, G9, GF}, "a", "Hallo Welt!!");  // 12 characters
     const std::string path = dir.file("l.mps");
-    core.SaveMpsBin(path);
+    core.files.SaveMpsBin(path);
     EXPECT_EQ(ReadBytes(path).substr(32, 16), Record(0x8201, 0x0A, 12, "Hallo Welt!!"));
 }
 
@@ -258,18 +258,18 @@ TEST_F(MpsFiles, RecordFileRoundTripKeepsAllRows) {
         core.machine.Mps[r].Gates = static_cast<GateSet>(r * 0x0101 ^ 0x5A5A);  // no conflict test in files
     }
     const std::string path = dir.file("all.mps");
-    core.SaveMpsBin(path);
+    core.files.SaveMpsBin(path);
 
     Fixture other;
-    other.core.LoadMpsBin(path);
+    other.core.files.LoadMpsBin(path);
     for (int r = 0; r < 256; ++r) {
         EXPECT_EQ(other.core.machine.Mps[r].Gates, core.machine.Mps[r].Gates) << r;
         EXPECT_EQ(other.core.machine.Mps[r].Comment, core.machine.Mps[r].Comment) << r;
         EXPECT_EQ(other.core.machine.Mps[r].Fa(), core.machine.Mps[r].Fa()) << r;
         for (int g = 0; g < GateCount; ++g)
-            EXPECT_EQ(other.core.GrMps.Mark[r][g] != '\0', other.core.machine.MpsGate(g, r)) << r << g;
+            EXPECT_EQ(other.core.store.GrMps.Mark[r][g] != '\0', other.core.machine.MpsGate(g, r)) << r << g;
     }
-    EXPECT_FALSE(other.core.MpsModified);  // a record file leaves the flag alone
+    EXPECT_FALSE(other.core.files.MpsModified);  // a record file leaves the flag alone
 }
 
 TEST_F(MpsFiles, RecordFieldsAsRead) {
@@ -283,7 +283,7 @@ TEST_F(MpsFiles, RecordFieldsAsRead) {
     EXPECT_EQ(core.machine.Mps[0].Gates, GateBit[GB] | GateBit[GC]);
     EXPECT_EQ(core.machine.Mps[0].Fa(), "0A");
     EXPECT_EQ(core.machine.Mps[0].Comment, "abc");
-    EXPECT_EQ(core.GrMps.Mark[0][GB], 'B');
+    EXPECT_EQ(core.store.GrMps.Mark[0][GB], 'B');
     EXPECT_EQ(core.machine.Mps[1].Comment, "0123456789AB");  // a length above 12 gives 12
     EXPECT_EQ(core.machine.Mps[1].Fa(), "FF");
     EXPECT_EQ(core.machine.Mps[2].Comment, "a  b");  // control characters become blanks
@@ -298,7 +298,7 @@ TEST_F(MpsFiles, ShortRecordFileReportsReadErrorAfterTheCompleteRows) {
     const std::string path = dir.file("short.mps");
     WriteBytes(path, bytes);
     try {
-        core.LoadMpsBin(path);
+        core.files.LoadMpsBin(path);
         FAIL() << "no error";
     } catch (const FileError& e) {
         EXPECT_EQ(std::string(e.what()), "Read error in file " + path);
@@ -322,25 +322,25 @@ TEST_F(MpsFiles, EmptyRecordFileIsAReadErrorThatChangesNothing) {
 TEST_F(MpsFiles, MissingFileIsReportedByNameAndChangesNothing) {
     setRow(0, {G1}, "42", "keep");
     const std::string missing = dir.file("missing.mpd");
-    using Load = void (Simulator::*)(const std::string&);
-    for (Load load : std::initializer_list<Load>{&Simulator::LoadMpsTxt, &Simulator::LoadMpsBin}) {
+    using Load = void (FileCommands::*)(const std::string&);
+    for (Load load : std::initializer_list<Load>{&FileCommands::LoadMpsTxt, &FileCommands::LoadMpsBin}) {
         try {
-            (core.*load)(missing);
+            (core.files.*load)(missing);
             FAIL() << "no error";
         } catch (const FileError& e) {
             EXPECT_EQ(std::string(e.what()), "Cannot open file " + missing);
         }
     }
-    EXPECT_THROW(core.LoadMpsTxt(dir.path.string()), FileError);  // a directory
+    EXPECT_THROW(core.files.LoadMpsTxt(dir.path.string()), FileError);  // a directory
     EXPECT_EQ(core.machine.Mps[0].Gates, GateBit[G1]);
     EXPECT_EQ(core.machine.Mps[0].Comment, "keep");
 }
 
 TEST_F(MpsFiles, SaveIntoMissingDirectoryIsReportedByName) {
     const std::string target = dir.file("no/such/dir/p.mps");
-    for (auto save : {&Simulator::SaveMpsTxt, &Simulator::SaveMpsBin}) {
+    for (auto save : {&FileCommands::SaveMpsTxt, &FileCommands::SaveMpsBin}) {
         try {
-            (core.*save)(target);
+            (core.files.*save)(target);
             FAIL() << "no error";
         } catch (const FileError& e) {
             EXPECT_EQ(std::string(e.what()), "Cannot create file " + target);
@@ -355,7 +355,7 @@ TEST_F(MpsFiles, JunkNeverBreaksTheReaders) {
         for (char& c : junk) c = static_cast<char>(rng() % (round % 2 ? 256 : 40) + (round % 2 ? 0 : 1));
         loadListing(junk);
         for (int r = 0; r < 256; ++r) ASSERT_LE(core.machine.Mps[r].Comment.size(), 12u);
-        for (const auto& line : core.GetMpsList()) ASSERT_EQ(line.find_first_of("\r\n"), std::string::npos);
+        for (const auto& line : core.files.GetMpsList()) ASSERT_EQ(line.find_first_of("\r\n"), std::string::npos);
         try {
             loadRecords(junk);
         } catch (const FileError&) {

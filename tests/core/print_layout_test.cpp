@@ -21,7 +21,7 @@ TEST(PrintLayout, TwoEmptyLinesThenTheIndentedListing) {
 
 TEST(PrintLayout, ClearedStorePrintsFiveLines) {
     Fixture m;
-    const auto text = PrintedText(m.core.GetMpsList());
+    const auto text = PrintedText(m.core.files.GetMpsList());
     ASSERT_EQ(text.size(), 5u);
     EXPECT_EQ(text[2], "            ; Zelkotra-Programm-Speicher: ");
 }

@@ -14,10 +14,10 @@ TEST(RamCursor, TypingIntoEdArMovesTheCursorInEitherView) {
     for (const auto& c : cases) {
         Fixture m;
         ASSERT_TRUE(m.core.machine.ShowCursors);
-        m.core.SelectRaRam(c.view);
+        m.core.ram.SelectRaRam(c.view);
         m.core.fields.EdRegTyped(AR, c.typed);
         EXPECT_EQ(m.core.machine.Regs[AR], HexToByte(c.typed));
-        EXPECT_EQ(m.core.GrRam.Current, c.cell) << c.view << ' ' << c.typed;
+        EXPECT_EQ(m.core.ram.GrRam.Current, c.cell) << c.view << ' ' << c.typed;
     }
 }
 
@@ -26,21 +26,21 @@ TEST(RamCursor, StaysWhileCursorsAreNotShown) {
     m.selectAutomatic();
     m.setSpeed(-2);  // too fast to follow the cursors
     ASSERT_FALSE(m.core.machine.ShowCursors);
-    const GridCursor before = m.core.GrRam.Current;
+    const GridCursor before = m.core.ram.GrRam.Current;
     m.core.fields.EdRegTyped(AR, "1F");
     EXPECT_EQ(m.core.machine.Regs[AR], 0x1F);
-    EXPECT_EQ(m.core.GrRam.Current, before);
+    EXPECT_EQ(m.core.ram.GrRam.Current, before);
 }
 
 TEST(RamCursor, RefreshRegisterFieldsMovesItToAr) {
     for (int view = 0; view < 2; ++view) {
         Fixture m;
-        m.core.SelectRaRam(view);
+        m.core.ram.SelectRaRam(view);
         m.core.machine.Regs[AR] = 0x3A;
         m.core.fields.RefreshRegisterFields();
         EXPECT_EQ(m.core.fields.RegFields[AR].text, "3A");
-        EXPECT_EQ(m.core.GrRam.Current, m.core.RamAddressCell(0x3A)) << view;
-        EXPECT_EQ(m.core.RamCellAddress(m.core.GrRam.Current.col, m.core.GrRam.Current.row), 0x3A);
+        EXPECT_EQ(m.core.ram.GrRam.Current, m.core.ram.RamAddressCell(0x3A)) << view;
+        EXPECT_EQ(m.core.ram.RamCellAddress(m.core.ram.GrRam.Current.col, m.core.ram.GrRam.Current.row), 0x3A);
     }
 }
 
@@ -51,24 +51,24 @@ TEST(RamCursor, GateBShowsTheByteInItsCellAndTheAssemblerText) {
         Fixture m;
         m.core.machine.Mps[0x1A].Comment = "JMP nn";
         m.core.machine.WriteRam(0x41, 0x3F);
-        m.core.RamModified = false;
-        m.core.SelectRaRam(view);
+        m.core.files.RamModified = false;
+        m.core.ram.SelectRaRam(view);
         m.setReg(AR, 0x40);
         m.setReg(DR, 0x1A);
         m.openGates({GB});
         m.press();
         EXPECT_EQ(m.core.machine.Ram[0x40], 0x1A);
-        EXPECT_TRUE(m.core.RamModified);
-        const GridCursor cell = m.core.RamAddressCell(0x40);
-        EXPECT_EQ(m.core.GrRam.Cell(cell.col, cell.row), "1A") << view;
-        EXPECT_EQ(m.core.GrRam.Current, cell) << view;
+        EXPECT_TRUE(m.core.files.RamModified);
+        const GridCursor cell = m.core.ram.RamAddressCell(0x40);
+        EXPECT_EQ(m.core.ram.GrRam.Cell(cell.col, cell.row), "1A") << view;
+        EXPECT_EQ(m.core.ram.GrRam.Current, cell) << view;
         if (view == 1) {
-            EXPECT_EQ(m.core.GrRam.Befehl(33), "JMP 3F");
+            EXPECT_EQ(m.core.ram.GrRam.Befehl(33), "JMP 3F");
         }
         // The assembler view built later shows the same.
-        m.core.SelectRaRam(1);
-        EXPECT_EQ(m.core.GrRam.Cell(1, 33), "1A");
-        EXPECT_EQ(m.core.GrRam.Befehl(33), "JMP 3F");
+        m.core.ram.SelectRaRam(1);
+        EXPECT_EQ(m.core.ram.GrRam.Cell(1, 33), "1A");
+        EXPECT_EQ(m.core.ram.GrRam.Befehl(33), "JMP 3F");
     }
 }
 

@@ -12,12 +12,12 @@ namespace {
 // One key typed into the editor on the current cell: it replaces the
 // selection, as the cell editor does, and the grid is told the new text.
 void typeKey(Simulator& core, char key) {
-    const CellEditor& e = core.GrRam.Editor;
+    const CellEditor& e = core.ram.GrRam.Editor;
     std::string text = e.text;
     text.replace(static_cast<std::size_t>(e.selStart), static_cast<std::size_t>(e.selLength), 1,
                  key);
-    core.GrRam.SetCell(core.GrRam.Current.col, core.GrRam.Current.row, text);
-    core.GrRamSetEditText(core.GrRam.Current.col, core.GrRam.Current.row, text);
+    core.ram.GrRam.SetCell(core.ram.GrRam.Current.col, core.ram.GrRam.Current.row, text);
+    core.ram.GrRamSetEditText(core.ram.GrRam.Current.col, core.ram.GrRam.Current.row, text);
 }
 
 void typeKeys(Simulator& core, const std::string& keys) {
@@ -26,8 +26,8 @@ void typeKeys(Simulator& core, const std::string& keys) {
 
 // Puts the caret at a position with nothing selected, as a click would.
 void caretAt(Simulator& core, int position) {
-    core.GrRam.Editor.selStart = position;
-    core.GrRam.Editor.selLength = 0;
+    core.ram.GrRam.Editor.selStart = position;
+    core.ram.GrRam.Editor.selLength = 0;
 }
 
 }  // namespace
@@ -53,9 +53,9 @@ TEST(RamEditing, TypingIntoAByteCell) {
     };
     for (const auto& c : cases) {
         Fixture m;
-        m.core.GrRamSelectCell(4, 11);
+        m.core.ram.GrRamSelectCell(4, 11);
         typeKeys(m.core, c.keys);
-        const RamGridModel& g = m.core.GrRam;
+        const RamGridModel& g = m.core.ram.GrRam;
         EXPECT_EQ(g.Cell(4, 11), c.cell) << c.keys;
         EXPECT_EQ(g.Editor.text, c.cell) << c.keys;
         EXPECT_EQ(m.core.machine.Ram[0x3A], c.byte) << c.keys;
@@ -65,7 +65,7 @@ TEST(RamEditing, TypingIntoAByteCell) {
                       g.Editor.selStart == 0 && !g.Editor.text.empty(),
                   c.allSelected && !std::string(c.cell).empty())
             << c.keys;
-        EXPECT_TRUE(m.core.RamModified) << c.keys;
+        EXPECT_TRUE(m.core.files.RamModified) << c.keys;
         // Only the edited byte changes.
         for (int a = 0; a < 256; ++a) {
             if (a != 0x3A) {
@@ -91,10 +91,10 @@ TEST(RamEditing, TextsLongerOrBadBeyondTheLastCharacter) {
     };
     for (const auto& c : cases) {
         Fixture m;
-        m.core.GrRamSelectCell(4, 11);
-        m.core.GrRam.SetCell(4, 11, c.text);
-        m.core.GrRamSetEditText(4, 11, c.text);
-        EXPECT_EQ(m.core.GrRam.Cell(4, 11), c.cell) << c.text;
+        m.core.ram.GrRamSelectCell(4, 11);
+        m.core.ram.GrRam.SetCell(4, 11, c.text);
+        m.core.ram.GrRamSetEditText(4, 11, c.text);
+        EXPECT_EQ(m.core.ram.GrRam.Cell(4, 11), c.cell) << c.text;
         EXPECT_EQ(m.core.machine.Ram[0x3A], c.byte) << c.text;
         EXPECT_EQ(static_cast<int>(m.host.messages.size()), c.messages) << c.text;
     }
@@ -102,79 +102,79 @@ TEST(RamEditing, TextsLongerOrBadBeyondTheLastCharacter) {
 
 TEST(RamEditing, ThirdCharacterTypedBehindTwoDigitsIsRefused) {
     Fixture m;
-    m.core.GrRamSelectCell(1, 1);
+    m.core.ram.GrRamSelectCell(1, 1);
     typeKeys(m.core, "ab");
     caretAt(m.core, 2);
     typeKey(m.core, 'c');
     ASSERT_EQ(m.host.messages.size(), 1u);
     EXPECT_EQ(m.host.messages[0], text::BadInput);
-    EXPECT_EQ(m.core.GrRam.Cell(1, 1), "AB");
+    EXPECT_EQ(m.core.ram.GrRam.Cell(1, 1), "AB");
     EXPECT_EQ(m.core.machine.Ram[0], 0xAB);
-    EXPECT_EQ(m.core.GrRam.Editor.selLength, 2);  // the next key starts a new value
+    EXPECT_EQ(m.core.ram.GrRam.Editor.selLength, 2);  // the next key starts a new value
 }
 
 TEST(RamEditing, BadKeyInFrontOfADigitTakesTheDigitAndReadsAsZero) {
     Fixture m;
-    m.core.GrRamSelectCell(1, 1);
+    m.core.ram.GrRamSelectCell(1, 1);
     typeKey(m.core, '2');
     caretAt(m.core, 0);
     typeKey(m.core, 'G');
     EXPECT_EQ(m.host.messages.size(), 1u);
-    EXPECT_EQ(m.core.GrRam.Cell(1, 1), "G");
+    EXPECT_EQ(m.core.ram.GrRam.Cell(1, 1), "G");
     EXPECT_EQ(m.core.machine.Ram[0], 0);
-    EXPECT_EQ(m.core.GrRamDrawCell(1, 1).text, "00");
+    EXPECT_EQ(m.core.ram.GrRamDrawCell(1, 1).text, "00");
     typeKey(m.core, '5');  // the whole text was selected: the key replaces it
-    EXPECT_EQ(m.core.GrRam.Cell(1, 1), "5");
+    EXPECT_EQ(m.core.ram.GrRam.Cell(1, 1), "5");
     EXPECT_EQ(m.core.machine.Ram[0], 5);
 }
 
 TEST(RamEditing, EmptiedCellStoresZeroAndIsDrawnAsZero) {
     Fixture m;
     m.core.machine.WriteRam(0x3A, 0x55);
-    m.core.RamModified = false;
-    m.core.GrRamSelectCell(4, 11);
+    m.core.files.RamModified = false;
+    m.core.ram.GrRamSelectCell(4, 11);
     typeKey(m.core, '5');
-    m.core.GrRam.SetCell(4, 11, "");  // backspace
-    m.core.GrRamSetEditText(4, 11, "");
+    m.core.ram.GrRam.SetCell(4, 11, "");  // backspace
+    m.core.ram.GrRamSetEditText(4, 11, "");
     EXPECT_EQ(m.core.machine.Ram[0x3A], 0);
-    EXPECT_EQ(m.core.GrRam.Cell(4, 11), "");
-    EXPECT_EQ(m.core.GrRamDrawCell(4, 11).text, "00");
+    EXPECT_EQ(m.core.ram.GrRam.Cell(4, 11), "");
+    EXPECT_EQ(m.core.ram.GrRamDrawCell(4, 11).text, "00");
     EXPECT_TRUE(m.host.messages.empty());
 }
 
 TEST(RamEditing, PartialEntryIsStoredButNotRewritten) {
     Fixture m;
-    m.core.GrRamSelectCell(4, 11);
+    m.core.ram.GrRamSelectCell(4, 11);
     typeKey(m.core, 'a');
     EXPECT_EQ(m.core.machine.Ram[0x3A], 0x0A);
-    EXPECT_EQ(m.core.GrRam.Cell(4, 11), "a");       // not 0A while typed
-    EXPECT_EQ(m.core.GrRamDrawCell(4, 11).text, "0A");
-    EXPECT_EQ(m.core.GrRam.Editor.selLength, 0);
-    m.core.GrRamSelectCell(5, 1);                   // leaving the cell keeps the entry
-    EXPECT_EQ(m.core.GrRam.Cell(4, 11), "a");
-    EXPECT_EQ(m.core.GrRamDrawCell(4, 11).text, "0A");
+    EXPECT_EQ(m.core.ram.GrRam.Cell(4, 11), "a");       // not 0A while typed
+    EXPECT_EQ(m.core.ram.GrRamDrawCell(4, 11).text, "0A");
+    EXPECT_EQ(m.core.ram.GrRam.Editor.selLength, 0);
+    m.core.ram.GrRamSelectCell(5, 1);                   // leaving the cell keeps the entry
+    EXPECT_EQ(m.core.ram.GrRam.Cell(4, 11), "a");
+    EXPECT_EQ(m.core.ram.GrRamDrawCell(4, 11).text, "0A");
 }
 
 TEST(RamEditing, EveryEditSetsTheModifiedFlag) {
     Fixture m;
-    ASSERT_FALSE(m.core.RamModified);
-    m.core.GrRamSelectCell(1, 1);
+    ASSERT_FALSE(m.core.files.RamModified);
+    m.core.ram.GrRamSelectCell(1, 1);
     typeKey(m.core, '0');  // value unchanged
     EXPECT_EQ(m.core.machine.Ram[0], 0);
-    EXPECT_TRUE(m.core.RamModified);
+    EXPECT_TRUE(m.core.files.RamModified);
 }
 
 TEST(RamEditing, HeaderAndLabelCellsAreNotEdited) {
     for (int view = 0; view < 2; ++view) {
         Fixture m;
-        m.core.SelectRaRam(view);
-        const RamGridModel before = m.core.GrRam;
+        m.core.ram.SelectRaRam(view);
+        const RamGridModel before = m.core.ram.GrRam;
         const struct { int col; int row; } fixed[] = {{0, 0}, {0, 5}, {1, 0}, {3, 0}, {-1, 2}};
-        for (const auto& f : fixed) m.core.GrRamSetEditText(f.col, f.row, "12");
-        m.core.GrRamSetEditText(m.core.GrRam.ColCount, 1, "12");  // outside the layout
-        m.core.GrRamSetEditText(1, m.core.GrRam.RowCount, "12");
-        EXPECT_EQ(m.core.GrRam.Cells, before.Cells) << view;
-        EXPECT_FALSE(m.core.RamModified) << view;
+        for (const auto& f : fixed) m.core.ram.GrRamSetEditText(f.col, f.row, "12");
+        m.core.ram.GrRamSetEditText(m.core.ram.GrRam.ColCount, 1, "12");  // outside the layout
+        m.core.ram.GrRamSetEditText(1, m.core.ram.GrRam.RowCount, "12");
+        EXPECT_EQ(m.core.ram.GrRam.Cells, before.Cells) << view;
+        EXPECT_FALSE(m.core.files.RamModified) << view;
         for (int a = 0; a < 256; ++a) EXPECT_EQ(m.core.machine.Ram[a], 0);
         EXPECT_TRUE(m.host.messages.empty());
     }
@@ -184,21 +184,21 @@ TEST(RamEditing, AssemblerViewEditsUpdateTheLinesText) {
     Fixture m;
     m.core.machine.Mps[0x1A].Comment = "JMP nn";
     m.core.machine.WriteRam(0x3B, 0x3F);
-    m.core.SelectRaRam(1);
-    m.core.GrRamSelectCell(1, 30);  // OP of line 3A
+    m.core.ram.SelectRaRam(1);
+    m.core.ram.GrRamSelectCell(1, 30);  // OP of line 3A
     typeKey(m.core, '1');
     EXPECT_EQ(m.core.machine.Ram[0x3A], 0x01);
-    EXPECT_EQ(m.core.GrRam.Befehl(30), "");
+    EXPECT_EQ(m.core.ram.GrRam.Befehl(30), "");
     typeKey(m.core, 'a');
     EXPECT_EQ(m.core.machine.Ram[0x3A], 0x1A);
-    EXPECT_EQ(m.core.GrRam.Cell(1, 30), "1A");
-    EXPECT_EQ(m.core.GrRam.Befehl(30), "JMP 3F");
-    m.core.GrRamSelectCell(2, 30);  // nn of line 3A
+    EXPECT_EQ(m.core.ram.GrRam.Cell(1, 30), "1A");
+    EXPECT_EQ(m.core.ram.GrRam.Befehl(30), "JMP 3F");
+    m.core.ram.GrRamSelectCell(2, 30);  // nn of line 3A
     typeKey(m.core, 'a');
     EXPECT_EQ(m.core.machine.Ram[0x3B], 0x0A);
-    EXPECT_EQ(m.core.GrRam.Befehl(30), "JMP a");  // the partial operand as typed
+    EXPECT_EQ(m.core.ram.GrRam.Befehl(30), "JMP a");  // the partial operand as typed
     typeKey(m.core, '7');
-    EXPECT_EQ(m.core.GrRam.Befehl(30), "JMP A7");
+    EXPECT_EQ(m.core.ram.GrRam.Befehl(30), "JMP A7");
     EXPECT_EQ(m.core.machine.Ram[0x3B], 0xA7);
 }
 
@@ -206,20 +206,20 @@ TEST(RamEditing, BefehlColumnIsFreeTextUntilTheLineIsRecomputed) {
     Fixture m;
     m.core.machine.Mps[0x1A].Comment = "JMP nn";
     m.core.machine.WriteRam(0x3A, 0x1A);
-    m.core.RamModified = false;
-    m.core.SelectRaRam(1);
-    m.core.GrRamSelectCell(3, 30);
+    m.core.files.RamModified = false;
+    m.core.ram.SelectRaRam(1);
+    m.core.ram.GrRamSelectCell(3, 30);
     const auto ram = m.core.machine.Ram;
     const std::string typed = "gr\xFC" "n 12345 nn";  // any Windows-1252 bytes
-    m.core.GrRam.SetCell(3, 30, typed);
-    m.core.GrRamSetEditText(3, 30, typed);
-    EXPECT_EQ(m.core.GrRam.Befehl(30), typed);
+    m.core.ram.GrRam.SetCell(3, 30, typed);
+    m.core.ram.GrRamSetEditText(3, 30, typed);
+    EXPECT_EQ(m.core.ram.GrRam.Befehl(30), typed);
     EXPECT_EQ(m.core.machine.Ram, ram);
-    EXPECT_FALSE(m.core.RamModified);
+    EXPECT_FALSE(m.core.files.RamModified);
     EXPECT_TRUE(m.host.messages.empty());
-    EXPECT_EQ(m.core.GrRamDrawCell(3, 30).text, typed);
+    EXPECT_EQ(m.core.ram.GrRamDrawCell(3, 30).text, typed);
     m.core.machine.WriteRam(0x3B, 0x44);
-    EXPECT_EQ(m.core.GrRam.Befehl(30), "JMP 44");
+    EXPECT_EQ(m.core.ram.GrRam.Befehl(30), "JMP 44");
 }
 
 TEST(RamEditing, SwitchingViewsKeepsTheCursorAddress) {
@@ -239,58 +239,58 @@ TEST(RamEditing, SwitchingViewsKeepsTheCursorAddress) {
     };
     for (const auto& c : cases) {
         Fixture m;
-        m.core.SelectRaRam(c.fromView);
-        m.core.GrRamSelectCell(c.from.col, c.from.row);
-        ASSERT_EQ(m.core.GrRam.Current, c.from);
-        m.core.SelectRaRam(1 - c.fromView);
-        EXPECT_EQ(m.core.RamAsmView, c.fromView == 0);
-        EXPECT_EQ(m.core.GrRam.Current, c.to) << c.from.col << ',' << c.from.row;
+        m.core.ram.SelectRaRam(c.fromView);
+        m.core.ram.GrRamSelectCell(c.from.col, c.from.row);
+        ASSERT_EQ(m.core.ram.GrRam.Current, c.from);
+        m.core.ram.SelectRaRam(1 - c.fromView);
+        EXPECT_EQ(m.core.ram.RamAsmView, c.fromView == 0);
+        EXPECT_EQ(m.core.ram.GrRam.Current, c.to) << c.from.col << ',' << c.from.row;
     }
 }
 
 TEST(RamEditing, SelectingTheShownViewAgainDoesNothing) {
     Fixture m;
-    m.core.GrRamSelectCell(4, 11);
-    m.core.GrRam.SetCell(4, 11, "a");  // a partial entry a rebuild would rewrite
+    m.core.ram.GrRamSelectCell(4, 11);
+    m.core.ram.GrRam.SetCell(4, 11, "a");  // a partial entry a rebuild would rewrite
     const int moves = m.host.ramCursorMoves;
-    m.core.SelectRaRam(0);
-    EXPECT_EQ(m.core.GrRam.Cell(4, 11), "a");
+    m.core.ram.SelectRaRam(0);
+    EXPECT_EQ(m.core.ram.GrRam.Cell(4, 11), "a");
     EXPECT_EQ(m.host.ramCursorMoves, moves);
-    m.core.SelectRaRam(1);
+    m.core.ram.SelectRaRam(1);
     EXPECT_GT(m.host.ramCursorMoves, moves);
 }
 
 TEST(RamEditing, SelectingCells) {
     Fixture m;
     m.core.machine.WriteRam(0x3A, 0xB7);
-    m.core.GrRamSelectCell(4, 11);
-    EXPECT_EQ(m.core.GrRam.Current, (GridCursor{4, 11}));
-    EXPECT_EQ(m.core.GrRam.Editor.text, "B7");
-    EXPECT_EQ(m.core.GrRam.Editor.selStart, 0);
-    EXPECT_EQ(m.core.GrRam.Editor.selLength, 2);
+    m.core.ram.GrRamSelectCell(4, 11);
+    EXPECT_EQ(m.core.ram.GrRam.Current, (GridCursor{4, 11}));
+    EXPECT_EQ(m.core.ram.GrRam.Editor.text, "B7");
+    EXPECT_EQ(m.core.ram.GrRam.Editor.selStart, 0);
+    EXPECT_EQ(m.core.ram.GrRam.Editor.selLength, 2);
     // Fixed and outside cells cannot become the current cell.
     const struct { int col; int row; } refused[] = {
         {0, 3}, {3, 0}, {0, 0}, {17, 1}, {1, 17}, {-1, -1}};
     for (const auto& r : refused) {
-        m.core.GrRamSelectCell(r.col, r.row);
-        EXPECT_EQ(m.core.GrRam.Current, (GridCursor{4, 11})) << r.col << ',' << r.row;
+        m.core.ram.GrRamSelectCell(r.col, r.row);
+        EXPECT_EQ(m.core.ram.GrRam.Current, (GridCursor{4, 11})) << r.col << ',' << r.row;
     }
-    m.core.SelectRaRam(1);
-    m.core.GrRamSelectCell(3, 128);  // the "Befehl" column can be selected
-    EXPECT_EQ(m.core.GrRam.Current, (GridCursor{3, 128}));
+    m.core.ram.SelectRaRam(1);
+    m.core.ram.GrRamSelectCell(3, 128);  // the "Befehl" column can be selected
+    EXPECT_EQ(m.core.ram.GrRam.Current, (GridCursor{3, 128}));
 }
 
 TEST(RamEditing, EditorIsShownPermanentlyWhileTheGridHasTheFocus) {
     Fixture m;
-    EXPECT_FALSE(m.core.GrRam.Editor.alwaysShown);  // manual gate control switched it off
-    m.core.GrRamEnter();
-    EXPECT_TRUE(m.core.GrRam.Editor.alwaysShown);
-    EXPECT_EQ(m.core.GrRam.Editor.text, "00");
-    m.core.GrRamExit();
-    EXPECT_FALSE(m.core.GrRam.Editor.alwaysShown);
-    m.core.GrRamEnter();
+    EXPECT_FALSE(m.core.ram.GrRam.Editor.alwaysShown);  // manual gate control switched it off
+    m.core.ram.GrRamEnter();
+    EXPECT_TRUE(m.core.ram.GrRam.Editor.alwaysShown);
+    EXPECT_EQ(m.core.ram.GrRam.Editor.text, "00");
+    m.core.ram.GrRamExit();
+    EXPECT_FALSE(m.core.ram.GrRam.Editor.alwaysShown);
+    m.core.ram.GrRamEnter();
     m.selectAutomatic();  // a change of gate control switches it off
-    EXPECT_FALSE(m.core.GrRam.Editor.alwaysShown);
+    EXPECT_FALSE(m.core.ram.GrRam.Editor.alwaysShown);
 }
 
 TEST(RamEditing, TypedUtf8Text) {
@@ -311,11 +311,11 @@ TEST(RamEditing, TypedUtf8Text) {
     };
     for (const auto& c : cases) {
         Fixture m;
-        m.core.SelectRaRam(c.asmView ? 1 : 0);
-        m.core.GrRamSelectCell(c.col, 2);
-        m.core.EditCellUtf8(GridId::Ram, c.col, 2, c.utf8);
-        EXPECT_EQ(m.core.GrRam.Cell(c.col, 2), c.text) << c.name;
-        EXPECT_EQ(m.core.GrRam.Editor.text, c.text) << c.name;
+        m.core.ram.SelectRaRam(c.asmView ? 1 : 0);
+        m.core.ram.GrRamSelectCell(c.col, 2);
+        m.core.ram.EditCellUtf8(c.col, 2, c.utf8);
+        EXPECT_EQ(m.core.ram.GrRam.Cell(c.col, 2), c.text) << c.name;
+        EXPECT_EQ(m.core.ram.GrRam.Editor.text, c.text) << c.name;
         EXPECT_EQ(static_cast<int>(m.host.messages.size()), c.messages) << c.name;
         for (const auto& msg : m.host.messages) EXPECT_EQ(msg, text::BadInput) << c.name;
     }

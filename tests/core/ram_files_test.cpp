@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "file_test_dir.h"
 #include "files/file_error.h"
 #include "fixture.h"
-#include "file_test_dir.h"
 
 namespace zk::test {
 namespace {
@@ -25,18 +25,18 @@ struct RamFiles : ::testing::Test, Fixture {
 
     std::vector<std::string> saved(int view) {
         const std::string path = dir.file(view == Asm ? "s.ras" : "s.rad");
-        core.SaveRamTxt(path, view);
+        core.files.SaveRamTxt(path, view);
         return CrLfLines(ReadBytes(path));
     }
     void loadListing(const std::string& text, int view) {
         const std::string path = dir.file("in.txt");
         WriteBytes(path, text);
-        core.LoadRamTxt(path, view);
+        core.files.LoadRamTxt(path, view);
     }
     void loadImage(const std::string& bytes) {
         const std::string path = dir.file("in.erm");
         WriteBytes(path, bytes);
-        core.LoadRamBin(path);
+        core.files.LoadRamBin(path);
     }
     void fillRam(int seed) {
         for (int a = 0; a < 256; ++a) core.machine.WriteRam(a, (a * 37 + seed) & 0xFF);
@@ -58,7 +58,7 @@ TEST_F(RamFiles, DataListingOfZeroRamHas19Lines) {
 
 TEST_F(RamFiles, DataLineHoldsTheBytesSharingItsLowDigit) {
     for (int i = 0; i < 16; ++i) core.machine.WriteRam(16 * i + 3, 16 * i + 3);
-    core.RamFileName = "vorher.rad";
+    core.files.RamFileName = "vorher.rad";
     const auto lines = saved(Data);
     EXPECT_EQ(lines[0], "; Zelkotra-RAM-Daten: vorher.rad");
     EXPECT_EQ(lines[6], "03  03 13 23 33 43 53 63 73 83 93 A3 B3 C3 D3 E3 F3");
@@ -92,13 +92,13 @@ TEST_F(RamFiles, AsmListingCarriesTheAssemblerText) {
 }
 
 TEST_F(RamFiles, SavingAListingTurnsTheGridToItsView) {
-    core.SelectRaRam(0);
+    core.ram.SelectRaRam(0);
     saved(Asm);
-    EXPECT_TRUE(core.RamAsmView);
-    EXPECT_EQ(core.RaRam.itemIndex, 1);
+    EXPECT_TRUE(core.ram.RamAsmView);
+    EXPECT_EQ(core.ram.RaRam.itemIndex, 1);
     saved(Data);
-    EXPECT_FALSE(core.RamAsmView);
-    EXPECT_EQ(core.RaRam.itemIndex, 0);
+    EXPECT_FALSE(core.ram.RamAsmView);
+    EXPECT_EQ(core.ram.RaRam.itemIndex, 0);
 }
 
 // ---- Round trips ----
@@ -110,14 +110,14 @@ TEST_F(RamFiles, EveryFormatBringsBackWhatItHolds) {
         int keptBytes;
     };
     const Case cases[] = {
-        {"a.rad", [](Simulator& s, const std::string& p) { s.SaveRamTxt(p, Data); },
-         [](Simulator& s, const std::string& p) { s.LoadRamTxt(p, Data); }, 256},
-        {"a.ras", [](Simulator& s, const std::string& p) { s.SaveRamTxt(p, Asm); },
-         [](Simulator& s, const std::string& p) { s.LoadRamTxt(p, Asm); }, 256},
-        {"a.erm", [](Simulator& s, const std::string& p) { s.SaveRamBin(p, false); },
-         [](Simulator& s, const std::string& p) { s.LoadRamBin(p); }, 256},
-        {"a.ram", [](Simulator& s, const std::string& p) { s.SaveRamBin(p, true); },
-         [](Simulator& s, const std::string& p) { s.LoadRamBin(p); }, 32},
+        {"a.rad", [](Simulator& s, const std::string& p) { s.files.SaveRamTxt(p, Data); },
+         [](Simulator& s, const std::string& p) { s.files.LoadRamTxt(p, Data); }, 256},
+        {"a.ras", [](Simulator& s, const std::string& p) { s.files.SaveRamTxt(p, Asm); },
+         [](Simulator& s, const std::string& p) { s.files.LoadRamTxt(p, Asm); }, 256},
+        {"a.erm", [](Simulator& s, const std::string& p) { s.files.SaveRamBin(p, false); },
+         [](Simulator& s, const std::string& p) { s.files.LoadRamBin(p); }, 256},
+        {"a.ram", [](Simulator& s, const std::string& p) { s.files.SaveRamBin(p, true); },
+         [](Simulator& s, const std::string& p) { s.files.LoadRamBin(p); }, 32},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -134,8 +134,8 @@ TEST_F(RamFiles, EveryFormatBringsBackWhatItHolds) {
 
 TEST_F(RamFiles, ImageSizes) {
     fillRam(1);
-    core.SaveRamBin(dir.file("s.ram"), true);
-    core.SaveRamBin(dir.file("s.erm"), false);
+    core.files.SaveRamBin(dir.file("s.ram"), true);
+    core.files.SaveRamBin(dir.file("s.erm"), false);
     const std::string all(reinterpret_cast<const char*>(core.machine.Ram.data()), 256);
     EXPECT_EQ(ReadBytes(dir.file("s.ram")), all.substr(0, 32));
     EXPECT_EQ(ReadBytes(dir.file("s.erm")), all);
@@ -144,15 +144,15 @@ TEST_F(RamFiles, ImageSizes) {
 // ---- Reading listings ----
 
 TEST_F(RamFiles, ReadingAListingSwitchesTheViewAndStartsFromAClearedRam) {
-    core.SelectRaRam(0);
+    core.ram.SelectRaRam(0);
     fillRam(3);
     loadListing(RasHeader + "\r\n00  12 34 whatever the text says\r\n", Asm);
-    EXPECT_TRUE(core.RamAsmView);
+    EXPECT_TRUE(core.ram.RamAsmView);
     EXPECT_EQ(core.machine.Ram[0], 0x12);
     EXPECT_EQ(core.machine.Ram[1], 0x34);
     for (int a = 2; a < 256; ++a) ASSERT_EQ(core.machine.Ram[a], 0) << a;
-    EXPECT_TRUE(core.RamModified);
-    EXPECT_EQ(core.GrRam.Cell(1, 1), "12");
+    EXPECT_TRUE(core.files.RamModified);
+    EXPECT_EQ(core.ram.GrRam.Cell(1, 1), "12");
 }
 
 TEST_F(RamFiles, RowsBeyondTheViewAreIgnored) {
@@ -192,21 +192,21 @@ TEST_F(RamFiles, MissingListingLeavesTheRamCleared) {
     fillRam(5);
     const std::string missing = dir.file("none.rad");
     try {
-        core.LoadRamTxt(missing, Data);
+        core.files.LoadRamTxt(missing, Data);
         FAIL() << "no error";
     } catch (const FileError& e) {
         EXPECT_EQ(std::string(e.what()), "Cannot open file " + missing);
     }
     for (int a = 0; a < 256; ++a) ASSERT_EQ(core.machine.Ram[a], 0) << a;
-    EXPECT_FALSE(core.RamModified);
+    EXPECT_FALSE(core.files.RamModified);
 }
 
 // ---- Reading byte images ----
 
 TEST_F(RamFiles, ImagesOfAnyLength) {
-    core.SelectRaRam(1);
+    core.ram.SelectRaRam(1);
     fillRam(9);
-    core.RamModified = false;
+    core.files.RamModified = false;
     loadImage("");
     for (int a = 0; a < 256; ++a) ASSERT_EQ(core.machine.Ram[a], 0) << a;
     loadImage("\x01\x02\x03");
@@ -216,15 +216,15 @@ TEST_F(RamFiles, ImagesOfAnyLength) {
     big[255] = '\x66';
     loadImage(big);
     EXPECT_EQ(core.machine.Ram[255], 0x66);
-    EXPECT_EQ(core.GrRam.Cell(2, 128), "66");  // the view shown, renewed
-    EXPECT_TRUE(core.RamAsmView);
-    EXPECT_FALSE(core.RamModified);
+    EXPECT_EQ(core.ram.GrRam.Cell(2, 128), "66");  // the view shown, renewed
+    EXPECT_TRUE(core.ram.RamAsmView);
+    EXPECT_FALSE(core.files.RamModified);
 }
 
 TEST_F(RamFiles, MissingImageChangesNothing) {
     fillRam(2);
     const auto before = ram();
-    EXPECT_THROW(core.LoadRamBin(dir.file("none.erm")), FileError);
+    EXPECT_THROW(core.files.LoadRamBin(dir.file("none.erm")), FileError);
     EXPECT_EQ(ram(), before);
 }
 
@@ -235,7 +235,7 @@ TEST_F(RamFiles, JunkNeverBreaksTheReaders) {
         for (char& c : junk) c = static_cast<char>(round % 2 ? rng() : rng() % 60 + 1);
         for (int view : {Data, Asm}) {
             loadListing(junk, view);
-            const auto lines = core.GetRamList(view);
+            const auto lines = core.files.GetRamList(view);
             for (std::size_t i = 2; i < lines.size(); ++i)
                 ASSERT_EQ(lines[i].find_first_of("\r\n"), std::string::npos);
         }

@@ -26,10 +26,10 @@ struct NotingFixture {
 
 TEST(RamGrid, StartsInTheDataViewWithEveryByteZero) {
     Fixture m;
-    const RamGridModel& g = m.core.GrRam;
-    EXPECT_FALSE(m.core.RamAsmView);
-    EXPECT_EQ(m.core.RaRam.itemIndex, 0);
-    EXPECT_FALSE(m.core.RamModified);
+    const RamGridModel& g = m.core.ram.GrRam;
+    EXPECT_FALSE(m.core.ram.RamAsmView);
+    EXPECT_EQ(m.core.ram.RaRam.itemIndex, 0);
+    EXPECT_FALSE(m.core.files.RamModified);
     EXPECT_EQ(g.ColCount, 17);
     EXPECT_EQ(g.RowCount, 17);
     EXPECT_TRUE(g.HorzScrollBar);
@@ -50,9 +50,9 @@ TEST(RamGrid, StartsInTheDataViewWithEveryByteZero) {
 
 TEST(RamGrid, AssemblerViewLayout) {
     Fixture m;
-    m.core.SelectRaRam(1);
-    const RamGridModel& g = m.core.GrRam;
-    EXPECT_TRUE(m.core.RamAsmView);
+    m.core.ram.SelectRaRam(1);
+    const RamGridModel& g = m.core.ram.GrRam;
+    EXPECT_TRUE(m.core.ram.RamAsmView);
     EXPECT_EQ(g.ColCount, 4);
     EXPECT_EQ(g.RowCount, 129);
     EXPECT_TRUE(g.HorzScrollBar);
@@ -80,27 +80,27 @@ TEST(RamGrid, CellOfAnAddressAndBack) {
     };
     Fixture m;
     for (const auto& c : cases) {
-        EXPECT_EQ(m.core.RamAddressCell(c.address), c.data) << std::hex << c.address;
-        EXPECT_EQ(m.core.RamCellAddress(c.data.col, c.data.row), c.address);
+        EXPECT_EQ(m.core.ram.RamAddressCell(c.address), c.data) << std::hex << c.address;
+        EXPECT_EQ(m.core.ram.RamCellAddress(c.data.col, c.data.row), c.address);
     }
-    m.core.SelectRaRam(1);
+    m.core.ram.SelectRaRam(1);
     for (const auto& c : cases) {
-        EXPECT_EQ(m.core.RamAddressCell(c.address), c.asmCell) << std::hex << c.address;
-        EXPECT_EQ(m.core.RamCellAddress(c.asmCell.col, c.asmCell.row), c.address);
+        EXPECT_EQ(m.core.ram.RamAddressCell(c.address), c.asmCell) << std::hex << c.address;
+        EXPECT_EQ(m.core.ram.RamCellAddress(c.asmCell.col, c.asmCell.row), c.address);
     }
 }
 
 TEST(RamGrid, EveryAddressHasItsOwnCellInBothViews) {
     Fixture m;
     for (int view = 0; view < 2; ++view) {
-        m.core.SelectRaRam(view);
+        m.core.ram.SelectRaRam(view);
         bool seen[G::MaxCols][G::MaxRows] = {};
         for (int a = 0; a < 256; ++a) {
-            const GridCursor cell = m.core.RamAddressCell(a);
-            ASSERT_TRUE(m.core.GrRam.IsBodyCell(cell.col, cell.row)) << view << ' ' << a;
+            const GridCursor cell = m.core.ram.RamAddressCell(a);
+            ASSERT_TRUE(m.core.ram.GrRam.IsBodyCell(cell.col, cell.row)) << view << ' ' << a;
             EXPECT_FALSE(seen[cell.col][cell.row]) << view << ' ' << a;
             seen[cell.col][cell.row] = true;
-            EXPECT_EQ(m.core.RamCellAddress(cell.col, cell.row), a) << view;
+            EXPECT_EQ(m.core.ram.RamCellAddress(cell.col, cell.row), a) << view;
         }
     }
 }
@@ -109,20 +109,20 @@ TEST(RamGrid, EveryAddressHasItsOwnCellInBothViews) {
 TEST(RamGrid, BothViewsShowEachByteInItsCell) {
     Fixture m;
     for (int a = 0; a < 256; ++a) m.core.machine.WriteRam(a, a);
-    const RamGridModel& g = m.core.GrRam;
+    const RamGridModel& g = m.core.ram.GrRam;
     // The byte at 3A stands in the column headed 30 and the row labelled 0A.
     EXPECT_EQ(g.Cell(4, 0), "30");
     EXPECT_EQ(g.Cell(0, 11), "0A");
     EXPECT_EQ(g.Cell(4, 11), "3A");
     EXPECT_EQ(g.Cell(16, 16), "FF");
     for (int a = 0; a < 256; ++a) EXPECT_EQ(g.Cell(a / 16 + 1, a % 16 + 1), ByteToHex(a));
-    m.core.SelectRaRam(1);
+    m.core.ram.SelectRaRam(1);
     // The line labelled 3A holds byte 3A under "OP" and byte 3B under "nn".
     EXPECT_EQ(g.Cell(0, 30), "3A");
     EXPECT_EQ(g.Cell(1, 30), "3A");
     EXPECT_EQ(g.Cell(2, 30), "3B");
     for (int a = 0; a < 256; ++a) EXPECT_EQ(g.Cell(a % 2 + 1, a / 2 + 1), ByteToHex(a));
-    m.core.SelectRaRam(0);
+    m.core.ram.SelectRaRam(0);
     for (int a = 0; a < 256; ++a) EXPECT_EQ(g.Cell(a / 16 + 1, a % 16 + 1), ByteToHex(a));
 }
 
@@ -132,43 +132,43 @@ TEST(RamGrid, ViewBuildersUseTheirOwnLayoutWhateverIsSelected) {
     m.core.machine.Ram[0x3A] = 0x1A;
     m.core.machine.Ram[0x3B] = 0x3F;
     m.core.machine.Mps[0x1A].Comment = "JMP nn";
-    m.core.ShowRamAsm();
-    EXPECT_FALSE(m.core.RamAsmView);
-    EXPECT_EQ(m.core.GrRam.ColCount, 4);
-    EXPECT_EQ(m.core.GrRam.Cell(1, 30), "1A");
-    EXPECT_EQ(m.core.GrRam.Cell(2, 30), "3F");
-    EXPECT_EQ(m.core.GrRam.Befehl(30), "JMP 3F");
-    m.core.ShowRamData();
-    EXPECT_EQ(m.core.GrRam.ColCount, 17);
-    EXPECT_EQ(m.core.GrRam.Cell(4, 11), "1A");
-    EXPECT_EQ(m.core.GrRam.Cell(4, 12), "3F");
+    m.core.ram.ShowRamAsm();
+    EXPECT_FALSE(m.core.ram.RamAsmView);
+    EXPECT_EQ(m.core.ram.GrRam.ColCount, 4);
+    EXPECT_EQ(m.core.ram.GrRam.Cell(1, 30), "1A");
+    EXPECT_EQ(m.core.ram.GrRam.Cell(2, 30), "3F");
+    EXPECT_EQ(m.core.ram.GrRam.Befehl(30), "JMP 3F");
+    m.core.ram.ShowRamData();
+    EXPECT_EQ(m.core.ram.GrRam.ColCount, 17);
+    EXPECT_EQ(m.core.ram.GrRam.Cell(4, 11), "1A");
+    EXPECT_EQ(m.core.ram.GrRam.Cell(4, 12), "3F");
 }
 
 TEST(RamGrid, ANewLayoutKeepsTheCurrentCellInsideIt) {
     Fixture m;
-    m.core.GrRamSelectCell(16, 16);
-    m.core.ShowRamAsm();
-    EXPECT_EQ(m.core.GrRam.Current, (GridCursor{3, 16}));
-    m.core.SelectRaRam(1);
-    m.core.GrRamSelectCell(2, 128);
-    m.core.ShowRamData();
-    EXPECT_EQ(m.core.GrRam.Current, (GridCursor{2, 16}));
+    m.core.ram.GrRamSelectCell(16, 16);
+    m.core.ram.ShowRamAsm();
+    EXPECT_EQ(m.core.ram.GrRam.Current, (GridCursor{3, 16}));
+    m.core.ram.SelectRaRam(1);
+    m.core.ram.GrRamSelectCell(2, 128);
+    m.core.ram.ShowRamData();
+    EXPECT_EQ(m.core.ram.GrRam.Current, (GridCursor{2, 16}));
 }
 
 TEST(RamGrid, WriteRamShowsTheByteAndTheLinesAssemblerText) {
     NotingFixture m;
     m.core.machine.Mps[0x1A].Comment = "JMP nn";
     m.core.machine.WriteRam(0x3A, 0x1A);
-    EXPECT_EQ(m.core.GrRam.Cell(4, 11), "1A");
-    m.core.SelectRaRam(1);
-    EXPECT_EQ(m.core.GrRam.Befehl(30), "JMP 00");
+    EXPECT_EQ(m.core.ram.GrRam.Cell(4, 11), "1A");
+    m.core.ram.SelectRaRam(1);
+    EXPECT_EQ(m.core.ram.GrRam.Befehl(30), "JMP 00");
     const int cellsBefore = m.host.cellChanges;
     m.core.machine.WriteRam(0x3B, 0x3F + 0x100);  // only the low 8 bits are kept
-    EXPECT_EQ(m.core.GrRam.Cell(2, 30), "3F");
-    EXPECT_EQ(m.core.GrRam.Befehl(30), "JMP 3F");
+    EXPECT_EQ(m.core.ram.GrRam.Cell(2, 30), "3F");
+    EXPECT_EQ(m.core.ram.GrRam.Befehl(30), "JMP 3F");
     EXPECT_GE(m.host.cellChanges - cellsBefore, 2);  // the byte and the text
     m.core.machine.WriteRam(0x3A, 0x05);
-    EXPECT_EQ(m.core.GrRam.Befehl(30), "");
+    EXPECT_EQ(m.core.ram.GrRam.Befehl(30), "");
 }
 
 // In the data view the cell of column 3 is the byte at 20..2F, not a text.
@@ -176,13 +176,13 @@ TEST(RamGrid, NoAssemblerTextIsWrittenIntoTheDataView) {
     Fixture m;
     m.core.machine.Mps[0x1A].Comment = "JMP nn";
     m.core.machine.WriteRam(0x00, 0x1A);
-    EXPECT_EQ(m.core.GrRam.Cell(3, 1), "00");
-    m.core.AsmLineText(1);
-    EXPECT_EQ(m.core.GrRam.Cell(3, 1), "00");
-    m.core.SelectRaRam(1);
-    m.core.AsmLineText(129);  // beyond the last line: ignored
-    m.core.AsmLineText(0);
-    EXPECT_EQ(m.core.GrRam.Cell(3, 0), "Befehl");
+    EXPECT_EQ(m.core.ram.GrRam.Cell(3, 1), "00");
+    m.core.ram.AsmLineText(1);
+    EXPECT_EQ(m.core.ram.GrRam.Cell(3, 1), "00");
+    m.core.ram.SelectRaRam(1);
+    m.core.ram.AsmLineText(129);  // beyond the last line: ignored
+    m.core.ram.AsmLineText(0);
+    EXPECT_EQ(m.core.ram.GrRam.Cell(3, 0), "Befehl");
 }
 
 TEST(RamGrid, AssemblerTextFromTheStoreComment) {
@@ -201,11 +201,11 @@ TEST(RamGrid, AssemblerTextFromTheStoreComment) {
     };
     for (const auto& c : cases) {
         Fixture m;
-        m.core.SelectRaRam(1);
+        m.core.ram.SelectRaRam(1);
         m.core.machine.Mps[c.opcode].Comment = c.comment;
         m.core.machine.WriteRam(0x10, c.opcode);
         m.core.machine.WriteRam(0x11, c.operand);
-        EXPECT_EQ(m.core.GrRam.Befehl(9), c.text) << c.comment;
+        EXPECT_EQ(m.core.ram.GrRam.Befehl(9), c.text) << c.comment;
     }
 }
 
@@ -214,70 +214,70 @@ TEST(RamGrid, AssemblerTextsIgnoreStoreChangesUntilRecomputed) {
     m.core.machine.Mps[0x1A].Comment = "JMP nn";
     m.core.machine.WriteRam(0x00, 0x1A);
     m.core.machine.WriteRam(0x04, 0x1A);
-    m.core.SelectRaRam(1);
-    EXPECT_EQ(m.core.GrRam.Befehl(1), "JMP 00");
+    m.core.ram.SelectRaRam(1);
+    EXPECT_EQ(m.core.ram.GrRam.Befehl(1), "JMP 00");
     m.core.machine.Mps[0x1A].Comment = "SPR nn";
-    EXPECT_EQ(m.core.GrRam.Befehl(1), "JMP 00");
-    EXPECT_EQ(m.core.GrRam.Befehl(3), "JMP 00");
+    EXPECT_EQ(m.core.ram.GrRam.Befehl(1), "JMP 00");
+    EXPECT_EQ(m.core.ram.GrRam.Befehl(3), "JMP 00");
     m.core.machine.WriteRam(0x01, 0x22);  // a byte of line 00 is written: its text only
-    EXPECT_EQ(m.core.GrRam.Befehl(1), "SPR 22");
-    EXPECT_EQ(m.core.GrRam.Befehl(3), "JMP 00");
-    m.core.SelectRaRam(0);
-    m.core.SelectRaRam(1);  // rebuilt: every line
-    EXPECT_EQ(m.core.GrRam.Befehl(3), "SPR 00");
+    EXPECT_EQ(m.core.ram.GrRam.Befehl(1), "SPR 22");
+    EXPECT_EQ(m.core.ram.GrRam.Befehl(3), "JMP 00");
+    m.core.ram.SelectRaRam(0);
+    m.core.ram.SelectRaRam(1);  // rebuilt: every line
+    EXPECT_EQ(m.core.ram.GrRam.Befehl(3), "SPR 00");
 }
 
 TEST(RamGrid, DrawingRules) {
     Fixture m;
     m.core.machine.Mps[0x1A].Comment = "JMP nn";
     m.core.machine.WriteRam(0x3A, 0x1A);
-    m.core.GrRam.SetCell(2, 3, "a");  // a partial entry left by the editor
-    m.core.GrRam.SetCell(2, 4, "");
-    m.core.GrRam.SetCell(3, 2, "b");  // column 3 holds bytes in this view
+    m.core.ram.GrRam.SetCell(2, 3, "a");  // a partial entry left by the editor
+    m.core.ram.GrRam.SetCell(2, 4, "");
+    m.core.ram.GrRam.SetCell(3, 2, "b");  // column 3 holds bytes in this view
     const struct { int col; int row; const char* text; bool centred; } data[] = {
         {0, 0, "RAD", true}, {4, 0, "30", true}, {0, 11, "0A", true}, {4, 11, "1A", true},
         {2, 3, "0A", true},  {2, 4, "00", true},   {3, 2, "0B", true},
     };
     for (const auto& c : data) {
-        const CellDrawing d = m.core.GrRamDrawCell(c.col, c.row);
+        const CellDrawing d = m.core.ram.GrRamDrawCell(c.col, c.row);
         EXPECT_EQ(d.text, c.text) << c.col << ',' << c.row;
         EXPECT_EQ(d.centred, c.centred) << c.col << ',' << c.row;
         EXPECT_FALSE(d.silver);
     }
-    m.core.SelectRaRam(1);
+    m.core.ram.SelectRaRam(1);
     const struct { int col; int row; const char* text; bool centred; } assembler[] = {
         {0, 0, "RAS", true},   {1, 0, "OP", true},      {2, 0, "nn", true},
         {3, 0, "Befehl", false}, {0, 30, "3A", true},   {1, 30, "1A", true},
         {3, 30, "JMP 00", false}, {3, 1, "", false},
     };
     for (const auto& c : assembler) {
-        const CellDrawing d = m.core.GrRamDrawCell(c.col, c.row);
+        const CellDrawing d = m.core.ram.GrRamDrawCell(c.col, c.row);
         EXPECT_EQ(d.text, c.text) << c.col << ',' << c.row;
         EXPECT_EQ(d.centred, c.centred) << c.col << ',' << c.row;
         EXPECT_FALSE(d.silver);
     }
     // Gates worked by hand do not make this grid silver.
     EXPECT_FALSE(m.core.machine.AutoGates);
-    EXPECT_EQ(m.core.GrRamDrawCell(5, 1).text, "");  // outside the layout
+    EXPECT_EQ(m.core.ram.GrRamDrawCell(5, 1).text, "");  // outside the layout
 }
 
 TEST(RamGrid, ClearRamInEitherView) {
     for (int view = 0; view < 2; ++view) {
         NotingFixture m;
         m.core.machine.Mps[0x1A].Comment = "JMP nn";
-        m.core.SelectRaRam(view);
+        m.core.ram.SelectRaRam(view);
         for (int a = 0; a < 256; ++a) m.core.machine.WriteRam(a, 0x1A);
-        ASSERT_TRUE(m.core.RamModified);
+        ASSERT_TRUE(m.core.files.RamModified);
         const int grids = m.host.gridChanges;
-        m.core.MeClrRamClick();
+        m.core.ram.MeClrRamClick();
         EXPECT_GT(m.host.gridChanges, grids);
         EXPECT_TRUE(m.host.questions.empty());
-        EXPECT_FALSE(m.core.RamModified);
-        EXPECT_EQ(m.core.RamAsmView, view == 1);
-        const RamGridModel& g = m.core.GrRam;
+        EXPECT_FALSE(m.core.files.RamModified);
+        EXPECT_EQ(m.core.ram.RamAsmView, view == 1);
+        const RamGridModel& g = m.core.ram.GrRam;
         for (int a = 0; a < 256; ++a) {
             EXPECT_EQ(m.core.machine.Ram[a], 0);
-            const GridCursor cell = m.core.RamAddressCell(a);
+            const GridCursor cell = m.core.ram.RamAddressCell(a);
             EXPECT_EQ(g.Cell(cell.col, cell.row), "00") << view << ' ' << a;
         }
         if (view == 1) {
@@ -288,37 +288,37 @@ TEST(RamGrid, ClearRamInEitherView) {
 
 TEST(RamGrid, WritingTheCurrentCellRewritesTheEditorFullySelected) {
     NotingFixture m;
-    m.core.GrRamSelectCell(4, 11);  // address 3A
+    m.core.ram.GrRamSelectCell(4, 11);  // address 3A
     const int before = m.host.editorChanges;
     m.core.machine.WriteRam(0x3A, 0xC4);
-    EXPECT_EQ(m.core.GrRam.Editor.text, "C4");
-    EXPECT_EQ(m.core.GrRam.Editor.selStart, 0);
-    EXPECT_EQ(m.core.GrRam.Editor.selLength, 2);
+    EXPECT_EQ(m.core.ram.GrRam.Editor.text, "C4");
+    EXPECT_EQ(m.core.ram.GrRam.Editor.selStart, 0);
+    EXPECT_EQ(m.core.ram.GrRam.Editor.selLength, 2);
     EXPECT_GT(m.host.editorChanges, before);
     // Another cell leaves the editor alone.
     m.core.machine.WriteRam(0x3B, 0x11);
-    EXPECT_EQ(m.core.GrRam.Editor.text, "C4");
+    EXPECT_EQ(m.core.ram.GrRam.Editor.text, "C4");
 }
 
 // The window shows the editor's text only when told: a rewrite tells it, a
 // keystroke the editor already shows does not.
 TEST(RamGrid, EditsTellTheHostOnlyAboutRewrites) {
     NotingFixture m;
-    m.core.GrRamSelectCell(4, 11);
+    m.core.ram.GrRamSelectCell(4, 11);
     int editors = m.host.editorChanges;
-    m.core.GrRamSetEditText(4, 11, "a");
+    m.core.ram.GrRamSetEditText(4, 11, "a");
     EXPECT_EQ(m.host.editorChanges, editors);
-    m.core.GrRamSetEditText(4, 11, "ab");
+    m.core.ram.GrRamSetEditText(4, 11, "ab");
     EXPECT_EQ(m.host.editorChanges, editors + 1);
-    EXPECT_EQ(m.core.GrRam.Editor.text, "AB");
+    EXPECT_EQ(m.core.ram.GrRam.Editor.text, "AB");
     editors = m.host.editorChanges;
     const int grids = m.host.gridChanges;
     const int moves = m.host.ramCursorMoves;
-    m.core.SelectRaRam(1);
+    m.core.ram.SelectRaRam(1);
     EXPECT_GT(m.host.gridChanges, grids);
     EXPECT_GT(m.host.ramCursorMoves, moves);
     EXPECT_GT(m.host.editorChanges, editors);
-    EXPECT_EQ(m.core.GrRam.Editor.text, "AB");  // OP of line 3A
+    EXPECT_EQ(m.core.ram.GrRam.Editor.text, "AB");  // OP of line 3A
 }
 
 }  // namespace zk::test

@@ -95,13 +95,13 @@ TEST(RegisterFields, SignPanelFollowsAx) {
 TEST(RegisterFields, ArMovesTheRamCursorWhileCursorsAreShown) {
     Fixture m;
     m.core.fields.EdRegTyped(AR, "1F");
-    EXPECT_EQ(m.core.GrRam.Current, (GridCursor{2, 16}));  // column 10, row 0F
+    EXPECT_EQ(m.core.ram.GrRam.Current, (GridCursor{2, 16}));  // column 10, row 0F
     m.selectAutomatic();
     m.setSpeed(-2);  // cursors off
     ASSERT_FALSE(m.core.machine.ShowCursors);
     m.core.fields.EdRegTyped(AR, "20");
     EXPECT_EQ(m.core.machine.Regs[AR], 0x20);
-    EXPECT_EQ(m.core.GrRam.Current, (GridCursor{2, 16}));
+    EXPECT_EQ(m.core.ram.GrRam.Current, (GridCursor{2, 16}));
 }
 
 TEST(RegisterFields, RefreshWritesEveryFieldAndKeepsTheRegisters) {
@@ -112,7 +112,7 @@ TEST(RegisterFields, RefreshWritesEveryFieldAndKeepsTheRegisters) {
     for (int r = 0; r < RegCount; ++r) EXPECT_EQ(m.core.fields.RegFields[r].text, texts[r]) << r;
     EXPECT_EQ(m.core.machine.Regs, (std::array<std::int32_t, 7>{0x81, 0x02, 0x03, 0x04, 0x35, 0x06, 0x07}));
     EXPECT_EQ(m.core.fields.PaSignF, "1");
-    EXPECT_EQ(m.core.GrRam.Current, (GridCursor{4, 6}));  // address 35
+    EXPECT_EQ(m.core.ram.GrRam.Current, (GridCursor{4, 6}));  // address 35
 }
 
 }  // namespace zk::test

@@ -27,14 +27,14 @@ struct PanelObserver : LogObserver {
 struct Panel {
     RecordingHost host;
     PanelObserver seen;
-    SettingsMenu menu{true, true, true, true, true};
     Machine machine;
-    GatePanel gates{machine, menu, host};
+    GatePanel gates{machine, host};
     RegisterFields fields{machine, seen, host};
-    RunControl run{machine, gates, fields, menu, seen, host};
+    RunControl run{machine, gates, fields, seen, host};
 
     Panel() {
         seen.gates = &gates;
+        gates.Konfl = true;
         machine.Attach(seen);
         machine.ClearStore();
         machine.GateConflicts = ConflictTable;

@@ -21,7 +21,7 @@ TEST(StartUp, ManualControlCycleModeSpeedEight) {
     EXPECT_EQ(m.core.run.LaZeit, "Takt&zeit:  0.5 s");
     EXPECT_EQ(m.core.machine.MicroAddr, 1);
     EXPECT_TRUE(m.core.machine.ConflictFree);
-    const SettingsMenu& menu = m.core.Menu;
+    const SettingsMenu& menu = m.core.Menu();
     EXPECT_TRUE(menu.bus8 && menu.hints && menu.konfl && menu.pfeil && menu.torKz);
 }
 
@@ -122,7 +122,7 @@ TEST(GateControlSwitch, ManualDropsTheAutomaticModesAndSelectsAluTakt) {
         EXPECT_EQ(m.core.run.RaTakt.itemIndex, CycleRun);
         EXPECT_EQ(m.core.run.BuTakt.caption, "Alu-&Takt");
         EXPECT_FALSE(m.core.run.BuStopp.visible);
-        EXPECT_EQ(m.core.GrMps.Current, (GridCursor{-1, -1}));
+        EXPECT_EQ(m.core.store.GrMps.Current, (GridCursor{-1, -1}));
     }
     Fixture m;  // "Bus-Takt" survives the switch
     m.selectAutomatic();
@@ -135,16 +135,17 @@ TEST(GateControlSwitch, AutomaticClosesGatesEnablesButtonsAndSelectsRow00) {
     Fixture m;
     m.core.run.TorClick(G1);
     m.core.run.TorClick(G0);
-    m.core.GrMps.Editor.alwaysShown = true;
-    m.core.GrRam.Editor.alwaysShown = true;
+    ASSERT_TRUE(m.core.store.GrMps.Editor.alwaysShown);  // the store grid's editor as designed
+    m.core.ram.GrRamEnter();                              // the RAM grid's editor shown by entering it
+    ASSERT_TRUE(m.core.ram.GrRam.Editor.alwaysShown);
     m.selectAutomatic();
     EXPECT_TRUE(m.core.machine.AutoGates);
     EXPECT_FALSE(m.core.machine.ConflictFree);
     EXPECT_EQ(m.core.machine.OpenGates, 0);
     for (int g = 0; g < GateCount; ++g) EXPECT_TRUE(m.core.gates.GateButtons[g].enabled) << g;
-    EXPECT_EQ(m.core.GrMps.Current, (GridCursor{1, 1}));
-    EXPECT_FALSE(m.core.GrMps.Editor.alwaysShown);
-    EXPECT_FALSE(m.core.GrRam.Editor.alwaysShown);
+    EXPECT_EQ(m.core.store.GrMps.Current, (GridCursor{1, 1}));
+    EXPECT_FALSE(m.core.store.GrMps.Editor.alwaysShown);
+    EXPECT_FALSE(m.core.ram.GrRam.Editor.alwaysShown);
     m.selectManual();
     EXPECT_FALSE(m.core.gates.GateButtons[GF].enabled);
     EXPECT_TRUE(m.core.machine.ConflictFree);

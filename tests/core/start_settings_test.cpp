@@ -9,7 +9,7 @@
 
 #include "file_test_dir.h"
 #include "fixture.h"
-#include "machine/start_settings.h"
+#include "shell/start_settings.h"
 
 namespace zk::test {
 namespace {
@@ -60,14 +60,14 @@ TEST(StartSettings, OptionsTable) {
         SCOPED_TRACE(name);
         Started s(c.args);
         EXPECT_EQ(s.core.run.TrZeit.position, c.position);
-        EXPECT_EQ(s.core.Menu.hints, c.hints);
-        EXPECT_EQ(s.core.HintsShown, c.hints);
-        EXPECT_EQ(s.core.Menu.konfl, c.konfl);
+        EXPECT_EQ(s.core.Menu().hints, c.hints);
+        EXPECT_EQ(s.core.HintsShown(), c.hints);
+        EXPECT_EQ(s.core.Menu().konfl, c.konfl);
         EXPECT_EQ(s.core.machine.ConflictFree, c.konfl);
-        EXPECT_EQ(s.core.Menu.torKz, c.torKz);
-        EXPECT_EQ(s.core.Menu.bus8, c.bus8);
-        EXPECT_EQ(s.core.BusLines, c.bus8 ? 8 : 1);
-        EXPECT_EQ(s.core.Menu.pfeil, c.pfeil);
+        EXPECT_EQ(s.core.Menu().torKz, c.torKz);
+        EXPECT_EQ(s.core.Menu().bus8, c.bus8);
+        EXPECT_EQ(s.core.display.BusLines, c.bus8 ? 8 : 1);
+        EXPECT_EQ(s.core.Menu().pfeil, c.pfeil);
         EXPECT_EQ(s.core.run.RaTor.itemIndex, 1);  // manual gate control
         EXPECT_FALSE(s.core.machine.AutoGates);
         EXPECT_TRUE(s.host.messages.empty());
@@ -84,18 +84,18 @@ TEST(StartSettings, SpeedReachesTheTimer) {
 TEST(StartSettings, TorStattKreuzOffMarksGatesWithX) {
     Started s({"/t"});
     s.core.machine.SetMpsGate(3, 0, true);
-    EXPECT_EQ(s.core.GrMps.Mark[0][3], 'X');
+    EXPECT_EQ(s.core.store.GrMps.Mark[0][3], 'X');
 }
 
 TEST(StartSettings, HintsSwitchFollowsItsCheckMark) {
     Fixture m;
-    EXPECT_TRUE(m.core.HintsShown);
+    EXPECT_TRUE(m.core.HintsShown());
     m.core.MeHintsClick();
-    EXPECT_FALSE(m.core.Menu.hints);
-    EXPECT_FALSE(m.core.HintsShown);
+    EXPECT_FALSE(m.core.Menu().hints);
+    EXPECT_FALSE(m.core.HintsShown());
     m.core.MeHintsClick();
-    EXPECT_TRUE(m.core.Menu.hints);
-    EXPECT_TRUE(m.core.HintsShown);
+    EXPECT_TRUE(m.core.Menu().hints);
+    EXPECT_TRUE(m.core.HintsShown());
 }
 
 TEST(StartSettings, SlashArgumentsThatAreFileNames) {
@@ -150,13 +150,13 @@ struct TwoFolders {
         save(here + "other.mps", "BIN");
         Fixture ram;
         ram.core.machine.WriteRam(0, 0x42);
-        ram.core.SaveRamFile(there + "data.ras");
+        ram.core.files.SaveRamFile(there + "data.ras");
         WriteBytes(here + "notes.txt", "; nothing\r\n");
     }
     static void save(const std::string& path, const std::string& comment) {
         Fixture m;
         m.setRow(0, {1}, "", comment);
-        m.core.SaveMpsFile(path);
+        m.core.files.SaveMpsFile(path);
     }
 };
 
@@ -164,10 +164,10 @@ TEST(StartSettings, RelativeNameFromTheCurrentDirectory) {
     TwoFolders f;
     Started s({"prog.mpd"}, f.here);
     EXPECT_EQ(s.core.machine.Mps[0].Comment, "HERE");
-    EXPECT_EQ(s.core.MpsFileName, "prog.mpd");
-    EXPECT_FALSE(s.core.MpsModified);
-    EXPECT_EQ(s.core.FileDialogDirs.mps, f.here);
-    EXPECT_EQ(s.core.FileDialogDirs.ram, f.here);  // no RAM file: the current directory
+    EXPECT_EQ(s.core.files.MpsFileName, "prog.mpd");
+    EXPECT_FALSE(s.core.files.MpsModified);
+    EXPECT_EQ(s.core.FileDialogDirs().mps, f.here);
+    EXPECT_EQ(s.core.FileDialogDirs().ram, f.here);  // no RAM file: the current directory
     EXPECT_EQ(s.core.run.TrZeit.position, 8);         // files come before the speed
 }
 
@@ -177,7 +177,7 @@ TEST(StartSettings, CurrentDirectoryGetsATrailingSlash) {
     dir.pop_back();
     Started s({"prog.mpd"}, dir);
     EXPECT_EQ(s.core.machine.Mps[0].Comment, "HERE");
-    EXPECT_EQ(s.core.FileDialogDirs.ram, f.here);
+    EXPECT_EQ(s.core.FileDialogDirs().ram, f.here);
 }
 
 TEST(StartSettings, RelativeNameAfterAnAbsoluteOneIsTakenFromItsFolder) {
@@ -185,11 +185,11 @@ TEST(StartSettings, RelativeNameAfterAnAbsoluteOneIsTakenFromItsFolder) {
     Started s({f.there + "data.ras", "prog.mpd"}, f.here);
     EXPECT_EQ(s.core.machine.Mps[0].Comment, "THERE");
     EXPECT_EQ(s.core.machine.Ram[0], 0x42);
-    EXPECT_TRUE(s.core.RamAsmView);
-    EXPECT_EQ(s.core.RamFileName, "data.ras");
-    EXPECT_EQ(s.core.FileDialogDirs.ram, f.there);
-    EXPECT_EQ(s.core.FileDialogDirs.mps, f.there);
-    EXPECT_EQ(s.core.Caption, "Mikroprozessor Simulation - prog.mpd - data.ras");
+    EXPECT_TRUE(s.core.ram.RamAsmView);
+    EXPECT_EQ(s.core.files.RamFileName, "data.ras");
+    EXPECT_EQ(s.core.FileDialogDirs().ram, f.there);
+    EXPECT_EQ(s.core.FileDialogDirs().mps, f.there);
+    EXPECT_EQ(s.core.files.Caption, "Mikroprozessor Simulation - prog.mpd - data.ras");
 }
 
 TEST(StartSettings, OnlyTheFirstAbsoluteFolderBecomesTheBase) {
@@ -203,8 +203,8 @@ TEST(StartSettings, OptionsAndFilesMixed) {
     TwoFolders f;
     Started s({"/k", "prog.mpd", "/3", "other.mps"}, f.here);
     EXPECT_EQ(s.core.machine.Mps[0].Comment, "BIN");  // several of a kind: the last one stays
-    EXPECT_EQ(s.core.MpsFileName, "other.mps");
-    EXPECT_FALSE(s.core.Menu.konfl);
+    EXPECT_EQ(s.core.files.MpsFileName, "other.mps");
+    EXPECT_FALSE(s.core.Menu().konfl);
     EXPECT_EQ(s.core.run.TrZeit.position, 3);
 }
 
@@ -212,9 +212,9 @@ TEST(StartSettings, NamesPassedOverWithoutAMessage) {
     TwoFolders f;
     Started s({"notes.txt", "missing.mpd", "missing.ras", "prog"}, f.here);
     EXPECT_TRUE(s.host.messages.empty());
-    EXPECT_EQ(s.core.MpsFileName, "");
-    EXPECT_EQ(s.core.RamFileName, "");
-    EXPECT_EQ(s.core.Caption, "Mikroprozessor Simulation");
+    EXPECT_EQ(s.core.files.MpsFileName, "");
+    EXPECT_EQ(s.core.files.RamFileName, "");
+    EXPECT_EQ(s.core.files.Caption, "Mikroprozessor Simulation");
     EXPECT_EQ(s.core.machine.Mps[0].Comment, "");
 }
 
@@ -226,7 +226,7 @@ TEST(StartSettings, AFileThatCannotBeReadIsReportedAndStartUpGoesOn) {
     EXPECT_EQ(s.host.messages[0], "Cannot open file " + f.here + "folder.mpd");
     EXPECT_EQ(s.core.machine.Mps[0].Comment, "HERE");  // the next file still loads
     EXPECT_EQ(s.core.run.TrZeit.position, 5);
-    EXPECT_FALSE(s.core.Menu.konfl);
+    EXPECT_FALSE(s.core.Menu().konfl);
     EXPECT_EQ(s.core.run.RaTor.itemIndex, 1);
 }
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "fixture.h"
-#include "store_cells.h"
 #include "machine/texts.h"
+#include "store_cells.h"
 
 namespace zk::test {
 
@@ -22,31 +22,31 @@ const std::string BusConflict3 = "Tor 3 kann man nicht \xF6" "ffnen,\ndenn das f
 // reports the new text, as the cell editor does.
 void Keys(Fixture& m, std::string_view keys) {
     for (char k : keys) {
-        const CellEditor& e = m.core.GrMps.Editor;
+        const CellEditor& e = m.core.store.GrMps.Editor;
         std::string t = e.text;
         t.replace(static_cast<std::size_t>(e.selStart), static_cast<std::size_t>(e.selLength), 1, k);
-        m.core.GrMpsSetEditText(m.core.GrMps.Current.col, m.core.GrMps.Current.row, t);
+        m.core.store.GrMpsSetEditText(m.core.store.GrMps.Current.col, m.core.store.GrMps.Current.row, t);
     }
 }
 
 // Selects a cell and types into it.
 void Type(Fixture& m, int col, int row, std::string_view keys) {
-    m.core.GrMpsSelectCell(col, row);
+    m.core.store.GrMpsSelectCell(col, row);
     Keys(m, keys);
 }
 
 // Places the caret at the end of the edited text, nothing selected.
 void CaretToEnd(Fixture& m) {
-    CellEditor& e = m.core.GrMps.Editor;
+    CellEditor& e = m.core.store.GrMps.Editor;
     e.selStart = static_cast<int>(e.text.size());
     e.selLength = 0;
 }
 
 // The editor shows this text fully selected, as after a rewrite.
 void ExpectRewritten(const Fixture& m, const std::string& text) {
-    EXPECT_EQ(m.core.GrMps.Editor.text, text);
-    EXPECT_EQ(m.core.GrMps.Editor.selStart, 0);
-    EXPECT_EQ(m.core.GrMps.Editor.selLength, static_cast<int>(text.size()));
+    EXPECT_EQ(m.core.store.GrMps.Editor.text, text);
+    EXPECT_EQ(m.core.store.GrMps.Editor.selStart, 0);
+    EXPECT_EQ(m.core.store.GrMps.Editor.selLength, static_cast<int>(text.size()));
 }
 
 }  // namespace
@@ -66,18 +66,18 @@ TEST(StoreEditing, ThirteenthCommentCharacterIsCut) {
     ExpectRewritten(m, "ABCDEFGHIJKL");
     Keys(m, "N");  // the next keystroke replaces the selected text
     EXPECT_EQ(m.core.machine.Mps[0x07].Comment, "N");
-    EXPECT_FALSE(m.core.MpsModified);  // comments do not mark the store
+    EXPECT_FALSE(m.core.files.MpsModified);  // comments do not mark the store
 }
 
 TEST(StoreEditing, CommentEditsAreNotRewritten) {
     Fixture m;
     Type(m, Comment, GridRow(0x00), "JMP nn");
     EXPECT_EQ(m.core.machine.Mps[0x00].Comment, "JMP nn");
-    EXPECT_EQ(m.core.GrMps.Editor.text, "JMP nn");
-    EXPECT_EQ(m.core.GrMps.Editor.selLength, 0);
-    m.core.GrMpsSetEditText(Comment, GridRow(0x00), "");  // cut all
+    EXPECT_EQ(m.core.store.GrMps.Editor.text, "JMP nn");
+    EXPECT_EQ(m.core.store.GrMps.Editor.selLength, 0);
+    m.core.store.GrMpsSetEditText(Comment, GridRow(0x00), "");  // cut all
     EXPECT_EQ(m.core.machine.Mps[0x00].Comment, "");
-    m.core.GrMpsSetEditText(Comment, GridRow(0x01), "A paste of 20 chars.");
+    m.core.store.GrMpsSetEditText(Comment, GridRow(0x01), "A paste of 20 chars.");
     EXPECT_EQ(m.core.machine.Mps[0x01].Comment, "A paste of 2");
     EXPECT_EQ(m.host.messages.size(), 1u);
 }
@@ -106,14 +106,14 @@ TEST(StoreEditing, FollowUpAddressKeystrokes) {
         EXPECT_EQ(m.core.machine.Mps[0x05].FaValue(), c.value) << c.keys;
         EXPECT_EQ(static_cast<int>(m.host.messages.size()), c.messages) << c.keys;
         for (const auto& msg : m.host.messages) EXPECT_EQ(msg, text::BadInput);
-        EXPECT_FALSE(m.core.MpsModified) << c.keys;
+        EXPECT_FALSE(m.core.files.MpsModified) << c.keys;
     }
 }
 
 TEST(StoreEditing, TwoDigitsAreRewrittenInUpperCaseAndSelected) {
     Fixture m;
     Type(m, FaCol, GridRow(0x05), "a");
-    EXPECT_EQ(m.core.GrMps.Editor.selLength, 0);
+    EXPECT_EQ(m.core.store.GrMps.Editor.selLength, 0);
     Keys(m, "b");
     ExpectRewritten(m, "AB");
 }
@@ -131,8 +131,8 @@ TEST(StoreEditing, ThirdFollowUpCharacterIsRefused) {
     for (const auto& c : cases) {
         Fixture m;
         m.core.machine.SetMpsFa(0x05, c.before);
-        m.core.GrMpsSelectCell(FaCol, GridRow(0x05));
-        m.core.GrMpsSetEditText(FaCol, GridRow(0x05), c.edited);
+        m.core.store.GrMpsSelectCell(FaCol, GridRow(0x05));
+        m.core.store.GrMpsSetEditText(FaCol, GridRow(0x05), c.edited);
         EXPECT_EQ(m.core.machine.Mps[0x05].Fa(), c.text) << c.edited;
         ASSERT_EQ(m.host.messages.size(), 1u) << c.edited;
         EXPECT_EQ(m.host.messages[0], text::BadInput);
@@ -158,13 +158,13 @@ TEST(StoreEditing, OneCharacterMarksAGate) {
     };
     for (const auto& c : cases) {
         Fixture m;
-        m.core.Menu.torKz = c.torKz;
-        m.core.GrMpsSelectCell(GateCol(G2), GridRow(0x40));
-        m.core.GrMpsSetEditText(GateCol(G2), GridRow(0x40), c.typed);
+        m.core.store.TorKz = c.torKz;
+        m.core.store.GrMpsSelectCell(GateCol(G2), GridRow(0x40));
+        m.core.store.GrMpsSetEditText(GateCol(G2), GridRow(0x40), c.typed);
         EXPECT_TRUE(m.core.machine.MpsGate(G2, 0x40)) << c.typed;
-        EXPECT_EQ(m.core.MpsCellText(GateCol(G2), GridRow(0x40)), c.mark) << c.typed;
+        EXPECT_EQ(m.core.store.MpsCellText(GateCol(G2), GridRow(0x40)), c.mark) << c.typed;
         ExpectRewritten(m, c.mark);
-        EXPECT_TRUE(m.core.MpsModified);
+        EXPECT_TRUE(m.core.files.MpsModified);
         EXPECT_TRUE(m.host.messages.empty()) << c.typed;
     }
 }
@@ -197,17 +197,17 @@ TEST(StoreEditing, GateCellEdits) {
         Fixture m;
         m.setRow(0x30, {G1});
         if (c.setBefore) m.core.machine.SetMpsGate(c.gate, 0x30, true);
-        m.core.GateMarkErased = c.erasedBefore;
-        m.core.MpsModified = false;
-        m.core.GrMpsSelectCell(GateCol(c.gate), GridRow(0x30));
-        m.core.GrMpsSetEditText(GateCol(c.gate), GridRow(0x30), c.text);
+        m.core.store.GateMarkErased = c.erasedBefore;
+        m.core.files.MpsModified = false;
+        m.core.store.GrMpsSelectCell(GateCol(c.gate), GridRow(0x30));
+        m.core.store.GrMpsSetEditText(GateCol(c.gate), GridRow(0x30), c.text);
         EXPECT_EQ(m.core.machine.MpsGate(c.gate, 0x30), c.setAfter) << c.name;
-        EXPECT_EQ(m.core.GateMarkErased, c.erasedAfter) << c.name;
+        EXPECT_EQ(m.core.store.GateMarkErased, c.erasedAfter) << c.name;
         EXPECT_TRUE(m.core.machine.MpsGate(G1, 0x30)) << c.name;
         const std::string mark = c.setAfter ? std::string(1, GateDigit(c.gate)) : "";
-        EXPECT_EQ(m.core.MpsCellText(GateCol(c.gate), GridRow(0x30)), mark) << c.name;
+        EXPECT_EQ(m.core.store.MpsCellText(GateCol(c.gate), GridRow(0x30)), mark) << c.name;
         ExpectRewritten(m, mark);
-        EXPECT_TRUE(m.core.MpsModified) << c.name;
+        EXPECT_TRUE(m.core.files.MpsModified) << c.name;
         if (c.message) {
             ASSERT_EQ(m.host.messages.size(), 1u) << c.name;
             EXPECT_EQ(m.host.messages[0], c.message) << c.name;
@@ -220,16 +220,16 @@ TEST(StoreEditing, GateCellEdits) {
 TEST(StoreEditing, BlankAfterAnEraseInAnotherCell) {
     Fixture m;
     m.setRow(0x10, {G4});
-    m.core.GrMpsSelectCell(GateCol(G4), GridRow(0x10));
-    m.core.GrMpsSetEditText(GateCol(G4), GridRow(0x10), "");  // the mark erased
+    m.core.store.GrMpsSelectCell(GateCol(G4), GridRow(0x10));
+    m.core.store.GrMpsSetEditText(GateCol(G4), GridRow(0x10), "");  // the mark erased
     EXPECT_FALSE(m.core.machine.MpsGate(G4, 0x10));
-    EXPECT_TRUE(m.core.GateMarkErased);
+    EXPECT_TRUE(m.core.store.GateMarkErased);
     Type(m, GateCol(G6), GridRow(0x22), " ");  // another empty cell, another row
     EXPECT_FALSE(m.core.machine.MpsGate(G6, 0x22));
-    EXPECT_FALSE(m.core.GateMarkErased);
+    EXPECT_FALSE(m.core.store.GateMarkErased);
     Keys(m, " ");  // the edit before erased nothing: the blank marks now
     EXPECT_TRUE(m.core.machine.MpsGate(G6, 0x22));
-    EXPECT_EQ(m.core.MpsCellText(GateCol(G6), GridRow(0x22)), "6");
+    EXPECT_EQ(m.core.store.MpsCellText(GateCol(G6), GridRow(0x22)), "6");
 }
 
 TEST(StoreEditing, TypingOverASelectedMarkKeepsIt) {
@@ -248,13 +248,13 @@ TEST(StoreEditing, TypingOverASelectedMarkKeepsIt) {
 
 TEST(StoreEditing, FixedCellsCannotBeEdited) {
     Fixture m;
-    m.core.GrMpsSetEditText(0, GridRow(0x05), "zz");
-    m.core.GrMpsSetEditText(GateCol(G2), 0, "X");
-    m.core.GrMpsSetEditText(Comment, 0, "Kommentar");
-    EXPECT_EQ(m.core.GrMps.Label[0x05], "05");
-    EXPECT_EQ(m.core.MpsCellText(Comment, 0), "Befehl");
+    m.core.store.GrMpsSetEditText(0, GridRow(0x05), "zz");
+    m.core.store.GrMpsSetEditText(GateCol(G2), 0, "X");
+    m.core.store.GrMpsSetEditText(Comment, 0, "Kommentar");
+    EXPECT_EQ(m.core.store.GrMps.Label[0x05], "05");
+    EXPECT_EQ(m.core.store.MpsCellText(Comment, 0), "Befehl");
     EXPECT_EQ(m.core.machine.Mps[0x05].Gates, 0);
-    EXPECT_FALSE(m.core.MpsModified);
+    EXPECT_FALSE(m.core.files.MpsModified);
     EXPECT_TRUE(m.host.messages.empty());
 }
 
@@ -278,14 +278,14 @@ TEST(StoreEditing, DoubleClick) {
     for (const auto& c : cases) {
         Fixture m;
         for (int g : c.rowGates) m.core.machine.SetMpsGate(g, 0x20, true);
-        m.core.GateMarkErased = true;
-        m.core.GrMpsSelectCell(c.col, GridRow(0x20));
-        m.core.GrMpsDblClick();
+        m.core.store.GateMarkErased = true;
+        m.core.store.GrMpsSelectCell(c.col, GridRow(0x20));
+        m.core.store.GrMpsDblClick();
         EXPECT_EQ(m.core.machine.Mps[0x20].Gates, c.after) << c.name;
         EXPECT_EQ(static_cast<int>(m.host.messages.size()), c.messages) << c.name;
         if (MpsGridModel::IsGateCol(c.col)) {
-            EXPECT_FALSE(m.core.GateMarkErased) << c.name;
-            ExpectRewritten(m, m.core.MpsCellText(c.col, GridRow(0x20)));
+            EXPECT_FALSE(m.core.store.GateMarkErased) << c.name;
+            ExpectRewritten(m, m.core.store.MpsCellText(c.col, GridRow(0x20)));
         }
     }
 }
@@ -293,11 +293,11 @@ TEST(StoreEditing, DoubleClick) {
 TEST(StoreEditing, DoubleClickConflictShowsTheCheckMessage) {
     Fixture m;
     m.setRow(0x20, {G1});
-    m.core.GrMpsSelectCell(GateCol(G3), GridRow(0x20));
-    m.core.GrMpsDblClick();
+    m.core.store.GrMpsSelectCell(GateCol(G3), GridRow(0x20));
+    m.core.store.GrMpsDblClick();
     ASSERT_EQ(m.host.messages.size(), 1u);
     EXPECT_EQ(m.host.messages[0], BusConflict3);
-    EXPECT_EQ(m.core.MpsCellText(GateCol(G3), GridRow(0x20)), "");
+    EXPECT_EQ(m.core.store.MpsCellText(GateCol(G3), GridRow(0x20)), "");
 }
 
 TEST(StoreEditing, RightClick) {
@@ -319,9 +319,9 @@ TEST(StoreEditing, RightClick) {
     };
     for (const auto& c : cases) {
         Fixture m;
-        m.core.GrMpsSelectCell(Comment, GridRow(0x01));
-        m.core.GrMpsMouseDown(c.right, c.col, c.row);
-        EXPECT_EQ(m.core.GrMps.Current, c.current) << c.name;
+        m.core.store.GrMpsSelectCell(Comment, GridRow(0x01));
+        m.core.store.GrMpsMouseDown(c.right, c.col, c.row);
+        EXPECT_EQ(m.core.store.GrMps.Current, c.current) << c.name;
         EXPECT_EQ(m.core.machine.MpsGate(G5, 0x0A), c.gate5) << c.name;
         EXPECT_EQ(m.core.machine.Mps[0x0A].Gates & GateBitOff[G5], 0) << c.name;
     }
@@ -329,44 +329,44 @@ TEST(StoreEditing, RightClick) {
 
 TEST(StoreEditing, RightClickTwiceClearsAgain) {
     Fixture m;
-    m.core.GrMpsMouseDown(true, GateCol(GE), GridRow(0x80));
+    m.core.store.GrMpsMouseDown(true, GateCol(GE), GridRow(0x80));
     EXPECT_TRUE(m.core.machine.MpsGate(GE, 0x80));
-    m.core.GrMpsMouseDown(true, GateCol(GE), GridRow(0x80));
+    m.core.store.GrMpsMouseDown(true, GateCol(GE), GridRow(0x80));
     EXPECT_FALSE(m.core.machine.MpsGate(GE, 0x80));
-    EXPECT_FALSE(m.core.GateMarkErased);
+    EXPECT_FALSE(m.core.store.GateMarkErased);
 }
 
 // ---- Focus ----
 
 TEST(StoreEditing, EnteringSwitchesToAutomaticGates) {
     Fixture m;  // manual control: no current cell
-    m.core.GrMpsEnter();
-    EXPECT_TRUE(m.core.MpsGridFocused);
+    m.core.store.GrMpsEnter();
+    EXPECT_TRUE(m.core.store.MpsGridFocused);
     EXPECT_TRUE(m.core.machine.AutoGates);
     EXPECT_EQ(m.core.run.RaTor.itemIndex, 0);
-    EXPECT_EQ(m.core.GrMps.Current, (GridCursor{Comment, 1}));
+    EXPECT_EQ(m.core.store.GrMps.Current, (GridCursor{Comment, 1}));
     EXPECT_EQ(m.core.machine.MicroAddr, 1);
 }
 
 TEST(StoreEditing, EnteringUnderAutomaticGatesKeepsTheCurrentCell) {
     Fixture m;
     m.selectAutomatic();
-    m.core.GrMpsSelectCell(FaCol, GridRow(0x44));
-    m.core.GrMpsEnter();
-    EXPECT_EQ(m.core.GrMps.Current, (GridCursor{FaCol, GridRow(0x44)}));
-    EXPECT_TRUE(m.core.MpsGridFocused);
+    m.core.store.GrMpsSelectCell(FaCol, GridRow(0x44));
+    m.core.store.GrMpsEnter();
+    EXPECT_EQ(m.core.store.GrMps.Current, (GridCursor{FaCol, GridRow(0x44)}));
+    EXPECT_TRUE(m.core.store.MpsGridFocused);
 }
 
 TEST(StoreEditing, LeavingNormalisesEveryFollowUpAddress) {
     Fixture m;
-    m.core.GrMpsEnter();
+    m.core.store.GrMpsEnter();
     m.core.machine.SetMpsFa(0x05, "");
     m.core.machine.SetMpsFa(0xFF, "");
     m.core.machine.SetMpsFa(0x10, "a");
     m.core.machine.SetMpsFa(0x11, "GA");  // a bad paste reads as 00
     m.core.machine.SetMpsFa(0x12, "ff");
-    m.core.GrMpsSelectCell(FaCol, GridRow(0x10));
-    m.core.GrMpsExit();
+    m.core.store.GrMpsSelectCell(FaCol, GridRow(0x10));
+    m.core.store.GrMpsExit();
     const struct { int address; const char* fa; } cases[] = {
         {0x05, "06"}, {0xFF, "00"}, {0x10, "0A"}, {0x11, "00"}, {0x12, "FF"}, {0x13, "14"},
     };
@@ -374,31 +374,31 @@ TEST(StoreEditing, LeavingNormalisesEveryFollowUpAddress) {
         EXPECT_EQ(m.core.machine.Mps[c.address].Fa(), c.fa) << c.address;
         EXPECT_EQ(m.core.machine.Mps[c.address].FaValue(), HexToByte(c.fa)) << c.address;
     }
-    EXPECT_FALSE(m.core.MpsGridFocused);
-    EXPECT_FALSE(m.core.GrMps.Editor.alwaysShown);
-    EXPECT_FALSE(m.core.MpsModified);
+    EXPECT_FALSE(m.core.store.MpsGridFocused);
+    EXPECT_FALSE(m.core.store.GrMps.Editor.alwaysShown);
+    EXPECT_FALSE(m.core.files.MpsModified);
     ExpectRewritten(m, "0A");
 }
 
 TEST(StoreEditing, EditorShownPermanentlyUntilLeftOrAutomatic) {
     {
         Fixture m;
-        EXPECT_TRUE(m.core.GrMps.Editor.alwaysShown);  // after start-up (manual)
-        m.core.GrMpsExit();
-        EXPECT_FALSE(m.core.GrMps.Editor.alwaysShown);
-        m.core.GrMpsEnter();  // never switched on again
-        EXPECT_FALSE(m.core.GrMps.Editor.alwaysShown);
+        EXPECT_TRUE(m.core.store.GrMps.Editor.alwaysShown);  // after start-up (manual)
+        m.core.store.GrMpsExit();
+        EXPECT_FALSE(m.core.store.GrMps.Editor.alwaysShown);
+        m.core.store.GrMpsEnter();  // never switched on again
+        EXPECT_FALSE(m.core.store.GrMps.Editor.alwaysShown);
     }
     {
         Fixture m;
-        m.core.GrMpsEnter();  // switches to automatic gates
-        EXPECT_FALSE(m.core.GrMps.Editor.alwaysShown);
+        m.core.store.GrMpsEnter();  // switches to automatic gates
+        EXPECT_FALSE(m.core.store.GrMps.Editor.alwaysShown);
     }
 }
 
 TEST(StoreEditing, TypedFollowUpIsReadBySequencerAtOnce) {
     Fixture m;
-    m.core.GrMpsEnter();
+    m.core.store.GrMpsEnter();
     Type(m, FaCol, GridRow(0x00), "3");  // row 00 -> row 03 while still typing
     m.setRow(0x03, {G1, G7, G0}, "03");
     m.selectRunMode(HaltRun);
@@ -436,16 +436,16 @@ TEST(StoreEditing, TypedUtf8Text) {
     };
     for (const auto& c : cases) {
         Fixture m;
-        m.core.GrMpsSelectCell(c.col, GridRow(0x09));
-        m.core.EditCellUtf8(GridId::Mps, c.col, GridRow(0x09), c.utf8);
-        EXPECT_EQ(m.core.MpsCellText(c.col, GridRow(0x09)), c.text) << c.name;
+        m.core.store.GrMpsSelectCell(c.col, GridRow(0x09));
+        m.core.store.EditCellUtf8(c.col, GridRow(0x09), c.utf8);
+        EXPECT_EQ(m.core.store.MpsCellText(c.col, GridRow(0x09)), c.text) << c.name;
         EXPECT_EQ(m.host.messages, c.messages) << c.name;
-        EXPECT_EQ(m.core.GrMps.Editor.text, c.text) << c.name;
+        EXPECT_EQ(m.core.store.GrMps.Editor.text, c.text) << c.name;
         if (c.rewritten) ExpectRewritten(m, c.text);
     }
     Fixture m;
-    m.core.GrMpsSelectCell(GateCol(G2), GridRow(0x09));
-    m.core.EditCellUtf8(GridId::Mps, GateCol(G2), GridRow(0x09), "\xC3\xA4");  // one character: ä
+    m.core.store.GrMpsSelectCell(GateCol(G2), GridRow(0x09));
+    m.core.store.EditCellUtf8(GateCol(G2), GridRow(0x09), "\xC3\xA4");  // one character: ä
     EXPECT_TRUE(m.core.machine.MpsGate(G2, 0x09));
 }
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "fixture.h"
-#include "store_cells.h"
 #include "machine/texts.h"
+#include "store_cells.h"
 
 namespace zk::test {
 
@@ -45,10 +45,10 @@ TEST(StoreGrid, StateAfterSetUp) {
     Fixture m;
     CommentEveryRow(m);
     m.setRow(0x05, {G0, G1}, "33");
-    m.core.GrMpsSelectCell(FaCol, GridRow(0x40));
-    m.core.ClearMps();
+    m.core.store.GrMpsSelectCell(FaCol, GridRow(0x40));
+    m.core.store.ClearMps();
 
-    const auto& g = m.core.GrMps;
+    const auto& g = m.core.store.GrMps;
     const auto& rows = m.core.machine.Mps;
     EXPECT_EQ(rows[0x00].Fa(), "01");
     EXPECT_EQ(rows[0x05].Fa(), "06");
@@ -60,11 +60,11 @@ TEST(StoreGrid, StateAfterSetUp) {
         EXPECT_EQ(g.Label[a], ByteToHex(a));
         EXPECT_EQ(rows[a].Comment, "");
         EXPECT_EQ(m.core.machine.Mps[a].Gates, 0);
-        for (int j = 0; j < GateCount; ++j) EXPECT_EQ(m.core.MpsCellText(GateCol(j), GridRow(a)), "");
+        for (int j = 0; j < GateCount; ++j) EXPECT_EQ(m.core.store.MpsCellText(GateCol(j), GridRow(a)), "");
     }
     EXPECT_EQ(g.Current, (GridCursor{Comment, 1}));  // the comment of address 00
     EXPECT_EQ(g.Editor.text, "");
-    EXPECT_FALSE(m.core.MpsModified);
+    EXPECT_FALSE(m.core.files.MpsModified);
 }
 
 TEST(StoreGrid, LayoutAndHeaders) {
@@ -76,16 +76,16 @@ TEST(StoreGrid, LayoutAndHeaders) {
     EXPECT_EQ(MpsGridModel::ColWidth(2), 20);
     EXPECT_EQ(MpsGridModel::ColWidth(17), 20);
     EXPECT_EQ(MpsGridModel::ColWidth(18), 24);
-    EXPECT_EQ(m.core.MpsCellText(0, 0), "AD");
-    EXPECT_EQ(m.core.MpsCellText(1, 0), "Befehl");
-    EXPECT_EQ(m.core.MpsCellText(GateCol(0), 0), "0");
-    EXPECT_EQ(m.core.MpsCellText(GateCol(GA), 0), "A");
-    EXPECT_EQ(m.core.MpsCellText(GateCol(GF), 0), "F");
-    EXPECT_EQ(m.core.MpsCellText(FaCol, 0), "FA");
-    EXPECT_EQ(m.core.MpsCellText(0, GridRow(0xFF)), "FF");
-    EXPECT_EQ(m.core.MpsCellText(FaCol, GridRow(0x09)), "0A");
-    EXPECT_EQ(m.core.MpsCellText(19, 1), "");  // outside the grid
-    EXPECT_EQ(m.core.MpsCellText(1, 257), "");
+    EXPECT_EQ(m.core.store.MpsCellText(0, 0), "AD");
+    EXPECT_EQ(m.core.store.MpsCellText(1, 0), "Befehl");
+    EXPECT_EQ(m.core.store.MpsCellText(GateCol(0), 0), "0");
+    EXPECT_EQ(m.core.store.MpsCellText(GateCol(GA), 0), "A");
+    EXPECT_EQ(m.core.store.MpsCellText(GateCol(GF), 0), "F");
+    EXPECT_EQ(m.core.store.MpsCellText(FaCol, 0), "FA");
+    EXPECT_EQ(m.core.store.MpsCellText(0, GridRow(0xFF)), "FF");
+    EXPECT_EQ(m.core.store.MpsCellText(FaCol, GridRow(0x09)), "0A");
+    EXPECT_EQ(m.core.store.MpsCellText(19, 1), "");  // outside the grid
+    EXPECT_EQ(m.core.store.MpsCellText(1, 257), "");
 }
 
 // ---- Gate marks ----
@@ -96,20 +96,20 @@ TEST(StoreGrid, GateMarkIsXOrTheGateDigit) {
     };
     for (const auto& c : cases) {
         Fixture m;
-        m.core.Menu.torKz = c.torKz;
+        m.core.store.TorKz = c.torKz;
         m.core.machine.SetMpsGate(c.gate, 0x20, true);
-        EXPECT_EQ(m.core.MpsCellText(GateCol(c.gate), GridRow(0x20)), c.mark) << c.gate;
+        EXPECT_EQ(m.core.store.MpsCellText(GateCol(c.gate), GridRow(0x20)), c.mark) << c.gate;
         m.core.machine.SetMpsGate(c.gate, 0x20, false);
-        EXPECT_EQ(m.core.MpsCellText(GateCol(c.gate), GridRow(0x20)), "") << c.gate;
+        EXPECT_EQ(m.core.store.MpsCellText(GateCol(c.gate), GridRow(0x20)), "") << c.gate;
     }
 }
 
 TEST(StoreGrid, ShowGateMarkWritesOnlyTheCell) {
     Fixture m;
-    m.core.ShowGateMark(G3, 0x10, true);  // as the .mps reader does after filling MpsGates
-    EXPECT_EQ(m.core.MpsCellText(GateCol(G3), GridRow(0x10)), "3");
+    m.core.store.ShowGateMark(G3, 0x10, true);  // as the .mps reader does after filling MpsGates
+    EXPECT_EQ(m.core.store.MpsCellText(GateCol(G3), GridRow(0x10)), "3");
     EXPECT_EQ(m.core.machine.Mps[0x10].Gates, 0);
-    EXPECT_FALSE(m.core.MpsModified);
+    EXPECT_FALSE(m.core.files.MpsModified);
 }
 
 // ---- Inserting and deleting rows ----
@@ -122,20 +122,20 @@ TEST(StoreGrid, InsertAtAddress10) {
     m.core.machine.SetMpsFa(0x40, "");  // an empty text reads as 00
     m.setRow(0xFF, {G2}, "07");
     CommentEveryRow(m);  // setRow empties the comment
-    m.core.MpsModified = false;
-    m.core.GrMpsSelectCell(Comment, GridRow(0x10));
-    m.core.InsertMpsRow();
+    m.core.files.MpsModified = false;
+    m.core.store.GrMpsSelectCell(Comment, GridRow(0x10));
+    m.core.store.InsertMpsRow();
 
     const auto& rows = m.core.machine.Mps;
     // The inserted row: empty, no gates, its former follow-up text kept.
     EXPECT_EQ(rows[0x10].Comment, "");
     EXPECT_EQ(m.core.machine.Mps[0x10].Gates, 0);
     EXPECT_EQ(rows[0x10].Fa(), "11");
-    EXPECT_EQ(m.core.MpsCellText(GateCol(G0), GridRow(0x10)), "");
+    EXPECT_EQ(m.core.store.MpsCellText(GateCol(G0), GridRow(0x10)), "");
     // The former row 10 moved down with its follow-up plus 1.
     EXPECT_EQ(rows[0x11].Comment, "R10");
     EXPECT_EQ(m.core.machine.Mps[0x11].Gates, Gates({G0, G1}));
-    EXPECT_EQ(m.core.MpsCellText(GateCol(G1), GridRow(0x11)), "1");
+    EXPECT_EQ(m.core.store.MpsCellText(GateCol(G1), GridRow(0x11)), "1");
     EXPECT_EQ(rows[0x11].Fa(), "12");
     EXPECT_EQ(rows[0x11].FaValue(), 0x12);
     const struct { int address; const char* comment; const char* fa; } moved[] = {
@@ -154,7 +154,7 @@ TEST(StoreGrid, InsertAtAddress10) {
     EXPECT_EQ(rows[0x0F].Comment, "R0F");
     EXPECT_EQ(rows[0x0F].Fa(), "10");
     EXPECT_EQ(m.core.machine.Mps[0xFF].Gates, 0);
-    EXPECT_TRUE(m.core.MpsModified);
+    EXPECT_TRUE(m.core.files.MpsModified);
 }
 
 TEST(StoreGrid, DeleteAtAddress10) {
@@ -163,9 +163,9 @@ TEST(StoreGrid, DeleteAtAddress10) {
     m.setRow(0x12, {}, "00");
     m.setRow(0xFF, {G4}, "00");
     CommentEveryRow(m);  // setRow empties the comment
-    m.core.MpsModified = false;
-    m.core.GrMpsSelectCell(GateCol(G5), GridRow(0x10));
-    m.core.DeleteMpsRow();
+    m.core.files.MpsModified = false;
+    m.core.store.GrMpsSelectCell(GateCol(G5), GridRow(0x10));
+    m.core.store.DeleteMpsRow();
 
     const auto& rows = m.core.machine.Mps;
     EXPECT_EQ(rows[0x10].Comment, "R11");
@@ -182,7 +182,7 @@ TEST(StoreGrid, DeleteAtAddress10) {
     EXPECT_EQ(rows[0xFF].Fa(), "00");
     EXPECT_EQ(rows[0x0F].Comment, "R0F");  // rows above untouched
     EXPECT_EQ(rows[0x0F].Fa(), "10");
-    EXPECT_TRUE(m.core.MpsModified);
+    EXPECT_TRUE(m.core.files.MpsModified);
 }
 
 TEST(StoreGrid, InsertOrDeleteAtFFOnlyEmptiesThatRow) {
@@ -191,9 +191,9 @@ TEST(StoreGrid, InsertOrDeleteAtFFOnlyEmptiesThatRow) {
         m.setRow(0xFE, {G1}, "33");
         m.setRow(0xFF, {G0, GD}, "44");
         CommentEveryRow(m);  // setRow empties the comment
-        m.core.GrMpsSelectCell(FaCol, GridRow(0xFF));
-        insert ? m.core.InsertMpsRow() : m.core.DeleteMpsRow();
-        const auto& g = m.core.GrMps;
+        m.core.store.GrMpsSelectCell(FaCol, GridRow(0xFF));
+        insert ? m.core.store.InsertMpsRow() : m.core.store.DeleteMpsRow();
+        const auto& g = m.core.store.GrMps;
         const auto& rows = m.core.machine.Mps;
         EXPECT_EQ(rows[0xFF].Comment, "") << insert;
         EXPECT_EQ(m.core.machine.Mps[0xFF].Gates, 0) << insert;
@@ -212,11 +212,11 @@ TEST(StoreGrid, InsertThenDeleteRestoresTheRowsBelow) {
     CommentEveryRow(m);
     m.setRow(0x30, {G1, G7, G0}, "40", "INC AX");
     m.setRow(0x31, {GF}, "2F");
-    m.core.GrMpsSelectCell(Comment, GridRow(0x30));
-    m.core.InsertMpsRow();
+    m.core.store.GrMpsSelectCell(Comment, GridRow(0x30));
+    m.core.store.InsertMpsRow();
     EXPECT_EQ(m.core.machine.Mps[0x31].Comment, "INC AX");
     EXPECT_EQ(m.core.machine.Mps[0x31].Fa(), "41");
-    m.core.DeleteMpsRow();
+    m.core.store.DeleteMpsRow();
     EXPECT_EQ(m.core.machine.Mps[0x30].Comment, "INC AX");
     EXPECT_EQ(m.core.machine.Mps[0x30].Gates, Gates({G0, G1, G7}));
     EXPECT_EQ(m.core.machine.Mps[0x30].Fa(), "40");
@@ -228,20 +228,20 @@ TEST(StoreGrid, InsertThenDeleteRestoresTheRowsBelow) {
 TEST(StoreGrid, InsertAndDeleteNeedACurrentRow) {
     Fixture m;  // manual gate control: no current cell
     CommentEveryRow(m);
-    ASSERT_EQ(m.core.GrMps.Current, (GridCursor{-1, -1}));
-    m.core.InsertMpsRow();
-    m.core.DeleteMpsRow();
+    ASSERT_EQ(m.core.store.GrMps.Current, (GridCursor{-1, -1}));
+    m.core.store.InsertMpsRow();
+    m.core.store.DeleteMpsRow();
     EXPECT_EQ(m.core.machine.Mps[0x00].Comment, "R00");
     EXPECT_EQ(m.core.machine.Mps[0xFF].Comment, "RFF");
-    EXPECT_FALSE(m.core.MpsModified);
+    EXPECT_FALSE(m.core.files.MpsModified);
 }
 
 TEST(StoreGrid, TheSequencerFollowsAnInsertedRow) {
     Fixture m;
     m.setRow(0x00, {}, "02");            // row 00 -> row 02
     m.setRow(0x02, {G1, G7, G0}, "02");  // AX + 1, then halt at itself
-    m.core.GrMpsSelectCell(Comment, GridRow(0x01));
-    m.core.InsertMpsRow();
+    m.core.store.GrMpsSelectCell(Comment, GridRow(0x01));
+    m.core.store.InsertMpsRow();
     // Row 00 is above and still names 02, now the former row 01 (follow-up 03);
     // row 03 is the former row 02, halting at itself.
     m.selectAutomatic();
@@ -275,7 +275,7 @@ TEST(StoreGrid, DrawingRules) {
     for (bool automatic : {false, true}) {
         automatic ? m.selectAutomatic() : m.selectManual();
         for (const auto& c : cases) {
-            const CellDrawing d = m.core.GrMpsDrawCell(c.col, c.row);
+            const CellDrawing d = m.core.store.GrMpsDrawCell(c.col, c.row);
             EXPECT_EQ(d.text, c.text) << c.col << ',' << c.row;
             EXPECT_EQ(d.centred, c.centred) << c.col << ',' << c.row;
             // Silver, headers included, while gates are worked by hand.
@@ -288,27 +288,27 @@ TEST(StoreGrid, DrawingRules) {
 
 TEST(StoreGrid, TorStattKreuzRewritesEveryMark) {
     Fixture m;  // start-up checks the option: digits
-    ASSERT_TRUE(m.core.Menu.torKz);
+    ASSERT_TRUE(m.core.Menu().torKz);
     m.setRow(0x00, {G1, G7, G0});
     m.setRow(0xFF, {GF});
-    m.core.MpsModified = false;
-    m.core.MeTorKzClick();
-    EXPECT_FALSE(m.core.Menu.torKz);
-    EXPECT_TRUE(m.core.MpsModified);
-    EXPECT_EQ(m.core.MpsCellText(GateCol(G7), GridRow(0x00)), "X");
-    EXPECT_EQ(m.core.MpsCellText(GateCol(GF), GridRow(0xFF)), "X");
-    EXPECT_EQ(m.core.MpsCellText(GateCol(G2), GridRow(0x00)), "");
-    m.core.MeTorKzClick();
-    EXPECT_TRUE(m.core.Menu.torKz);
-    EXPECT_EQ(m.core.MpsCellText(GateCol(G7), GridRow(0x00)), "7");
-    EXPECT_EQ(m.core.MpsCellText(GateCol(GF), GridRow(0xFF)), "F");
+    m.core.files.MpsModified = false;
+    m.core.store.MeTorKzClick();
+    EXPECT_FALSE(m.core.Menu().torKz);
+    EXPECT_TRUE(m.core.files.MpsModified);
+    EXPECT_EQ(m.core.store.MpsCellText(GateCol(G7), GridRow(0x00)), "X");
+    EXPECT_EQ(m.core.store.MpsCellText(GateCol(GF), GridRow(0xFF)), "X");
+    EXPECT_EQ(m.core.store.MpsCellText(GateCol(G2), GridRow(0x00)), "");
+    m.core.store.MeTorKzClick();
+    EXPECT_TRUE(m.core.Menu().torKz);
+    EXPECT_EQ(m.core.store.MpsCellText(GateCol(G7), GridRow(0x00)), "7");
+    EXPECT_EQ(m.core.store.MpsCellText(GateCol(GF), GridRow(0xFF)), "F");
     EXPECT_EQ(m.core.machine.Mps[0x00].Gates, Gates({G0, G1, G7}));
 }
 
 TEST(StoreGrid, TorStattKreuzOnAnEmptyStoreLeavesItUnmodified) {
     Fixture m;
-    m.core.MeTorKzClick();
-    EXPECT_FALSE(m.core.MpsModified);
+    m.core.store.MeTorKzClick();
+    EXPECT_FALSE(m.core.files.MpsModified);
 }
 
 // ---- Clearing by menu ----
@@ -319,20 +319,20 @@ TEST(StoreGrid, ClearMpsByMenu) {
         CommentEveryRow(m);
         m.setRow(0x10, {G1}, "");
         if (focused) {
-            m.core.GrMpsEnter();
-            m.core.GrMpsSelectCell(FaCol, GridRow(0x33));
+            m.core.store.GrMpsEnter();
+            m.core.store.GrMpsSelectCell(FaCol, GridRow(0x33));
         }
-        m.core.MeClrMpsClick();
+        m.core.store.MeClrMpsClick();
         EXPECT_EQ(m.core.machine.Mps[0x10].Comment, "") << focused;
         EXPECT_EQ(m.core.machine.Mps[0x10].Fa(), "11") << focused;
         EXPECT_EQ(m.core.machine.Mps[0x10].Gates, 0) << focused;
-        EXPECT_FALSE(m.core.MpsModified) << focused;
-        EXPECT_FALSE(m.core.MpsGridFocused) << focused;
-        EXPECT_FALSE(m.core.GrMps.Editor.alwaysShown) << focused;
+        EXPECT_FALSE(m.core.files.MpsModified) << focused;
+        EXPECT_FALSE(m.core.store.MpsGridFocused) << focused;
+        EXPECT_FALSE(m.core.store.GrMps.Editor.alwaysShown) << focused;
         // Left on manual gate control, which removes the current cell.
         EXPECT_EQ(m.core.run.RaTor.itemIndex, 1) << focused;
         EXPECT_FALSE(m.core.machine.AutoGates) << focused;
-        EXPECT_EQ(m.core.GrMps.Current, (GridCursor{-1, -1})) << focused;
+        EXPECT_EQ(m.core.store.GrMps.Current, (GridCursor{-1, -1})) << focused;
         EXPECT_TRUE(m.host.messages.empty()) << focused;
     }
 }
@@ -343,19 +343,19 @@ TEST(StoreGrid, RewritingTheEditedCellSelectsItsText) {
     GridHost host;
     Simulator core(host);
     core.StartUp();
-    core.GrMpsSelectCell(GateCol(G4), GridRow(0x08));
+    core.store.GrMpsSelectCell(GateCol(G4), GridRow(0x08));
     const int editorChanges = host.editorChanges;
     core.machine.SetMpsGate(G4, 0x08, true);
-    EXPECT_EQ(core.GrMps.Editor.text, "4");
-    EXPECT_EQ(core.GrMps.Editor.selStart, 0);
-    EXPECT_EQ(core.GrMps.Editor.selLength, 1);
+    EXPECT_EQ(core.store.GrMps.Editor.text, "4");
+    EXPECT_EQ(core.store.GrMps.Editor.selStart, 0);
+    EXPECT_EQ(core.store.GrMps.Editor.selLength, 1);
     EXPECT_EQ(host.editorChanges, editorChanges + 1);
     // A cell that is not being edited is only redrawn.
     const int cellChanges = host.cellChanges;
     core.machine.SetMpsGate(G4, 0x09, true);
     EXPECT_EQ(host.cellChanges, cellChanges + 1);
     EXPECT_EQ(host.editorChanges, editorChanges + 1);
-    EXPECT_EQ(core.GrMps.Editor.text, "4");
+    EXPECT_EQ(core.store.GrMps.Editor.text, "4");
 }
 
 // The editor's new text is announced as in the RAM grid, so a window that
@@ -366,19 +366,19 @@ TEST(StoreGrid, MovingTheCurrentCellMovesTheEditor) {
     core.StartUp();
     core.machine.SetMpsComment(0x03, "ADD");
     int editors = host.editorChanges;
-    core.GrMpsSelectCell(Comment, GridRow(0x03));
-    EXPECT_EQ(core.GrMps.Editor.text, "ADD");
-    EXPECT_EQ(core.GrMps.Editor.selLength, 3);
+    core.store.GrMpsSelectCell(Comment, GridRow(0x03));
+    EXPECT_EQ(core.store.GrMps.Editor.text, "ADD");
+    EXPECT_EQ(core.store.GrMps.Editor.selLength, 3);
     EXPECT_EQ(host.editorChanges, editors + 1);
     editors = host.editorChanges;
-    core.SetMpsCurrentRow(GridRow(0x04));  // the clock engine shows the next row
-    EXPECT_EQ(core.GrMps.Current, (GridCursor{Comment, GridRow(0x04)}));
-    EXPECT_EQ(core.GrMps.Editor.text, "");
+    core.store.SetMpsCurrentRow(GridRow(0x04));  // the clock engine shows the next row
+    EXPECT_EQ(core.store.GrMps.Current, (GridCursor{Comment, GridRow(0x04)}));
+    EXPECT_EQ(core.store.GrMps.Editor.text, "");
     EXPECT_EQ(host.editorChanges, editors + 1);
     // Staying on the cell announces nothing.
     editors = host.editorChanges;
-    core.SetMpsCurrentRow(GridRow(0x04));
-    core.GrMpsSelectCell(Comment, GridRow(0x04));
+    core.store.SetMpsCurrentRow(GridRow(0x04));
+    core.store.GrMpsSelectCell(Comment, GridRow(0x04));
     EXPECT_EQ(host.editorChanges, editors);
 }
 
@@ -386,11 +386,11 @@ TEST(StoreGrid, RowOperationsRepaintTheGrid) {
     GridHost host;
     Simulator core(host);
     core.StartUp();
-    core.GrMpsSelectCell(Comment, GridRow(0x80));
+    core.store.GrMpsSelectCell(Comment, GridRow(0x80));
     const int before = host.gridChanges;
-    core.InsertMpsRow();
-    core.DeleteMpsRow();
-    core.ClearMps();
+    core.store.InsertMpsRow();
+    core.store.DeleteMpsRow();
+    core.store.ClearMps();
     EXPECT_EQ(host.gridChanges, before + 3);
 }
 

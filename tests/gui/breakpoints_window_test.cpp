@@ -45,8 +45,8 @@ private slots:
     void marksStopsAndTheMenu() {
         TFoSim w;
         zk::Simulator& core = w.core();
-        core.LoadMpsFile(ZELKOTRA_EXAMPLES "/isa.mpd");
-        core.LoadRamFile(ZELKOTRA_EXAMPLES "/sum.ras");
+        core.files.LoadMpsFile(ZELKOTRA_EXAMPLES "/isa.mpd");
+        core.files.LoadRamFile(ZELKOTRA_EXAMPLES "/sum.ras");
         Show(w);
         auto* label = Control<QLabel>(w, "LaHalt");
         QVERIFY(!label->isVisible());
@@ -70,7 +70,7 @@ private slots:
         QVERIFY(label->isVisible());
         QCOMPARE(label->text(), QString("Haltepunkt: Zeile 03"));
         QCOMPARE(FieldText(w, "EdOP"), QString("0A"));
-        QCOMPARE(core.GrMps.Current.row, 0x03 + 1);
+        QCOMPARE(core.store.GrMps.Current.row, 0x03 + 1);
 
         // Row 03 marked no more: the next press runs it and goes on to the
         // fetch of the instruction at 04.
@@ -101,7 +101,7 @@ private slots:
         TFoSim w;
         zk::Simulator& core = w.core();
         Show(w);
-        core.ToggleAddressBreak(0x1C);
+        core.ram.ToggleAddressBreak(0x1C);
         RamGridView* ram = w.GrRam;
         const QModelIndex byte = ram->model()->index(0x0C, 0x01);  // column 10, row 0C
         ram->scrollTo(byte);

@@ -56,7 +56,7 @@ private slots:
         TFoSim w;
         w.show();
         w.MeBus_8Click();
-        QCOMPARE(w.core().BusLines, 1);
+        QCOMPARE(w.core().display.BusLines, 1);
         // One 3-pixel line on the path, nothing beside it.
         QCOMPARE(At(w, 165, 204), Black);
         QCOMPARE(At(w, 165, 205), Black);

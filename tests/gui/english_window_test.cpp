@@ -100,12 +100,12 @@ QStringList TextsOfEveryState(TFoSim& w) {
     core.run.TimerTimer();
     core.run.SelectRaTor(1);
     // The RAM as assembler lines, the explanation instead of the picture.
-    core.SelectRaRam(1);
+    core.ram.SelectRaRam(1);
     w.ImNeumClick();
     out += TextsOf(w);
     // Files loaded: their names in the caption.
-    core.LoadMpsFile(ZELKOTRA_SOURCE_DIR "/examples/isa.mpd");
-    core.LoadRamFile(ZELKOTRA_SOURCE_DIR "/examples/sum.ras");
+    core.files.LoadMpsFile(ZELKOTRA_SOURCE_DIR "/examples/isa.mpd");
+    core.files.LoadRamFile(ZELKOTRA_SOURCE_DIR "/examples/sum.ras");
     out << QStringLiteral("caption: ") + w.windowTitle();
     // The file dialogs, built.
     Shell& shell = w.shell();
@@ -287,7 +287,7 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.close();
         QString title;
-        QCOMPARE(NextBoxText([&] { core.ConfirmOverwrite(path.toStdString()); }, &title),
+        QCOMPARE(NextBoxText([&] { core.files.ConfirmOverwrite(path.toStdString()); }, &title),
                  QString("Overwrite %1 ?").arg(path));
         QCOMPARE(title, QString("Microprocessor Simulation"));
         QCOMPARE(NextBoxText([&] { core.fields.EdRegTyped(zk::AX, "G"); }),

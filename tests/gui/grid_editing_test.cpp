@@ -64,7 +64,7 @@ private slots:
         h.mps->setFocus();
         QVERIFY(h.core.machine.AutoGates);
         QCOMPARE(h.core.run.RaTor.itemIndex, 0);
-        QVERIFY(h.core.MpsGridFocused);
+        QVERIFY(h.core.store.MpsGridFocused);
         // The first key opens the editor on the comment of row 00.
         QTest::keyClick(h.mps, 'L');
         Type(*h.mps, "DA");
@@ -79,7 +79,7 @@ private slots:
         const QPoint aim = CellCentre(*h.mps, FaCol, GridRow(0xC4));
         QTest::mouseClick(h.mps->viewport(), Qt::LeftButton, {}, aim);
         QVERIFY(h.core.machine.AutoGates);
-        QCOMPARE(h.core.GrMps.Current, (zk::GridCursor{FaCol, GridRow(0xC4)}));
+        QCOMPARE(h.core.store.GrMps.Current, (zk::GridCursor{FaCol, GridRow(0xC4)}));
         QCOMPARE(h.mps->currentIndex(), h.mps->model()->index(0xC4, FaCol - 1));
     }
 
@@ -90,7 +90,7 @@ private slots:
         QTest::keyClick(h.mps, Qt::Key_Return);
         QVERIFY(h.mps->openEditor());
         QTest::keyClick(h.mps->openEditor(), Qt::Key_Tab);
-        QVERIFY(!h.core.MpsGridFocused);
+        QVERIFY(!h.core.store.MpsGridFocused);
         QVERIFY(!h.mps->isAncestorOf(QApplication::focusWidget()) && !h.mps->hasFocus());
     }
 
@@ -101,19 +101,19 @@ private slots:
         GridTestHost h;
         ClickCell(*h.mps, CommentCol, GridRow(0x02));
         Type(*h.mps, "OLD");
-        h.core.MeClrMpsClick();
+        h.core.store.MeClrMpsClick();
         QVERIFY(!h.core.machine.AutoGates);
-        QVERIFY(!h.core.MpsGridFocused);
+        QVERIFY(!h.core.store.MpsGridFocused);
         QVERIFY(!h.mps->currentIndex().isValid());
         QCOMPARE(h.core.machine.Mps[0x02].Comment, std::string());
         ClickCell(*h.mps, CommentCol, GridRow(0x03));
         QVERIFY(h.core.machine.AutoGates);
-        QVERIFY(h.core.MpsGridFocused);
-        QCOMPARE(h.core.GrMps.Current, (zk::GridCursor{CommentCol, GridRow(0x03)}));
+        QVERIFY(h.core.store.MpsGridFocused);
+        QCOMPARE(h.core.store.GrMps.Current, (zk::GridCursor{CommentCol, GridRow(0x03)}));
         Type(*h.mps, "NEW");
         QCOMPARE(h.core.machine.Mps[0x03].Comment, std::string("NEW"));
         // Typing alone after the command enters it too.
-        h.core.MeClrMpsClick();
+        h.core.store.MeClrMpsClick();
         QTest::keyClick(h.mps, 'Z');
         QVERIFY(h.core.machine.AutoGates);
         QCOMPARE(h.core.machine.Mps[0x00].Comment, std::string("Z"));
@@ -132,7 +132,7 @@ private slots:
         QCOMPARE(e->text(), QString("ABCDEFGHIJKL"));
         QCOMPARE(e->selectedText(), QString("ABCDEFGHIJKL"));  // rewritten: fully selected
         // The focus stayed in the grid: nothing was normalised or left.
-        QVERIFY(h.core.MpsGridFocused);
+        QVERIFY(h.core.store.MpsGridFocused);
     }
 
     void commentRefusesCharactersOutsideTheCodePage() {
@@ -238,11 +238,11 @@ private slots:
         QCOMPARE(h.core.machine.Mps[0x09].Fa(), std::string("a"));
         QCOMPARE(h.mps->model()->index(0x05, FaCol - 1).data().toString(), QString("00"));
         h.elsewhere->setFocus();
-        QVERIFY(!h.core.MpsGridFocused);
+        QVERIFY(!h.core.store.MpsGridFocused);
         QCOMPARE(h.core.machine.Mps[0x05].Fa(), std::string("06"));
         QCOMPARE(h.core.machine.Mps[0x09].Fa(), std::string("0A"));
         QCOMPARE(h.mps->model()->index(0x05, FaCol - 1).data().toString(), QString("06"));
-        QVERIFY(!h.core.GrMps.Editor.alwaysShown);
+        QVERIFY(!h.core.store.GrMps.Editor.alwaysShown);
     }
 
     // ---- RAM grid ----
@@ -250,7 +250,7 @@ private slots:
     void byteCellTakesTwoDigitsSelected() {
         GridTestHost h;
         ClickCell(*h.ram, 4, 11);  // address 3A in the data view
-        QVERIFY(h.core.GrRam.Editor.alwaysShown);
+        QVERIFY(h.core.ram.GrRam.Editor.alwaysShown);
         QLineEdit* e = h.ram->openEditor();
         QVERIFY(e);  // shown while the grid has the focus
         Type(*h.ram, "a");
@@ -268,7 +268,7 @@ private slots:
         QCOMPARE(h.core.machine.Ram[0x3A], 0x0C);
         // Leaving the grid hides the editor; the cell is drawn as two digits.
         h.elsewhere->setFocus();
-        QVERIFY(!h.core.GrRam.Editor.alwaysShown);
+        QVERIFY(!h.core.ram.GrRam.Editor.alwaysShown);
         QTRY_VERIFY(!h.ram->openEditor());
         QCOMPARE(h.ram->model()->index(0x0A, 3).data().toString(), QString("0C"));
     }
@@ -278,7 +278,7 @@ private slots:
         ClickCell(*h.ram, 6, 3);  // column 50, row 02: address 52
         Type(*h.ram, "5e");
         QCOMPARE(h.core.machine.Ram[0x52], 0x5E);
-        h.core.SelectRaRam(1);
+        h.core.ram.SelectRaRam(1);
         QVERIFY(h.ram->hasFocus() || h.ram->isAncestorOf(QApplication::focusWidget()));
         ClickCell(*h.ram, 2, 0x1D + 1);  // "nn" of line 3A: address 3B
         Type(*h.ram, "7f");
@@ -293,11 +293,11 @@ private slots:
     void switchingViewsKeepsTheCursorAddress() {
         GridTestHost h;
         ClickCell(*h.ram, 4, 11);  // 3A
-        h.core.SelectRaRam(1);
+        h.core.ram.SelectRaRam(1);
         QCOMPARE(h.ram->currentIndex(), h.ram->model()->index(0x1D, 0));
         QCOMPARE(h.ram->openEditor()->text(), QString("00"));
         ClickCell(*h.ram, 2, 0x1D + 1);  // "nn": 3B
-        h.core.SelectRaRam(0);
+        h.core.ram.SelectRaRam(0);
         QCOMPARE(h.ram->currentIndex(), h.ram->model()->index(0x0B, 3));
         QVERIFY(h.ram->viewport()->rect().intersects(h.ram->visualRect(h.ram->currentIndex())));
     }
@@ -305,7 +305,7 @@ private slots:
     void assemblerTextFollowsTheTypedBytes() {
         GridTestHost h;
         h.core.machine.SetMpsComment(0x1A, "JMP nn");
-        h.core.SelectRaRam(1);
+        h.core.ram.SelectRaRam(1);
         ClickCell(*h.ram, 1, 3);  // OP of line 04
         Type(*h.ram, "1a");
         Type(*h.ram, "3");
@@ -337,7 +337,7 @@ private slots:
         h.core.run.SetTrZeitPosition(0);
         h.core.run.BuTaktClick();
         QTRY_VERIFY(h.core.run.BuTakt.enabled);
-        QCOMPARE(h.core.GrMps.Current.row, GridRow(0x40));
+        QCOMPARE(h.core.store.GrMps.Current.row, GridRow(0x40));
         QCOMPARE(h.mps->currentIndex(), h.mps->model()->index(0x40, 0));
         QVERIFY(h.mps->viewport()->rect().intersects(h.mps->visualRect(h.mps->currentIndex())));
     }

@@ -106,7 +106,7 @@ private slots:
         QCOMPARE(v.horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
         QCOMPARE(v.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 
-        h.core.SelectRaRam(1);
+        h.core.ram.SelectRaRam(1);
         QCOMPARE(v.model()->rowCount(), 128);
         QCOMPARE(v.model()->columnCount(), 3);
         QCOMPARE(v.drawCell(0, 0).text, std::string("RAS"));
@@ -120,7 +120,7 @@ private slots:
         QCOMPARE(v.horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
         QCOMPARE(v.verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
 
-        h.core.SelectRaRam(0);
+        h.core.ram.SelectRaRam(0);
         QCOMPARE(v.model()->columnCount(), 16);
         QCOMPARE(v.columnWidth(15), 21 + 1);
         QCOMPARE(v.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
@@ -139,7 +139,7 @@ private slots:
         QCOMPARE(m.index(5, 1 + 4).data().toString(), QString("4"));  // the gate digit
         // Data view: address 3A in the column headed 30, the row labelled 0A.
         QCOMPARE(h.ram->model()->index(0x0A, 3).data().toString(), QString("C4"));
-        h.core.SelectRaRam(1);
+        h.core.ram.SelectRaRam(1);
         QCOMPARE(h.ram->model()->index(0x1D, 0).data().toString(), QString("C4"));
         // Umlauts of the core's Windows-1252 texts.
         h.core.machine.SetMpsComment(0x06, "f\xFCr");
@@ -152,7 +152,7 @@ private slots:
         QVERIFY(!h.mps->currentIndex().isValid());
         QVERIFY(h.mps->selectionModel()->selectedIndexes().isEmpty());
         QCOMPARE(h.ram->currentIndex(), h.ram->model()->index(0, 0));
-        h.core.MoveRamCursor(0xFF);
+        h.core.ram.MoveRamCursor(0xFF);
         QCOMPARE(h.ram->currentIndex(), h.ram->model()->index(15, 15));
         QCOMPARE(h.ram->selectionModel()->selectedIndexes(),
                  QModelIndexList{h.ram->model()->index(15, 15)});
@@ -233,7 +233,7 @@ private slots:
         QVERIFY(std::abs((byteInk.left + byteInk.right + 1) - byte.width()) <= 2);
         // The assembler text is left-aligned.
         h.core.machine.SetMpsComment(0x1A, "JMP nn");
-        h.core.SelectRaRam(1);
+        h.core.ram.SelectRaRam(1);
         h.core.machine.WriteRam(0x40, 0x1A);
         QCOMPARE(h.ram->model()->index(0x20, 2).data().toString(), QString("JMP 00"));
         const Ink befehl = InkOf(CellImage(*h.ram, 3, 0x21), 0x80);

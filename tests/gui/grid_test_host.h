@@ -11,7 +11,7 @@
 
 #include "display/ram_grid_view.h"
 #include "display/store_grid_view.h"
-#include "machine/simulator.h"
+#include "shell/simulator.h"
 
 struct GridTestHost : zk::Host {
     std::vector<std::string> messages;
@@ -28,8 +28,8 @@ struct GridTestHost : zk::Host {
         // First in the focus chain, so that showing the window leaves the
         // grids unfocused (entering the store grid selects automatic control).
         elsewhere = new QLineEdit(window.get());
-        mps = new StoreGridView(core, window.get());
-        ram = new RamGridView(core, window.get());
+        mps = new StoreGridView(core.store, window.get());
+        ram = new RamGridView(core.ram, window.get());
         layout->addWidget(mps);
         layout->addWidget(ram);
         layout->addWidget(elsewhere);

@@ -134,8 +134,8 @@ private slots:
         TFoSim w;
         w.show();
         auto* ram = Control<QTableView>(w, "GrRam");
-        QCOMPARE(w.core().RaRam.itemIndex, 0);  // the data view is shown
-        QCOMPARE(w.core().GrRam.ColCount, zk::RamGridModel::DataCols);
+        QCOMPARE(w.core().ram.RaRam.itemIndex, 0);  // the data view is shown
+        QCOMPARE(w.core().ram.GrRam.ColCount, zk::RamGridModel::DataCols);
         // As wide as the assembler view's columns with its vertical bar.
         int asmWidth = 0;
         for (int width : {30, 21, 21, 102}) asmWidth += width + 1;
@@ -147,7 +147,7 @@ private slots:
         // Switching the view later changes the columns, never the size.
         const QSize size = ram->size();
         ClickItem(w, "RaRam", 1);
-        QCOMPARE(w.core().GrRam.ColCount, zk::RamGridModel::AsmCols);
+        QCOMPARE(w.core().ram.GrRam.ColCount, zk::RamGridModel::AsmCols);
         QCOMPARE(ram->size(), size);
     }
 

@@ -64,7 +64,7 @@ private slots:
         QCOMPARE(w.layoutDirection(), Qt::LeftToRight);
         QCOMPARE(w.size(), QSize(728, 552));
         // The program's own option among them still counts.
-        QVERIFY(!w.core().Menu.konfl);
+        QVERIFY(!w.core().Menu().konfl);
     }
 
 private:

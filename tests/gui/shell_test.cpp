@@ -183,6 +183,7 @@ private slots:
             {"MeClrRam", "ClearRAM", "F9"},   {"MeClrMps", "ClearMPS", "F10"},
             {"MeSaveBild", "&Bild speichern...", ""},
             {"MeEnde", "&Ende", ""},          {"MeInfo", "Info", ""},
+            {"MeZurueck", "Schritt &zur\u00fcck", "Ctrl+Z"},
             {"MeHilf", "&Hilfe", "F1"},
         };
         for (const auto& i : items) {
@@ -200,10 +201,10 @@ private slots:
         QVERIFY(!MenuAction(w, "MeKonfl")->isChecked());
         QVERIFY(!w.core().machine.ConflictFree);
         MenuAction(w, "MeTorKz")->trigger();
-        QVERIFY(!w.core().Menu.torKz);
+        QVERIFY(!w.core().Menu().torKz);
         QVERIFY(!MenuAction(w, "MeTorKz")->isChecked());
         MenuAction(w, "MeBus_8")->trigger();
-        QCOMPARE(w.core().BusLines, 1);
+        QCOMPARE(w.core().display.BusLines, 1);
         MenuAction(w, "MeKonfl")->trigger();
         QVERIFY(MenuAction(w, "MeKonfl")->isChecked());
         // "&ClearRegister" is a command of the bar itself.
@@ -235,7 +236,7 @@ private slots:
         };
         for (const auto& c : cases) {
             QString title;
-            if (!c.mps) core.SelectRaRam(c.asmView ? 1 : 0);
+            if (!c.mps) core.ram.SelectRaRam(c.asmView ? 1 : 0);
             AnswerDialog(c.typed, &title);
             Key(w, "EdAX", c.mps ? Qt::Key_F6 : Qt::Key_F5);
             QCOMPARE(title, QString(c.mps ? "SvDlgMps" : "SvDlgRam"));
@@ -249,12 +250,12 @@ private slots:
             if (c.mps) {
                 for (int r = 0; r < 256; ++r) QCOMPARE(core.machine.Mps[r].Gates, rows[r].Gates);
                 QCOMPARE(QString::fromStdString(core.machine.Mps[1].Comment), QString("LDA nn"));
-                QVERIFY(!core.MpsModified);
+                QVERIFY(!core.files.MpsModified);
             } else {
                 for (int a = 0; a < 256; ++a)
                     QVERIFY2(int(core.machine.Ram[a]) == (a < c.ramBytes ? int(ram[a]) : 0),
                              qPrintable(QString("%1: byte %2 is %3").arg(c.saved).arg(a).arg(core.machine.Ram[a])));
-                QVERIFY(!core.RamModified);
+                QVERIFY(!core.files.RamModified);
                 for (int a = 0; a < 256; ++a) core.machine.WriteRam(a, ram[a]);
             }
         }
@@ -267,7 +268,7 @@ private slots:
         ShowActive(w);
         zk::Simulator& core = w.core();
         FillStore(core);
-        QVERIFY(core.MpsModified);
+        QVERIFY(core.files.MpsModified);
 
         // No: straight on to the open dialog; cancelling it changes nothing.
         Box box;
@@ -279,13 +280,13 @@ private slots:
         QVERIFY(box.noIcon);
         QVERIFY(box.yesIsDefault);
         QCOMPARE(title, QString("OpDlgMps"));
-        QVERIFY(core.MpsModified);
+        QVERIFY(core.files.MpsModified);
 
         // Yes: the save dialog instead; cancelled, nothing is saved or loaded.
         AnswerBox(Qt::Key_Y, nullptr, EscapeThen(&title));
         Key(w, "EdAX", Qt::Key_F4);
         QCOMPARE(title, QString("SvDlgMps"));
-        QVERIFY(core.MpsModified);
+        QVERIFY(core.files.MpsModified);
         QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
 
         // Escape answers No; the RAM asks its own question.
@@ -311,14 +312,14 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("keep"));
         f.close();
-        QVERIFY(w.core().MpsModified);
+        QVERIFY(w.core().files.MpsModified);
         QCOMPARE(w.windowTitle(), QString("Mikroprozessor Simulation"));
 
         AnswerDialog("old.mpd", nullptr, BoxThen(Qt::Key_Return));  // Yes is the default
         Key(w, "EdAX", Qt::Key_F6);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY(f.readAll().startsWith("; Zelkotra-Programm-Speicher: "));
-        QVERIFY(!w.core().MpsModified);
+        QVERIFY(!w.core().files.MpsModified);
     }
 
     void failedSaveLeavesTheOldFileAndShowsTheError() {
@@ -346,8 +347,8 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("keep"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"old.mpd"}));
-        QVERIFY(w.core().MpsModified);  // nothing recorded
-        QCOMPARE(w.core().MpsFileName, std::string());
+        QVERIFY(w.core().files.MpsModified);  // nothing recorded
+        QCOMPARE(w.core().files.MpsFileName, std::string());
         // The program goes on.
         QVERIFY(w.isVisible());
         QCOMPARE(w.core().machine.Mps[1].Comment, std::string("LDA nn"));
@@ -500,12 +501,12 @@ private slots:
 
         // Control+Insert only in the store grid.
         core.machine.SetMpsComment(0, "FIRST");
-        core.GrMpsSelectCell(1, 1);
+        core.store.GrMpsSelectCell(1, 1);
         Key(w, "EdAX", Qt::Key_Insert, Qt::ControlModifier);
         QCOMPARE(core.machine.Mps[0].Comment, std::string("FIRST"));
         auto* grid = Control<QWidget>(w, "GrMps");
         grid->setFocus();
-        if (!core.MpsGridFocused) core.GrMpsEnter();  // the store grid notes its focus
+        if (!core.store.MpsGridFocused) core.store.GrMpsEnter();  // the store grid notes its focus
         const auto clocks = core.machine.AluClocks;
         QTest::keyClick(grid, Qt::Key_Insert, Qt::ControlModifier);
         QCOMPARE(core.machine.Mps[1].Comment, std::string("FIRST"));
@@ -615,8 +616,8 @@ private slots:
         for (const QString& folder : {here, there}) {
             TFoSim maker;
             maker.core().machine.SetMpsComment(0, QFileInfo(folder).fileName().toStdString());
-            maker.core().SaveMpsFile((folder + "/prog.mpd").toStdString());
-            maker.core().SaveMpsFile((folder + "/notes.txt").toStdString());
+            maker.core().files.SaveMpsFile((folder + "/prog.mpd").toStdString());
+            maker.core().files.SaveMpsFile((folder + "/notes.txt").toStdString());
         }
         const std::string cwd = here.toStdString();
         const struct {
@@ -652,10 +653,10 @@ private slots:
         // /t: gates are marked with X.
         TFoSim x({{"/t"}, cwd});
         x.core().machine.SetMpsGate(3, 0, true);
-        QCOMPARE(x.core().GrMps.Mark[0][3], 'X');
+        QCOMPARE(x.core().store.GrMps.Mark[0][3], 'X');
         // The RAM dialog opens in the folder of the RAM file named.
         TFoSim maker;
-        maker.core().SaveRamFile((there + "/data.rad").toStdString());
+        maker.core().files.SaveRamFile((there + "/data.rad").toStdString());
         TFoSim r({{(there + "/data.rad").toStdString()}, cwd});
         QCOMPARE(r.shell().Dialogs.OpDlgRam().directory().absolutePath(), there);
         QCOMPARE(r.shell().Dialogs.OpDlgMps().directory().absolutePath(), here);

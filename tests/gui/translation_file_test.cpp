@@ -17,8 +17,8 @@
 #include "files/picture_format.h"
 #include "german_words.h"
 #include "machine/cp1252.h"
-#include "machine/menu_bar.h"
 #include "machine/texts.h"
+#include "shell/menu_bar.h"
 
 namespace {
 

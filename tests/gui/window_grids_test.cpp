@@ -89,7 +89,7 @@ private slots:
     void theWindowStartsWithGatesWorkedByHand() {
         TFoSim w;
         Show(w);
-        QVERIFY(!w.core().MpsGridFocused);
+        QVERIFY(!w.core().store.MpsGridFocused);
         QVERIFY(!w.core().machine.AutoGates);
         QVERIFY(Checked(w, "RaTor", 1));
         QVERIFY(!Mps(w)->currentIndex().isValid());
@@ -102,7 +102,7 @@ private slots:
         ClickItem(w, "RaTor", 1);
         QVERIFY(Checked(w, "RaTor", 1));
         StoreGridView* mps = Mps(w);
-        QVERIFY(!w.core().MpsGridFocused);
+        QVERIFY(!w.core().store.MpsGridFocused);
         QVERIFY(!mps->currentIndex().isValid());
         ClickCell(mps, CommentCol, 0x03 + 1);
         QVERIFY(Checked(w, "RaTor", 0));
@@ -121,7 +121,7 @@ private slots:
         MessageBoxAnswerer answer;
         QTest::keyClicks(e, "M");
         QCOMPARE(answer.texts, QStringList{"Nur 12 Zeichen als Kommentar erlaubt"});
-        QVERIFY(w.core().MpsGridFocused);
+        QVERIFY(w.core().store.MpsGridFocused);
         QCOMPARE(mps->openEditor(), e);
         QCOMPARE(e->text(), QString("ABCDEFGHIJKL"));
         QCOMPARE(e->selectedText(), QString("ABCDEFGHIJKL"));
@@ -176,7 +176,7 @@ private slots:
         QTest::keyClick(Editor(mps), Qt::Key_Delete);
         QCOMPARE(w.core().machine.Mps[0x05].Fa(), std::string());
         QTest::mouseClick(Control<RegisterField>(w, "EdBX"), Qt::LeftButton);
-        QVERIFY(!w.core().MpsGridFocused);
+        QVERIFY(!w.core().store.MpsGridFocused);
         QCOMPARE(w.core().machine.Mps[0x05].Fa(), std::string("06"));
         QCOMPARE(mps->model()->index(0x05, FaCol - 1).data().toString(), QString("06"));
     }
@@ -189,7 +189,7 @@ private slots:
         QTest::keyClicks(Editor(ram), "c4");
         QCOMPARE(w.core().machine.Ram[0x3A], 0xC4);
         ClickItem(w, "RaRam", 1);
-        QVERIFY(!w.core().GrRam.Editor.alwaysShown);  // the selector took the focus
+        QVERIFY(!w.core().ram.GrRam.Editor.alwaysShown);  // the selector took the focus
         QCOMPARE(ram->model()->columnCount(), 3);
         QCOMPARE(ram->currentIndex(), ram->model()->index(0x1D, 0));
         QCOMPARE(ram->currentIndex().data().toString(), QString("C4"));

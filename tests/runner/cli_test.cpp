@@ -36,6 +36,8 @@ const UsageCase UsageCases[] = {
     {"PressesNotANumber", {"@MPD", "--presses=3x"}, "--presses: '3x' is not a whole number"},
     {"PressesTooLarge", {"@MPD", "--presses", "99999999999999999999"}, "'99999999999999999999'"},
     {"EmptyCycleBound", {"@MPD", "--max-cycles="}, "--max-cycles: '' is not a whole number"},
+    {"NegativeBack", {"@MPD", "--back", "-3"}, "--back: '-3' is not a whole number"},
+    {"BackWithoutValue", {"@MPD", "--back"}, "--back needs a value"},
     {"SetWithoutEquals", {"@MPD", "--set", "AX"}, "--set needs REG=HH"},
     {"SetUnknownRegister", {"@MPD", "--set", "XY=01"}, "unknown register 'XY'"},
     {"SetAluOutput", {"@MPD", "--set", "AL=01"}, "unknown register 'AL'"},

@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "final_state.h"
-#include "machine/simulator.h"
 #include "run_tool.h"
+#include "shell/simulator.h"
 
 namespace zk::runner_test {
 namespace {
@@ -112,7 +112,7 @@ TEST(ExampleMicroprogram, HasNoConflictingGatesInAnyRow) {
     Host host;
     Simulator core(host);
     core.StartUp();
-    core.LoadMpsFile(Examples + "/isa.mpd");
+    core.files.LoadMpsFile(Examples + "/isa.mpd");
     int used = 0;
     for (int row = 0; row < 256; ++row) {
         const GateSet gates = core.machine.Mps[row].Gates;

@@ -1,8 +1,7 @@
 // The application-wide key hook: Space runs the clock, Control with a hex
 // digit works a gate, Control with Insert or Delete edits the store's rows,
-// whichever control has the focus.
-#include "machine/key_message.h"
-#include "machine/simulator.h"
+// Control with Z steps back, whichever control has the focus.
+#include "shell/key_hook.h"
 
 namespace zk {
 
@@ -17,7 +16,13 @@ int GateOfKey(int key) {
 
 }  // namespace
 
-bool Simulator::OnAppMessage(const KeyMessage& message) {
+bool KeyHook::IsStepBackKey(const KeyMessage& message) {
+    // Ctrl+Z, not with Alt (AltGr): the focused control's own undo never sees it.
+    return message.kind == KeyEventKind::Down && message.key == vk::LetterZ && message.ctrlHeld &&
+           !message.altHeld;
+}
+
+bool KeyHook::OnAppMessage(const KeyMessage& message) {
     if (message.kind == KeyEventKind::Up) {
         // Releasing Alt also ends the Control state: gate keys act again only
         // after the next press of Control.
@@ -31,16 +36,20 @@ bool Simulator::OnAppMessage(const KeyMessage& message) {
         case vk::Space:
             // The store grid takes the blank as text; everywhere else it is the
             // clock, and the focused control never sees it.
-            if (MpsGridFocused) return false;
-            run.BuTaktClick();
+            if (store_.MpsGridFocused) return false;
+            run_.BuTaktClick();
+            return true;
+        case vk::LetterZ:
+            if (!IsStepBackKey(message)) break;
+            run_.MeZurueckClick();
             return true;
         case vk::Insert:
         case vk::Delete:
             if (!message.mpsGridHasFocus || !CtrlDown) return false;
             if (message.key == vk::Insert)
-                InsertMpsRow();
+                store_.InsertMpsRow();
             else
-                DeleteMpsRow();
+                store_.DeleteMpsRow();
             return true;
         default:
             break;
@@ -48,7 +57,7 @@ bool Simulator::OnAppMessage(const KeyMessage& message) {
     const int gate = GateOfKey(message.key);
     // Control with Alt (so AltGr too) never works a gate. The key still goes
     // on to the focused control.
-    if (gate >= 0 && CtrlDown && !message.altHeld) run.TorClick(gate);
+    if (gate >= 0 && CtrlDown && !message.altHeld) run_.TorClick(gate);
     return false;
 }
 

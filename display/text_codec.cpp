@@ -1,4 +1,4 @@
-#include "app/text_codec.h"
+#include "display/text_codec.h"
 
 #include "machine/cp1252.h"
 

@@ -1,7 +1,7 @@
 // The last step of start-up: the settings checked, the command line applied
 // (speed digits, setting toggles, files to load), then manual gate control and
 // the speed.
-#include "machine/start_settings.h"
+#include "shell/start_settings.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -9,7 +9,7 @@
 
 #include "files/file_error.h"
 #include "files/file_extensions.h"
-#include "machine/simulator.h"
+#include "shell/simulator.h"
 
 namespace zk {
 
@@ -47,7 +47,10 @@ std::string DirectoryPart(std::string_view path) {
 
 void Simulator::ApplyStartSettings(const StartCommandLine& commandLine) {
     // The states the marks stand for are already in force or read where used.
-    Menu = SettingsMenu{true, true, true, true, true};
+    display.Bus8 = display.Pfeil = true;
+    hintsChecked_ = true;
+    gates.Konfl = true;
+    store.TorKz = true;
     host_.controlsChanged();
 
     int speed = -1;  // unset
@@ -70,11 +73,11 @@ void Simulator::ApplyStartSettings(const StartCommandLine& commandLine) {
                     continue;
                 }
                 switch (c) {
-                    case 'b': case 'B': MeBus_8Click(); break;
+                    case 'b': case 'B': display.MeBus_8Click(); break;
                     case 'h': case 'H': MeHintsClick(); break;
                     case 'k': case 'K': gates.MeKonflClick(); break;
-                    case 'p': case 'P': MePfeilClick(); break;
-                    case 't': case 'T': MeTorKzClick(); break;
+                    case 'p': case 'P': display.MePfeilClick(); break;
+                    case 't': case 'T': store.MeTorKzClick(); break;
                     default: break;  // other characters are ignored
                 }
             }
@@ -88,24 +91,24 @@ void Simulator::ApplyStartSettings(const StartCommandLine& commandLine) {
             base = DirectoryPart(path);  // later relative names are taken from there
         // Names that do not exist or have another extension are passed over.
         if (!Exists(path)) continue;
-        const bool ram = ExtIndex(path, RamExts) >= 0;
-        const bool mps = !ram && ExtIndex(path, MpsExts) >= 0;
-        if (!ram && !mps) continue;
+        const bool ramFile = ExtIndex(path, RamExts) >= 0;
+        const bool mpsFile = !ramFile && ExtIndex(path, MpsExts) >= 0;
+        if (!ramFile && !mpsFile) continue;
         // A file that cannot be read is reported like a failed load command, and
         // start-up goes on with the remaining arguments and the settings.
         try {
-            if (ram) {
-                LoadRamFile(path);
+            if (ramFile) {
+                files.LoadRamFile(path);
                 dirs.ram = DirectoryPart(path);
             } else {
-                LoadMpsFile(path);
+                files.LoadMpsFile(path);
                 dirs.mps = DirectoryPart(path);
             }
         } catch (const FileError& e) {
             host_.errorReport(e.what());
         }
     }
-    FileDialogDirs = dirs;
+    dialogDirs_ = dirs;
 
     run.SelectRaTor(1);
     run.SetTrZeitPosition(speed < 0 ? 8 : speed);

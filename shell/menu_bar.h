@@ -7,14 +7,22 @@
 #include <span>
 #include <string_view>
 
-#include "machine/controls.h"
-
 namespace zk {
+
+// Check marks of the "&Einstellungen" menu.
+struct SettingsMenu {
+    bool bus8 = false;    // "&Bus-8-Bit"
+    bool hints = false;   // "&Hints"
+    bool konfl = false;   // "&Konfliktfrei"
+    bool pfeil = false;   // "Ohne &Pfeile"
+    bool torKz = false;   // "&Tor statt Kreuz"
+};
 
 enum class MenuCommand {
     LoadRam, LoadMps, SaveRam, SaveMps, PrnRam, PrnMps, ClrRam, ClrMps, SavePicture, Ende,
     Bus8, Hints, Konfl, Pfeil, TorKz,
     ClrReg,
+    StepBack,
     ClrBreaks,
     Info, Hilf,
 };
@@ -53,7 +61,8 @@ inline constexpr std::array<MenuItemEntry, 5> EinstellItems = {{
     {"MePfeil", "Ohne &Pfeile", "", MenuCommand::Pfeil},
     {"MeTorKz", "&Tor statt Kreuz", "", MenuCommand::TorKz},
 }};
-inline constexpr std::array<MenuItemEntry, 1> AblaufItems = {{
+inline constexpr std::array<MenuItemEntry, 2> AblaufItems = {{
+    {"MeZurueck", "Schritt &zur\xFC" "ck", "Ctrl+Z", MenuCommand::StepBack},
     {"MeClrBreaks", "&Haltepunkte l\xF6" "schen", "", MenuCommand::ClrBreaks},
 }};
 inline constexpr std::array<MenuItemEntry, 2> HilfeItems = {{
@@ -68,6 +77,11 @@ inline constexpr std::array<MenuBarEntry, 5> MenuBar = {{
     {"MeAblauf", "Abla&uf", AblaufItems},
     {"MeHilfe", "&Hilfe", HilfeItems},
 }};
+
+// Whether an item can be chosen now; canStepBack: the history has a point.
+inline bool MenuEnabled(bool canStepBack, MenuCommand command) {
+    return command != MenuCommand::StepBack || canStepBack;
+}
 
 // The check mark an item shows, or nothing for an item without one.
 inline std::optional<bool> MenuCheck(const SettingsMenu& menu, MenuCommand command) {

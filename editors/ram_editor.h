@@ -1,0 +1,77 @@
+#pragma once
+// The RAM grid GrRam as the RAM's view and editor: the data view or the
+// assembler view (RaRam), the cell texts as typed, the RAM cursor with its
+// permanent cell editor, and the rules of each column when the user edits.
+#include <string>
+#include <string_view>
+
+#include "editors/cell_editor.h"
+#include "editors/ram_grid.h"
+#include "machine/controls.h"
+#include "machine/host.h"
+#include "machine/machine.h"
+#include "machine/machine_observer.h"
+#include "machine/run_control.h"
+
+namespace zk {
+
+class RamEditor {
+public:
+    // The labels and bytes show the breakpoints of addresses that run holds;
+    // changes by hand are announced to observer (the history's points).
+    RamEditor(Machine& machine, RunControl& run, MachineObserver& observer, Host& host);
+    RamEditor(const RamEditor&) = delete;
+    RamEditor& operator=(const RamEditor&) = delete;
+
+    RamGridModel GrRam;
+    RadioGroupState RaRam;    // the view selector "RA&M-Anzeige"
+    bool RamAsmView = false;  // the assembler view is selected
+
+    // ---- Menu command and view selector ----
+    void ClearRam();
+    void MeClrRamClick();
+    void RaRamClick();
+    void SelectRaRam(int item);  // runs RaRamClick when the selection changes
+
+    // ---- The user's events ----
+    void GrRamSetEditText(int col, int row, const std::string& text);
+    // Every change of the cell editor's text, as UTF-8: a character that
+    // Windows-1252 cannot hold is refused in the "Befehl" column (message,
+    // then removed) and judged by the byte cells' rule elsewhere.
+    void EditCellUtf8(int col, int row, std::string_view utf8);
+    void GrRamEnter();
+    void GrRamExit();
+    void GrRamSelectCell(int col, int row);
+    // A click on a label cell of the assembler view marks or unmarks its
+    // instruction address as a breakpoint (the data view's labels are no addresses).
+    void GrRamLabelClick(int gridRow);
+    void ToggleAddressBreak(int address);
+
+    // ---- Views and cells ----
+    void ShowRamData();
+    void ShowRamAsm();
+    void ShowRamView();  // builds the view RamAsmView selects
+    int RamCellAddress(int col, int row) const;
+    GridCursor RamAddressCell(int address) const;
+    void AsmLineText(int row);
+    CellDrawing GrRamDrawCell(int col, int row) const;
+
+    // ---- Following the machine ----
+    void ShowRamByte(int address, int value);
+    // The RAM cursor moves to the address's cell (the register field AR and the bus clock).
+    void MoveRamCursor(int address);
+    // The grid shows its editor permanently again only once it is entered.
+    void GateControlChanging();
+
+private:
+    // A change by hand is coming (see StoreEditor).
+    void TakeEditPoint(const EditSpot& spot = {}) { observer_.changeComing(spot); }
+    void EndEdit() { observer_.editEnded(); }
+
+    Machine& machine_;
+    RunControl& run_;
+    MachineObserver& observer_;
+    Host& host_;
+};
+
+}  // namespace zk

@@ -1,0 +1,90 @@
+#pragma once
+// The file commands of the "&Datei" menu and what they keep: the names of the
+// last microprogram and RAM file loaded or saved, the modified flags that
+// make a load ask first, and the window caption that shows the names. The
+// formats themselves are read and written here too (mps_files.cpp,
+// ram_files.cpp). File errors are thrown as FileError, naming the file.
+#include <string>
+#include <vector>
+
+#include "editors/ram_editor.h"
+#include "editors/store_editor.h"
+#include "files/byte_source.h"
+#include "files/file_dialogs.h"
+#include "machine/host.h"
+#include "machine/machine.h"
+#include "machine/machine_observer.h"
+#include "machine/run_control.h"
+#include "machine/texts.h"
+
+namespace zk {
+
+class FileCommands {
+public:
+    // A load clears the breakpoints of run that belonged to what was there
+    // and tells observer that the history starts anew.
+    FileCommands(Machine& machine, StoreEditor& store, RamEditor& ram, RunControl& run, MachineObserver& observer,
+                 Host& host);
+    FileCommands(const FileCommands&) = delete;
+    FileCommands& operator=(const FileCommands&) = delete;
+
+    std::string MpsFileName;
+    std::string RamFileName;
+    bool MpsModified = false;
+    bool RamModified = false;
+    std::string Caption = text::WindowCaption;  // the window caption
+
+    // ---- The "&Datei" menu's load and save commands; the window's dialogs do the asking ----
+    void MeLoadMpsClick(FileDialogs& dialogs);
+    void MeSaveMpsClick(FileDialogs& dialogs);
+    void MeLoadRamClick(FileDialogs& dialogs);
+    void MeSaveRamClick(FileDialogs& dialogs);
+
+    // ---- Loading and saving by name: format by extension, then name, caption, flag ----
+    void LoadMpsFile(const std::string& path);
+    void LoadRamFile(const std::string& path);
+    void SaveMpsFile(const std::string& path);
+    void SaveRamFile(const std::string& path);
+    void UpdateTitle();
+    // True when no file of that name exists or the user agrees to replace it.
+    bool ConfirmOverwrite(const std::string& path);
+
+    // ---- The formats. Each reader also takes its bytes from a ByteSource (a
+    // file or memory), and each writer gives the file's bytes before they are
+    // written. ----
+    std::vector<std::string> GetMpsList();
+    std::string MpsTxtBytes();
+    void SaveMpsTxt(const std::string& path);
+    void LoadMpsTxt(const std::string& path);
+    void LoadMpsTxt(ByteSource& source);
+    std::string MpsBinBytes() const;
+    void SaveMpsBin(const std::string& path);
+    void LoadMpsBin(const std::string& path);
+    void LoadMpsBin(ByteSource& source);
+    std::vector<std::string> GetRamList(int view);
+    std::string RamTxtBytes(int view);  // switches to the view, as GetRamList does
+    void SaveRamTxt(const std::string& path, int view);
+    void LoadRamTxt(const std::string& path, int view);
+    void LoadRamTxt(ByteSource& source, int view);
+    std::string RamBinBytes(bool shortImage) const;
+    void SaveRamBin(const std::string& path, bool shortImage);
+    void LoadRamBin(const std::string& path);
+    void LoadRamBin(ByteSource& source);
+
+private:
+    // After a successful load or save: the name without directory, the caption
+    // and the modified flag.
+    void RecordFile(std::string& fileName, bool& modified, const std::string& path);
+    // A load: the history starts anew once the load changed the machine.
+    template <class Load>
+    void LoadStartingHistory(Load load);
+
+    Machine& machine_;
+    StoreEditor& store_;
+    RamEditor& ram_;
+    RunControl& run_;
+    MachineObserver& observer_;
+    Host& host_;
+};
+
+}  // namespace zk

@@ -1,0 +1,31 @@
+#pragma once
+// The application-wide key hook OnAppMessage: it sees every key before the
+// focused control does. Space runs the clock, Control with a hex digit works a
+// gate, Control with Insert or Delete edits the store's rows, Control with Z
+// steps back, whichever control has the focus.
+#include "editors/store_editor.h"
+#include "machine/run_control.h"
+#include "shell/key_message.h"
+
+namespace zk {
+
+class KeyHook {
+public:
+    KeyHook(RunControl& run, StoreEditor& store) : run_(run), store_(store) {}
+    KeyHook(const KeyHook&) = delete;
+    KeyHook& operator=(const KeyHook&) = delete;
+
+    bool CtrlDown = false;  // Control has been pressed, and neither it nor Alt released since
+
+    // True when the message is handled and must not reach the focused control.
+    bool OnAppMessage(const KeyMessage& message);
+    // The key that steps back, which the hook takes before any control's own
+    // use of it.
+    static bool IsStepBackKey(const KeyMessage& message);
+
+private:
+    RunControl& run_;
+    StoreEditor& store_;
+};
+
+}  // namespace zk

@@ -1,0 +1,91 @@
+// The core's history: taking points before clock steps and changes by hand,
+// and stepping back to the latest point with everything shown idle.
+#include "shell/simulator.h"
+
+namespace zk {
+
+void Simulator::TakePoint() {
+    TakePendingPoints();
+    const bool wasEmpty = history_.Empty();
+    history_.TakePoint(machine, Marks());
+    editSpot_ = {};
+    // The menu item is enabled exactly while there is a point.
+    if (wasEmpty && !history_.Empty()) host_.controlsChanged();
+}
+
+void Simulator::stepComing() {
+    if (!history_.Enabled()) return;
+    TakePendingPoints();
+    if (history_.Empty()) {
+        TakePoint();
+        return;
+    }
+    history_.TakePoint(machine, Marks());
+    editSpot_ = {};
+}
+
+void Simulator::changeComing(const EditSpot& spot) {
+    // Further keystrokes into the place being edited belong to its point.
+    if (spot.place != EditPlace::None && spot == editSpot_ && CanStepBack()) return;
+    TakePoint();
+    editSpot_ = spot;
+}
+
+void Simulator::ClearHistory() {
+    const bool wasEmpty = !CanStepBack();
+    pendingSteps_.clear();
+    pendingPushOut_ = false;
+    history_.Follow(machine);
+    history_.Clear();
+    editSpot_ = {};
+    if (!wasEmpty) host_.controlsChanged();
+}
+
+void Simulator::stepBackAsked() {
+    TakePendingPoints();
+    HistoryMarks marks = Marks();
+    RestoredParts parts;
+    if (!history_.StepBack(machine, marks, &parts)) return;
+    editSpot_ = {};
+    ShowRestoredState(marks, parts);
+}
+
+void Simulator::ShowRestoredState(const HistoryMarks& marks, const RestoredParts& parts) {
+    run.ShowIdle();
+
+    // Every button shows its gate, whatever a fast run left unshown.
+    for (int g = 0; g < GateCount; ++g) gates.ShowGateState(g, machine.GateOpen[g]);
+    if (machine.ConflictFree) gates.GateChanged(GF, machine.GateOpen[GF]);
+
+    for (int r = 0; r < 256; ++r) {
+        if (!parts.rows[r]) continue;
+        for (int g = 0; g < GateCount; ++g) store.ShowGateMark(g, r, machine.MpsGate(g, r));
+        store.MpsCellWritten(MpsGridModel::CommentCol, r + 1);
+        store.MpsCellWritten(MpsGridModel::FaCol, r + 1);
+    }
+    // The assembler texts come from the store's comments: a changed row
+    // rebuilds the view; otherwise only the restored bytes are shown anew.
+    if (ram.RamAsmView && parts.rows.any()) {
+        ram.ShowRamView();
+    } else {
+        for (int a = 0; a < 256; ++a)
+            if (parts.ram[a]) ram.ShowRamByte(a, machine.Ram[a]);
+    }
+
+    fields.RefreshRegisterFields();
+    fields.PaSignF.assign(1, machine.SignFlag() ? '1' : '0');
+    host_.signPanelChanged();
+
+    // The current cells as they were; a cell of a view no longer shown stays.
+    if ((marks.mpsCol < 0 && marks.mpsRow < 0) || MpsGridModel::IsBodyCell(marks.mpsCol, marks.mpsRow))
+        store.GrMpsSelectCell(marks.mpsCol, marks.mpsRow);
+    if (ram.GrRam.IsBodyCell(marks.ramCol, marks.ramRow)) ram.GrRamSelectCell(marks.ramCol, marks.ramRow);
+
+    files.MpsModified = marks.mpsModified;
+    files.RamModified = marks.ramModified;
+    files.UpdateTitle();
+    host_.repaintDataPath();
+    host_.controlsChanged();
+}
+
+}  // namespace zk
