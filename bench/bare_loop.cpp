@@ -44,37 +44,46 @@ void BuildLoop(Bare& m) {
 }
 
 // Runs until the microprogram halts, or returns to row 00's predecessor
-// (address 00), or the bound is reached; the cycles run.
+// (address 00), or the bound is reached; the cycles run. The registers live
+// in locals for the whole run, as a hand-written interpreter keeps them.
 std::uint64_t Run(Bare& m, std::uint64_t bound) {
+    int ax = m.regs[AX], bx = m.regs[BX], ip = m.regs[IP], op = m.regs[OP];
+    int ar = m.regs[AR], dr = m.regs[DR], al = m.regs[AL];
+    int micro = m.micro;
     std::uint64_t cycles = 0;
-    std::uint16_t open = 0;
     while (cycles < bound) {
         // Sequencer.
-        if (m.micro < 1 || m.micro > 255) m.micro = 1;
-        const int row = m.micro - 1;
-        open = m.gates[row];
+        if (micro < 1 || micro > 255) micro = 1;
+        const int row = micro - 1;
+        const std::uint16_t open = m.gates[row];
         const int next = m.followUp[row] + 1;
-        const bool halted = next == m.micro && next > 1;
-        m.micro = next;
-        if (Open(open, 0xF)) m.micro += m.regs[OP];
-        if (Open(open, 0xE) && m.regs[AX] > 127) m.micro += 1;
-        m.micro %= 256;
+        const bool halted = next == micro && next > 1;
+        micro = next;
+        if (Open(open, 0xF)) micro += op;
+        if (Open(open, 0xE) && ax > 127) micro += 1;
+        micro %= 256;
         // ALU clock.
         int a = 0, b = 0;
-        if (Open(open, 1)) a = m.regs[AX];
-        if (Open(open, 3)) a = m.regs[BX];
-        if (Open(open, 5)) a = m.regs[IP];
+        if (Open(open, 1)) a = ax;
+        if (Open(open, 3)) a = bx;
+        if (Open(open, 5)) a = ip;
         if (Open(open, 7)) b = 1;
-        if (Open(open, 9)) b = m.regs[DR];
-        if (Open(open, 0xB)) m.ram[m.regs[AR]] = static_cast<std::uint8_t>(m.regs[DR]);
-        m.regs[AL] = (Open(open, 0xD) ? a - b : a + b) & 0xFF;
+        if (Open(open, 9)) b = dr;
+        if (Open(open, 0xB)) m.ram[ar] = static_cast<std::uint8_t>(dr);
+        al = (Open(open, 0xD) ? a - b : a + b) & 0xFF;
         // Bus clock.
-        for (int g = 0; g <= 0xA; g += 2)
-            if (Open(open, g)) m.regs[g / 2] = m.regs[AL];
-        if (Open(open, 0xC)) m.regs[DR] = m.ram[m.regs[AR]];
+        if (Open(open, 0x0)) ax = al;
+        if (Open(open, 0x2)) bx = al;
+        if (Open(open, 0x4)) ip = al;
+        if (Open(open, 0x6)) op = al;
+        if (Open(open, 0x8)) ar = al;
+        if (Open(open, 0xA)) dr = al;
+        if (Open(open, 0xC)) dr = m.ram[ar];
         ++cycles;
-        if (m.micro == 0 || halted) break;
+        if (micro == 0 || halted) break;
     }
+    m.regs = {ax, bx, ip, op, ar, dr, al};
+    m.micro = micro;
     return cycles;
 }
 
