@@ -44,6 +44,7 @@ struct Figure {
     std::uint64_t cycles = 0;
     std::size_t points = 0;
     std::size_t bytes = 0;
+    double firstBackSeconds = 0;  // the first step back after the run
 };
 
 Figure RunLoop(std::uint64_t cycles, const char* file, bool history) {
@@ -68,15 +69,25 @@ Figure RunLoop(std::uint64_t cycles, const char* file, bool history) {
     const auto start = std::chrono::steady_clock::now();
     core->run.BuTaktClick();
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    return {static_cast<double>(core->machine.AluClocks) / took.count(), took.count(), core->machine.AluClocks,
-            core->History().Size(), core->History().MemoryBytes()};
+    Figure figure{static_cast<double>(core->machine.AluClocks) / took.count(), took.count(), core->machine.AluClocks};
+    if (history) {
+        // The run's batches took no points: the first step back takes them.
+        const auto backStart = std::chrono::steady_clock::now();
+        core->run.MeZurueckClick();
+        figure.firstBackSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - backStart).count();
+        figure.points = core->History().Size() + 1;
+        figure.bytes = core->History().MemoryBytes();
+    }
+    return figure;
 }
 
 void Print(const Figure& f, bool history) {
     std::printf("core loop %s history: %llu cycles in %.3f s: %.1f million cycles per second",
                 history ? "with" : "without", static_cast<unsigned long long>(f.cycles), f.seconds,
                 f.perSecond / 1e6);
-    if (history) std::printf(", %zu points in %.2f MB", f.points, static_cast<double>(f.bytes) / 1e6);
+    if (history)
+        std::printf(", %zu points in %.2f MB, the first step back after it %.1f ms", f.points,
+                    static_cast<double>(f.bytes) / 1e6, f.firstBackSeconds * 1e3);
     std::printf("\n");
 }
 
