@@ -50,6 +50,15 @@ void ShowActive(TFoSim& w) {
     QVERIFY(QTest::qWaitForWindowActive(&w));
 }
 
+// A file of every type in the folder: the dialogs list it at once instead of
+// waiting out the listing of a folder with nothing to show.
+void PutFileOfEveryType(const QTemporaryDir& dir) {
+    for (const char* ext : {"mpd", "mps", "rad", "ras", "ram", "erm", "png", "svg"}) {
+        QFile file(dir.filePath(QStringLiteral("other.") + ext));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+}
+
 using Then = std::function<void(QWidget*)>;  // the answer to the next modal after this one
 
 // The next file dialog: its name typed, then confirmed.
@@ -215,6 +224,7 @@ private slots:
 
     void roundTripInEveryFormat() {
         QTemporaryDir dir;
+        PutFileOfEveryType(dir);
         TFoSim w({{}, dir.path().toStdString()});
         ShowActive(w);
         zk::Simulator& core = w.core();
@@ -399,6 +409,7 @@ private slots:
 
     void savePictureFromTheMenu() {
         QTemporaryDir dir;
+        PutFileOfEveryType(dir);
         TFoSim w({{}, dir.path().toStdString()});
         ShowActive(w);
         ShowAluClock(w);
