@@ -51,7 +51,6 @@ void Simulator::stepsComing(const Machine& from, int runMode) {
 
 void Simulator::stepsRan(std::uint64_t aluClocks) {
     if (!history_.Enabled()) return;
-    const bool hadPoints = CanStepBack();
     pendingSteps_.back().aluClocks = aluClocks;
     if (aluClocks == 0) pendingSteps_.pop_back();
     if (pendingSteps_.empty()) {
@@ -68,7 +67,8 @@ void Simulator::stepsRan(std::uint64_t aluClocks) {
         newer -= pendingSteps_.front().aluClocks;
         pendingPushOut_ = true;
     }
-    if (!hadPoints) host_.controlsChanged();  // the menu item steps back now
+    // The menu item steps back now, if this batch holds the only points.
+    if (pendingSteps_.size() == 1 && history_.Empty()) host_.controlsChanged();
 }
 
 void Simulator::TakePendingPoints() {
