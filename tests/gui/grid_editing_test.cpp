@@ -194,11 +194,9 @@ private slots:
         QVERIFY(h.core.machine.MpsGate(zk::G6, 0x10));
         QCOMPARE(h.mps->currentIndex(), h.mps->model()->index(0x10, GateCol(zk::G6) - 1));
         QCOMPARE(h.mps->model()->index(0x10, GateCol(zk::G6) - 1).data().toString(), QString("6"));
-        QTest::qWait(QApplication::doubleClickInterval() + 50);
         // Also when the cell editor is open on the cell: the editor passes it on.
         DoubleClick(h.mps->viewport(), cell);
         QVERIFY(!h.core.machine.MpsGate(zk::G6, 0x10));
-        QTest::qWait(QApplication::doubleClickInterval() + 50);
         Editor(*h.mps);
         DoubleClick(h.mps->openEditor(), QPoint(3, 3));
         QVERIFY(h.core.machine.MpsGate(zk::G6, 0x10));
