@@ -11,6 +11,7 @@
 #include <string>
 
 #include "fixture.h"
+#include "shell/key_message.h"
 
 namespace zk::test {
 namespace {
@@ -271,6 +272,40 @@ TEST(BatchedRun, TheCycleBoundEndsARunAfterTheCycleThatReachesIt) {
         EXPECT_EQ(static_cast<std::uint64_t>(m.core.machine.Regs[AX]), (c.bound) % 256) << what;
         EXPECT_TRUE(m.core.run.BuTakt.enabled) << what;
         EXPECT_FALSE(m.core.run.Timer.enabled) << what;
+    }
+}
+
+// Ctrl+Z between two batches of a run at the fastest speed ends the run and
+// steps back to the latest point, before the ALU clock of the last cycle: the
+// points the batches did not take are there. Also for "1 Befehl" presses.
+TEST(BatchedRun, StepBackBetweenBatchesEndsTheRunAndGoesBackOneCycle) {
+    for (const int speed : {-3, -2}) {
+        EndlessFixture f(speed, HaltRun);
+        f.core.run.PollCycles = 5000;
+        std::uint64_t clocksAtKey = 0;
+        int keys = 0;
+        f.host.onPending = [&] {
+            if (keys == 0 && f.core.machine.AluClocks >= 250'000) {
+                clocksAtKey = f.core.machine.AluClocks;
+                ++keys;
+                EXPECT_TRUE(f.core.keys.OnAppMessage({KeyEventKind::Down, vk::LetterZ, false, false, true}));
+            }
+        };
+        Press(f.core);
+        ASSERT_EQ(keys, 1) << speed;
+        EXPECT_TRUE(f.core.run.BuTakt.enabled) << speed;
+        EXPECT_FALSE(f.core.run.Timer.enabled) << speed;
+        EXPECT_EQ(f.core.machine.AluClocks, clocksAtKey - 1) << speed;
+        // Row 00 counts AX up once a cycle.
+        EXPECT_EQ(static_cast<std::uint64_t>(f.core.machine.Regs[AX]), (clocksAtKey - 1) % 256) << speed;
+        EXPECT_EQ(f.core.fields.RegFields[AX].text, ByteToHex(f.core.machine.Regs[AX])) << speed;
+        // And further back, one cycle a step, as deep as the history keeps.
+        for (int back = 2; back <= 300; ++back) {
+            f.core.run.MeZurueckClick();
+            ASSERT_EQ(f.core.machine.AluClocks, clocksAtKey - back) << speed;
+            ASSERT_EQ(static_cast<std::uint64_t>(f.core.machine.Regs[AX]), (clocksAtKey - back) % 256) << speed;
+        }
+        EXPECT_EQ(f.core.History().Size(), f.core.History().MaxPoints() - 300) << speed;
     }
 }
 
