@@ -277,7 +277,7 @@ TEST(BatchedRun, TheCycleBoundEndsARunAfterTheCycleThatReachesIt) {
 
 // Ctrl+Z between two batches of a run at the fastest speed ends the run and
 // steps back to the latest point, before the ALU clock of the last cycle: the
-// points the batches did not take are there. Also for "1 Befehl" presses.
+// points the batches did not take are there.
 TEST(BatchedRun, StepBackBetweenBatchesEndsTheRunAndGoesBackOneCycle) {
     for (const int speed : {-3, -2}) {
         EndlessFixture f(speed, HaltRun);
