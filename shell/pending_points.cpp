@@ -50,7 +50,7 @@ void Simulator::stepsComing(const Machine& from, int runMode) {
 }
 
 void Simulator::stepsRan(std::uint64_t aluClocks) {
-    if (!history_.Enabled()) return;
+    if (!history_.Enabled() || pendingSteps_.empty()) return;
     pendingSteps_.back().aluClocks = aluClocks;
     if (aluClocks == 0) pendingSteps_.pop_back();
     if (pendingSteps_.empty()) {
