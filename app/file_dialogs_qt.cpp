@@ -97,10 +97,14 @@ QFileDialog& QtFileDialogs::Dialog(Which which) {
         case Files::Picture: {
             dialog.setDefaultSuffix(Suffix(zk::PictureDefaultExt));
             // A bare name gets the extension of the format chosen in the
-            // filter (the dialog reports the filter as it shows it).
+            // filter, known by its place in the list: its text is translated.
             QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& f) {
-                dialog.setDefaultSuffix(f.contains(QStringLiteral("*.svg")) ? QStringLiteral("svg")
-                                                                           : QStringLiteral("png"));
+                const qsizetype chosen = dialog.nameFilters().indexOf(f);
+                const qsizetype index = chosen >= 0 ? chosen : SelectedFilterIndex(dialog);
+                const QStringList parts = QString::fromLatin1(zk::PictureFilter.data(), zk::PictureFilter.size()).split(QLatin1Char('|'));
+                const QString pattern = index >= 0 && 2 * index + 1 < parts.size() ? parts[2 * index + 1] : QString();
+                const bool svg = zk::PictureFormatFor(pattern.toStdString()) == zk::PictureFormat::Svg;
+                dialog.setDefaultSuffix(svg ? QStringLiteral("svg") : QStringLiteral("png"));
             });
             break;
         }

@@ -32,7 +32,7 @@ fi
 # The reference does the same work: it ends with the runner's registers.
 for reg in AX BX AR DR; do
     want=$(sed -n "s/.*\"$reg\":\"\([0-9A-F]*\)\".*/\1/p" <<<"$json")
-    if ! grep -q "$reg=$want" <<<"$bare"; then
+    if [[ -z $want ]] || ! grep -q "$reg=$want" <<<"$bare"; then
         echo "run-bench.sh: the bare loop ends with other registers than zelkotra-run ($reg=$want)" >&2
         exit 1
     fi

@@ -6,6 +6,7 @@
 #include <QEvent>
 
 #include "display/ui_text.h"
+#include "machine/gates.h"
 
 GateButton::GateButton(int gate, const GateGlyph& closed, const GateGlyph& opened, QWidget* parent)
     : QPushButton(parent), gate_(gate), closed_(closed), opened_(opened) {
@@ -13,7 +14,7 @@ GateButton::GateButton(int gate, const GateGlyph& closed, const GateGlyph& opene
 }
 
 void GateButton::showName() {
-    setAccessibleName(FillPieces(WindowText("Tor %1"), {QString(QChar("0123456789ABCDEF"[gate_ & 0xF]))}));
+    setAccessibleName(WindowText("Tor %1").arg(QChar(zk::GateDigit(gate_))));
 }
 
 void GateButton::changeEvent(QEvent* event) {

@@ -17,6 +17,3 @@ QString CoreText(std::string_view cp1252);
 
 // A text of the window itself, German in UTF-8.
 QString WindowText(const char* german);
-
-// The template with "%n" replaced by the n-th piece, in one pass.
-QString FillPieces(const QString& templ, const QStringList& pieces);

@@ -26,9 +26,6 @@ struct BreakStop {
     bool operator==(const BreakStop&) const = default;
 };
 
-// The store row the sequencer runs next at a MicroAddr (an address past FF
-// starts at row 00).
-constexpr int RowAt(int microAddr) { return microAddr >= 1 && microAddr <= 255 ? microAddr - 1 : 0; }
 inline int NextRow(const Machine& m) { return RowAt(m.MicroAddr); }
 
 // After a cycle of a run that goes on to store row `row` with IP at ip: the

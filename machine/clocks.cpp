@@ -7,9 +7,9 @@ namespace zk {
 
 void Machine::StepSequencer() {
     // A follow-up that wrapped past FF leaves no row before row 00: start there.
-    if (MicroAddr < 1 || MicroAddr > 255) MicroAddr = 1;
+    const int row = RowAt(MicroAddr);
+    MicroAddr = row + 1;
     if (ShowCursors) observer_->currentRowMoved(MicroAddr);
-    const int row = MicroAddr - 1;
     LastRow = row;
     const MpsRow& r = Mps[row];
     const GateSet gates = r.Gates;

@@ -14,6 +14,10 @@ using Registers = std::array<std::int32_t, RegCount>;  // each 0..255
 
 constexpr bool IsOpen(GateSet gates, int gate) { return (gates & GateBit[gate]) != 0; }
 
+// The store row the sequencer runs next at a MicroAddr (an address past FF
+// starts at row 00).
+constexpr int RowAt(int microAddr) { return microAddr >= 1 && microAddr <= 255 ? microAddr - 1 : 0; }
+
 struct Sequenced {
     int microAddr;  // counted from 1; 0 when it wrapped past FF
     bool halted;

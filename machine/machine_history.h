@@ -82,10 +82,6 @@ public:
     struct Head {
         std::uint64_t w[2] = {};
         std::uint8_t Byte(int i) const { return static_cast<std::uint8_t>(w[i >> 3] >> ((i & 7) * 8)); }
-        void SetByte(int i, std::uint8_t value) {
-            const int shift = (i & 7) * 8;
-            w[i >> 3] = (w[i >> 3] & ~(std::uint64_t{0xFF} << shift)) | (std::uint64_t{value} << shift);
-        }
         bool operator==(const Head&) const = default;
     };
     static Head Pack(const Machine& machine, const HistoryMarks& marks);

@@ -36,8 +36,8 @@ RunVerdict Machine::RunQuietCycles(const RunEnd& end, std::uint64_t cycles, Mach
         }
         // The ALU clock of the next row, its sequencer first.
         ++clocks;
-        if (micro < 1 || micro > 255) micro = 1;
-        lastRow = micro - 1;
+        lastRow = RowAt(micro);
+        micro = lastRow + 1;
         const MpsRow& row = Mps[lastRow];
         open = row.Gates;
         const Sequenced next = NextMicroAddr(micro, row.FaValue(), open, regs);

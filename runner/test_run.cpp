@@ -27,6 +27,8 @@ TestResult RunTest(const std::string& microprogramImage, const SuiteTest& test) 
     // The core's grids hold a few thousand strings: keep it off the stack.
     auto core = std::make_unique<Simulator>(host);
     host.attach(*core);
+    // Grading never steps back: no history.
+    core->History().SetEnabled(false);
     core->StartUp();
     LoadMicroprogramImage(*core, microprogramImage);
     if (!test.ramImage.empty()) LoadRamImage(*core, test.ramImage);

@@ -14,14 +14,7 @@ void Simulator::TakePoint() {
 }
 
 void Simulator::stepComing() {
-    if (!history_.Enabled()) return;
-    TakePendingPoints();
-    if (history_.Empty()) {
-        TakePoint();
-        return;
-    }
-    history_.TakePoint(machine, Marks());
-    editSpot_ = {};
+    if (history_.Enabled()) TakePoint();
 }
 
 void Simulator::changeComing(const EditSpot& spot) {

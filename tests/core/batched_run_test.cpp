@@ -16,11 +16,6 @@
 namespace zk::test {
 namespace {
 
-// The recording host, but it must see every step, as a trace writer does.
-struct StepHost : RecordingHost {
-    bool needsEveryStep() const override { return true; }
-};
-
 // Random store rows, RAM and registers: gates open at one of three densities,
 // follow-up addresses mostly to the next row, else to the row itself (halt),
 // to row 00, empty (read as 00) or anywhere.
@@ -64,9 +59,13 @@ struct RandomMachine {
 struct Engines {
     Fixture batched;
     struct Stepped {
-        StepHost host;
+        RecordingHost host;
         Simulator core{host};
-        Stepped() { core.StartUp(); }
+        // It must see every step, as a trace writer does.
+        Stepped() {
+            host.everyStep = true;
+            core.StartUp();
+        }
     } stepped;
 };
 

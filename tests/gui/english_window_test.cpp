@@ -206,7 +206,6 @@ private slots:
 
     // English at the start and English chosen in the menu look the same, and
     // the way back gives the German window exactly.
-    // The language is the program's: one window at a time.
     void menuSwitchesEveryTextBothWays() {
         QStringList german;
         {
