@@ -60,6 +60,12 @@ TFoSim::~TFoSim() = default;
 
 void TFoSim::installTranslation(Language language) {
     QCoreApplication::removeTranslator(&translator_);
+    QCoreApplication::removeTranslator(&toolkitTranslator_);
+    // Without the system's translations the toolkit's buttons and dialogs
+    // stay in its English; the window's own texts do not depend on them.
+    if (language == Language::German &&
+        (!toolkitTranslator_.isEmpty() || LoadToolkitTranslation(toolkitTranslator_, language)))
+        QCoreApplication::installTranslator(&toolkitTranslator_);
     if (language != Language::German) {
         if (translator_.isEmpty() && !LoadTranslation(translator_, language))
             throw std::runtime_error("The program holds no translation into " + std::string(LanguageCode(language)));

@@ -129,6 +129,7 @@ private:
 
     Language language_ = Language::German;
     QTranslator translator_;  // installed while the language is not German
+    QTranslator toolkitTranslator_;  // the toolkit's own texts, while German
     WindowTexts texts_;
     QTimer timer_;
     zk::display::WindowLayout layout_;

@@ -1,6 +1,7 @@
 #include "app/language.h"
 
 #include <QSettings>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 #include "files/help_file.h"
@@ -65,6 +66,11 @@ void RememberLanguage(QSettings& settings, Language language) {
 bool LoadTranslation(QTranslator& translator, Language language) {
     if (language != Language::English) return false;
     return translator.load(QStringLiteral(":/translations/zelkotra_en.qm"));
+}
+
+bool LoadToolkitTranslation(QTranslator& translator, Language language) {
+    if (language != Language::German) return false;
+    return translator.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
 std::string_view HelpFileFor(Language language) {

@@ -34,5 +34,11 @@ void RememberLanguage(QSettings& settings, Language language);
 // program holds none for it.
 bool LoadTranslation(QTranslator& translator, Language language);
 
+// Loads the toolkit's own translation of its texts (standard buttons, the
+// file dialog, text menus) into the language, from the system's Qt
+// translations (Debian qt6-translations-l10n); false when it is English,
+// the toolkit's own, or the system has none.
+bool LoadToolkitTranslation(QTranslator& translator, Language language);
+
 // The help file's name for the language.
 std::string_view HelpFileFor(Language language);

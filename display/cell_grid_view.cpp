@@ -18,6 +18,8 @@
 
 CellGridView::CellGridView(QWidget* parent) : QTableView(parent) {
     setFont(DesignFont(QStringLiteral("Courier New"), FontPixels, true));
+    // A right click has its own meaning in a grid, never a menu of the toolkit.
+    setContextMenuPolicy(Qt::PreventContextMenu);
 
     setHorizontalHeader(new GridHeaderView(Qt::Horizontal, *this));
     setVerticalHeader(new GridHeaderView(Qt::Vertical, *this));
@@ -189,14 +191,20 @@ bool CellGridView::eventFilter(QObject* watched, QEvent* event) {
         paintCorner(corner_);
         return true;
     }
+    const bool press = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+    if (press && watched == verticalHeader()->viewport()) {
+        // A click on an address cell sets or clears its mark and nothing
+        // else: the focus and the current cell stay where they are.
+        const auto* click = static_cast<QMouseEvent*>(event);
+        if (click->button() == Qt::LeftButton) {
+            const int index = verticalHeader()->logicalIndexAt(click->position().toPoint());
+            if (index >= 0) labelClicked(index + 1);
+        }
+        return true;
+    }
     if (event->type() == QEvent::MouseButtonPress && watched != corner_) {
         setFocus(Qt::MouseFocusReason);
         ensureEntered(true);
-        const auto* press = static_cast<QMouseEvent*>(event);
-        if (watched == verticalHeader()->viewport() && press->button() == Qt::LeftButton) {
-            const int index = verticalHeader()->logicalIndexAt(press->position().toPoint());
-            if (index >= 0) labelClicked(index + 1);
-        }
     }
     return QTableView::eventFilter(watched, event);
 }

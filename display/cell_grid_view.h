@@ -45,6 +45,9 @@ public:
     virtual bool editorDoubleClicked() { return false; }
     // Tab or Backtab in the cell editor moves the focus on, out of the grid.
     void tabOut(bool forward);
+    // A right press at a point of the viewport, also one that the open cell
+    // editor received: the grid's own meaning of it, never a text menu.
+    virtual void rightButtonDown(const QPoint& /*viewportPos*/) {}
 
     // The cell editor open on the current cell, or null.
     QLineEdit* openEditor() const;

@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 
 #include "display/cell_colours.h"
 #include "display/cell_grid_view.h"
@@ -43,6 +44,9 @@ QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
                                         const QModelIndex& index) const {
     auto* editor = new QLineEdit(parent);
     editor->setFrame(false);
+    // The line editor's text menu would offer its own Ctrl+Z and Ctrl+A,
+    // which mean something else here; a right press is the grid's.
+    editor->setContextMenuPolicy(Qt::PreventContextMenu);
     const int col = index.column() + 1;
     const int row = index.row() + 1;
     // textEdited comes only from the user (keystroke, paste, cut, deletion);
@@ -91,9 +95,18 @@ bool GridCellDelegate::eventFilter(QObject* watched, QEvent* event) {
                 return false;
             break;
         }
-        case QEvent::MouseButtonDblClick:
-            if (forEditor([this] { return grid_.editorDoubleClicked(); })) return true;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
+            const auto* press = static_cast<QMouseEvent*>(event);
+            if (press->button() == Qt::RightButton) {
+                const QPoint at = static_cast<QWidget*>(watched)->mapTo(grid_.viewport(), press->position().toPoint());
+                forEditor([&] { grid_.rightButtonDown(at); });
+                return true;
+            }
+            if (event->type() == QEvent::MouseButtonDblClick && forEditor([this] { return grid_.editorDoubleClicked(); }))
+                return true;
             break;
+        }
         case QEvent::KeyPress: {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {

@@ -15,6 +15,8 @@ RegisterField::RegisterField(zk::RegisterFields& fields, int reg, QWidget* paren
     setReadOnly(f.readOnly);
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setTextMargins(0, 0, 0, 0);
+    // No text menu: its Ctrl+Z and Ctrl+A would mean something else here.
+    setContextMenuPolicy(Qt::PreventContextMenu);
     showText();
     connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
         std::string bytes;

@@ -36,8 +36,11 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
+public:
+    // A right click on a gate cell toggles its gate, edited or not.
+    void rightButtonDown(const QPoint& viewportPos) override;
+
 private:
-    void rightButtonDown(const QPoint& viewportPos);
 
     zk::StoreEditor& store_;
 };

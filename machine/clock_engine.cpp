@@ -18,7 +18,7 @@ void RunControl::EndCycle() {
 void RunControl::BuTaktClick() {
     // Each press is a step of its own: a phase in the phase-step mode, else
     // the first cycle of the run (the run's further cycles take theirs).
-    observer_.stepComing();
+    observer_.stepComing(false);
     BuTakt.enabled = false;
     host_.controlsChanged();
     StopRequested = false;
@@ -27,10 +27,12 @@ void RunControl::BuTaktClick() {
     // Restart check. The bus-phase press of the phase-step mode completes the
     // cycle whose follow-up its ALU phase computed, so it never restarts:
     // otherwise row 00 would run twice after the run mode was applied. After
-    // a stop before a marked row the press runs that row.
+    // a run that stands before its next row (stopped at a marked row, or
+    // stepped back into) the press runs that row.
     const bool busPhasePress = PhaseStepMode && machine_.SecondPhase;
-    if (!(ContinueSteps && machine_.CycleDone) && !busPhasePress && !resumeAtRow_) machine_.MicroAddr = 1;
-    resumeAtRow_ = false;
+    const bool resume = machine_.ResumeRow && machine_.AutoGates;
+    if (!(ContinueSteps && machine_.CycleDone) && !busPhasePress && !resume) machine_.MicroAddr = 1;
+    machine_.ResumeRow = false;
     if (PhaseStepMode) {
         if (machine_.SecondPhase)
             machine_.BusClock();
@@ -111,7 +113,7 @@ void RunControl::RunStep() {
         machine_.BusClock();
         Judge(CurrentRunEnd().After(machine_.MicroAddr, machine_.Halted, machine_.AluClocks, machine_.Regs[IP]));
     } else {
-        observer_.stepComing();
+        observer_.stepComing(true);
         machine_.AluClock();
     }
     machine_.BusPhaseNext = !machine_.BusPhaseNext;
@@ -157,7 +159,6 @@ void RunControl::MeZurueckClick() {
 void RunControl::ShowIdle() {
     StopTimer();
     StopRequested = false;
-    resumeAtRow_ = false;
     ClearBreakText();
     BuTakt.enabled = true;
     if (PhaseStepMode)
@@ -174,7 +175,7 @@ void RunControl::MeClrBreaksClick() {
 
 void RunControl::StopAtBreak(const BreakStop& stop) {
     StopRequested = true;
-    resumeAtRow_ = stop.kind == BreakStop::Kind::Row;
+    machine_.ResumeRow = stop.kind == BreakStop::Kind::Row;
     LastBreak = stop;
     LaHalt = BreakText(stop);
     host_.controlsChanged();

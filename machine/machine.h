@@ -58,6 +58,10 @@ public:
     bool SecondPhase = false;
     bool BusPhaseNext = false;
     bool Halted = false;
+    // A run stands before its next row: it stopped at a marked row, or a step
+    // back led into it. The next press under automatic control runs that row
+    // instead of starting at row 00.
+    bool ResumeRow = false;
 
     // Bookkeeping of runs, read by the runner and its trace.
     std::uint64_t AluClocks = 0;  // ALU clocks run since start-up

@@ -25,6 +25,10 @@ constexpr std::uint8_t MpsModifiedBit = 16;
 constexpr std::uint8_t RamModifiedBit = 32;
 constexpr std::uint8_t NoLastRowBit = 64;
 constexpr std::uint8_t MpsRowHighBit = 128;  // bit 8 of the store grid's row + 1
+// Byte 12 holds the store grid's column + 1 (at most 19) and, in its top bit,
+// the machine's ResumeRow.
+constexpr std::uint8_t MpsColMask = 0x7F;
+constexpr std::uint8_t ResumeRowBit = 0x80;
 
 // First byte of a record; its high four bits say which quarters of the head
 // differ (their XOR with the newer head follows, four bytes each).
@@ -106,7 +110,7 @@ MachineHistory::MachineHistory(std::size_t maxPoints, std::size_t maxBytes)
     : maxPoints_(std::max<std::size_t>(maxPoints, 1)),
       maxBytes_(std::bit_floor(std::max<std::size_t>(maxBytes, 64))) {}
 
-MachineHistory::Head MachineHistory::Pack(const Machine& m, const HistoryMarks& marks) {
+MachineHistory::Head MachineHistory::Pack(const Machine& m, const HistoryMarks& marks, bool withinRun) {
     // Built in registers, without branches: a point is taken at every cycle.
     using W = std::uint64_t;
     const int mpsRow = marks.mpsRow + 1;  // 0..257
@@ -128,9 +132,15 @@ MachineHistory::Head MachineHistory::Pack(const Machine& m, const HistoryMarks& 
              W(m.Regs[3] & 0xFF) << 24 | W(m.Regs[4] & 0xFF) << 32 | W(m.Regs[5] & 0xFF) << 40 |
              W(m.Regs[6] & 0xFF) << 48 | W(m.MicroAddr & 0xFF) << 56;
 #endif
-    h.w[1] = W(flags) | W(m.LastRow & ~(m.LastRow >> 31) & 0xFF) << 8 | W(m.OpenGates) << 16 |
-             W((marks.mpsCol + 1) & 0xFF) << 32 | W(mpsRow & 0xFF) << 40 | W((marks.ramCol + 1) & 0xFF) << 48 |
-             W((marks.ramRow + 1) & 0xFF) << 56;
+    // Within a run: AL and the gates as a stopped run leaves them, and the
+    // row after them the next to run.
+    const W within = W{withinRun};
+    h.w[0] &= ~(within * (W{0xFF} << 48));
+    const W gates = W(m.OpenGates) & (within - 1);
+    const W resume = W{m.ResumeRow} | within;
+    h.w[1] = W(flags) | W(m.LastRow & ~(m.LastRow >> 31) & 0xFF) << 8 | gates << 16 |
+             W((marks.mpsCol + 1) & MpsColMask) << 32 | resume << 39 | W(mpsRow & 0xFF) << 40 |
+             W((marks.ramCol + 1) & 0xFF) << 48 | W((marks.ramRow + 1) & 0xFF) << 56;
     return h;
 }
 
@@ -147,7 +157,8 @@ void MachineHistory::Unpack(const Head& h, Machine& m, HistoryMarks& marks) {
     m.LastRow = (flags & NoLastRowBit) ? -1 : h.Byte(9);
     m.OpenGates = static_cast<GateSet>(h.Byte(10) | (h.Byte(11) << 8));
     for (int g = 0; g < GateCount; ++g) m.GateOpen[g] = (m.OpenGates & GateBit[g]) != 0;
-    marks.mpsCol = h.Byte(12) - 1;
+    marks.mpsCol = (h.Byte(12) & MpsColMask) - 1;
+    m.ResumeRow = (h.Byte(12) & ResumeRowBit) != 0;
     marks.mpsRow = (h.Byte(13) | ((flags & MpsRowHighBit) ? 256 : 0)) - 1;
     marks.ramCol = h.Byte(14) - 1;
     marks.ramRow = h.Byte(15) - 1;
@@ -184,9 +195,9 @@ bool MachineHistory::WriteStepRecord(const Head& newer, std::uint64_t newerClock
     return true;
 }
 
-void MachineHistory::TakePoint(const Machine& machine, const HistoryMarks& marks) {
+void MachineHistory::TakePoint(const Machine& machine, const HistoryMarks& marks, bool withinRun) {
     if (!enabled_) return;
-    const Head now = Pack(machine, marks);
+    const Head now = Pack(machine, marks, withinRun);
     if (open_ && ramLog_.empty() && rowLog_.empty() && machine.AluClocks - topClocks_ <= 1 &&
         WriteStepRecord(now, machine.AluClocks)) {
         // The usual point of a run, written in place: nothing to clear.

@@ -48,8 +48,11 @@ public:
     // The machine whose RAM and store writes the open point records.
     void Follow(Machine& machine) { machine.RecordInto(*this); }
 
-    // A new point with the state as it is now. Does nothing while off.
-    void TakePoint(const Machine& machine, const HistoryMarks& marks);
+    // A new point with the state as it is now. Does nothing while off. A
+    // point within a run (between two of its cycles) is kept as the run would
+    // stand there when stopped: no gate open, AL 00, and the next press going
+    // on with the next row.
+    void TakePoint(const Machine& machine, const HistoryMarks& marks, bool withinRun = false);
     // Restores the state of the latest point into machine and marks and
     // removes the point; false when there is none. The settings of the
     // machine (gate control, Show flags, conflicts) are left as they are.
@@ -84,7 +87,7 @@ public:
         std::uint8_t Byte(int i) const { return static_cast<std::uint8_t>(w[i >> 3] >> ((i & 7) * 8)); }
         bool operator==(const Head&) const = default;
     };
-    static Head Pack(const Machine& machine, const HistoryMarks& marks);
+    static Head Pack(const Machine& machine, const HistoryMarks& marks, bool withinRun = false);
     static void Unpack(const Head& head, Machine& machine, HistoryMarks& marks);
 
 private:

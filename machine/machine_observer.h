@@ -53,7 +53,9 @@ public:
     virtual void gateControlApplied(bool /*automatic*/) {}
 
     // The history's points, from the parts that drive the machine.
-    virtual void stepComing() {}                         // a clock step is about to run
+    // A clock step is about to run: a press's first, or one within a run
+    // (between two of its cycles).
+    virtual void stepComing(bool /*withinRun*/) {}
     virtual void changeComing(const EditSpot& /*spot*/) {}  // a change by hand
     virtual void editEnded() {}                          // the place typed into was left
     virtual void stepBackAsked() {}                      // "Schritt zurück", any run stopped

@@ -32,7 +32,7 @@ RunVerdict Machine::RunQuietCycles(const RunEnd& end, std::uint64_t cycles, Mach
         if (points != nullptr) {
             store();
             BusPhaseNext = false;
-            points->stepComing();
+            points->stepComing(true);
         }
         // The ALU clock of the next row, its sequencer first.
         ++clocks;

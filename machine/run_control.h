@@ -106,10 +106,9 @@ private:
     int stepBacksPending_ = 0;  // asked for while the loop ran
 
     // A run that stops at a breakpoint; the next press continues at a marked
-    // row instead of starting at row 00.
+    // row instead of starting at row 00 (the machine's ResumeRow).
     void StopAtBreak(const BreakStop& stop);
     void ClearBreakText();
-    bool resumeAtRow_ = false;
 
     Machine& machine_;
     GatePanel& gates_;

@@ -54,7 +54,9 @@ void RunControl::RaTaktClick() {
     if (RunMode >= 0 && RunMode < static_cast<int>(text::RunModeCaptions.size()))
         BuTakt.caption = text::RunModeCaptions[RunMode];
     BuTakt.enabled = true;
-    machine_.MicroAddr = 1;
+    // A run standing before its next row keeps it under another automatic
+    // run mode, so that single cycles or phases walk on from there.
+    if (!(machine_.ResumeRow && machine_.AutoGates)) machine_.MicroAddr = 1;
     machine_.CycleDone = false;
     machine_.SecondPhase = false;
     machine_.BusPhaseNext = true;
@@ -62,6 +64,8 @@ void RunControl::RaTaktClick() {
 }
 
 void RunControl::RaTorClick() {
+    // A change of gate control (also ClearRegister's) starts again at row 00.
+    machine_.ResumeRow = false;
     machine_.AutoGates = RaTor.itemIndex == 0;
     observer_.gateControlChanging(machine_.AutoGates);
     gates_.SetEnabled(GF, machine_.AutoGates);

@@ -24,7 +24,7 @@ public:
     ReplayPoints(MachineHistory& history, const Machine& machine, const HistoryMarks& marks)
         : history_(history), machine_(machine), marks_(marks) {}
     void ramWritten(int /*address*/) override { marks_.ramModified = true; }
-    void stepComing() override { history_.TakePoint(machine_, marks_); }
+    void stepComing(bool withinRun) override { history_.TakePoint(machine_, marks_, withinRun); }
 
 private:
     MachineHistory& history_;

@@ -89,7 +89,7 @@ private:
     void registersLoaded() override;
     void gateControlChanging(bool automatic) override;
     void gateControlApplied(bool automatic) override;
-    void stepComing() override;
+    void stepComing(bool withinRun) override;
     void changeComing(const EditSpot& spot) override;
     void editEnded() override { editSpot_ = {}; }
     void stepBackAsked() override;
@@ -98,7 +98,7 @@ private:
     void stepsRan(std::uint64_t aluClocks) override;
 
     // Points of the history (EditSpot: the place a typed change goes to).
-    void TakePoint();
+    void TakePoint(bool withinRun = false);
     EditSpot editSpot_;
     void ShowRestoredState(const HistoryMarks& marks, const RestoredParts& parts);
 

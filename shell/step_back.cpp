@@ -4,17 +4,17 @@
 
 namespace zk {
 
-void Simulator::TakePoint() {
+void Simulator::TakePoint(bool withinRun) {
     TakePendingPoints();
     const bool wasEmpty = history_.Empty();
-    history_.TakePoint(machine, Marks());
+    history_.TakePoint(machine, Marks(), withinRun);
     editSpot_ = {};
     // The menu item is enabled exactly while there is a point.
     if (wasEmpty && !history_.Empty()) host_.controlsChanged();
 }
 
-void Simulator::stepComing() {
-    if (history_.Enabled()) TakePoint();
+void Simulator::stepComing(bool withinRun) {
+    if (history_.Enabled()) TakePoint(withinRun);
 }
 
 void Simulator::changeComing(const EditSpot& spot) {
@@ -73,6 +73,12 @@ void Simulator::ShowRestoredState(const HistoryMarks& marks, const RestoredParts
     if ((marks.mpsCol < 0 && marks.mpsRow < 0) || MpsGridModel::IsBodyCell(marks.mpsCol, marks.mpsRow))
         store.GrMpsSelectCell(marks.mpsCol, marks.mpsRow);
     if (ram.GrRam.IsBodyCell(marks.ramCol, marks.ramRow)) ram.GrRamSelectCell(marks.ramCol, marks.ramRow);
+    // A run that stands before its next row shows it as a stopped run does:
+    // that row current, the RAM cursor at AR.
+    if (machine.ResumeRow && machine.AutoGates) {
+        store.SetMpsCurrentRow(machine.MicroAddr);
+        ram.MoveRamCursor(machine.Regs[AR]);
+    }
 
     files.MpsModified = marks.mpsModified;
     files.RamModified = marks.ramModified;

@@ -4,6 +4,7 @@
 // file starts a new history; the key and the menu's enabled state.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 #include <string>
@@ -25,6 +26,22 @@ struct State {
 };
 
 State Now(const Simulator& core) { return {core.machine, core.Marks()}; }
+
+// Between two cycles of a run a point holds the run as a stop there leaves
+// it: no gate open, AL 00, the next row the next to run and current in the
+// store grid, the RAM cursor at AR.
+State StoppedWithinRun(const Simulator& core) {
+    State s = Now(core);
+    s.machine.GateOpen.fill(false);
+    s.machine.OpenGates = 0;
+    s.machine.Regs[AL] = 0;
+    s.machine.ResumeRow = true;
+    s.marks.mpsRow = std::max(s.machine.MicroAddr, 1);
+    const GridCursor ram = core.ram.RamAddressCell(s.machine.Regs[AR]);
+    s.marks.ramCol = ram.col;
+    s.marks.ramRow = ram.row;
+    return s;
+}
 
 // A step back leaves the settings as they are (gate control, conflicts, what
 // a run shows): the state wanted with the settings the machine has now.
@@ -75,7 +92,7 @@ struct Recorder : Fixture {
             if (stopAfter != 0 && core.machine.AluClocks >= runStart_ + stopAfter) core.run.BuStoppClick();
             if (duringRun) duringRun();
             if (inRun_ && !core.run.PhaseStepMode && !core.run.StopRequested && !core.machine.BusPhaseNext)
-                states.push_back(Now(core));
+                states.push_back(StoppedWithinRun(core));
         };
     }
     void press() {
@@ -392,9 +409,11 @@ TEST(StepBack, AHundredThousandPointsDeep) {
     std::vector<Print> prints;
     r.host.onPending = [&] {
         if (r.core.machine.AluClocks % 997 == 0) r.core.run.BuStoppClick();
-        if (!r.core.run.StopRequested && !r.core.machine.BusPhaseNext)
-            prints.push_back({MachineHistory::Pack(r.core.machine, r.core.Marks()), r.core.machine.AluClocks,
+        if (!r.core.run.StopRequested && !r.core.machine.BusPhaseNext) {
+            const State within = StoppedWithinRun(r.core);
+            prints.push_back({MachineHistory::Pack(within.machine, within.marks), r.core.machine.AluClocks,
                               r.core.machine.Ram});
+        }
     };
     const auto pressPrinted = [&] {
         prints.push_back(
