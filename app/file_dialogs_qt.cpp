@@ -1,6 +1,7 @@
 #include "app/file_dialogs_qt.h"
 
 #include <QFile>
+#include <QLineEdit>
 
 #include "display/text_codec.h"
 #include "display/ui_text.h"
@@ -160,7 +161,9 @@ void QtFileDialogs::PresetRam(QFileDialog& dialog, const zk::RamDialogPreset& pr
 
 std::optional<std::string> QtFileDialogs::Run(QFileDialog& dialog) {
     // A fresh name each time: the dialog does not offer the last one again.
-    dialog.selectFile(QString());
+    // selectFile() passes over an empty name, so the name field of the
+    // toolkit's own dialog, known only by its object name, is cleared.
+    if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) name->clear();
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QStringList files = dialog.selectedFiles();
     if (files.isEmpty() || files.front().isEmpty()) return std::nullopt;

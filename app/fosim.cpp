@@ -166,7 +166,12 @@ void TFoSim::controlsChanged() {
         LaZeit->setText(zeit);
         LaZeit->adjustSize();
     }
-    LaHalt->setText(CoreText(core_.run.LaHalt));
+    // The number stays with its word ("row 0D") when the reason wraps.
+    QString halt = CoreText(core_.run.LaHalt);
+    if (const qsizetype space = halt.lastIndexOf(QLatin1Char(' ')); space > 0) halt[space] = QChar::Nbsp;
+    LaHalt->setText(halt);
+    // Screen readers read the reason itself, not only the label's name.
+    LaHalt->setAccessibleDescription(halt);
     LaHalt->setVisible(!core_.run.LaHalt.empty());
 }
 

@@ -66,6 +66,10 @@ void RegisterFields::EdRegChange(int reg) {
 
 void RegisterFields::EdAXChange() {
     EdRegChange(AX);
+    ShowSign();
+}
+
+void RegisterFields::ShowSign() {
     PaSignF.assign(1, machine_.SignFlag() ? '1' : '0');
     host_.signPanelChanged();
 }
@@ -77,6 +81,17 @@ void RegisterFields::EdARChange() {
 
 void RegisterFields::RefreshRegisterFields() {
     for (int reg = AX; reg <= AL; ++reg) SetFieldText(reg, ByteToHex(machine_.Regs[reg]));
+}
+
+void RegisterFields::ShowRestoredValues() {
+    RefreshRegisterFields();
+    for (int reg = AX; reg <= AL; ++reg) {
+        EditFieldState& f = RegFields[reg];
+        f.selStart = 0;
+        f.selLength = static_cast<int>(f.text.size());
+        host_.fieldSelectionRequested(reg);
+    }
+    ShowSign();
 }
 
 }  // namespace zk

@@ -34,8 +34,14 @@ public:
     void EdARChange();
     // Every field shows its register.
     void RefreshRegisterFields();
+    // After a step back: every field shows its register with the whole text
+    // selected, so that digits typed next replace it, and the sign panel AX.
+    void ShowRestoredValues();
 
 private:
+    // The sign panel shows the sign of AX.
+    void ShowSign();
+
     Machine& machine_;
     MachineObserver& observer_;
     Host& host_;

@@ -65,9 +65,7 @@ void Simulator::ShowRestoredState(const HistoryMarks& marks, const RestoredParts
             if (parts.ram[a]) ram.ShowRamByte(a, machine.Ram[a]);
     }
 
-    fields.RefreshRegisterFields();
-    fields.PaSignF.assign(1, machine.SignFlag() ? '1' : '0');
-    host_.signPanelChanged();
+    fields.ShowRestoredValues();
 
     // The current cells as they were; a cell of a view no longer shown stays.
     if ((marks.mpsCol < 0 && marks.mpsRow < 0) || MpsGridModel::IsBodyCell(marks.mpsCol, marks.mpsRow))

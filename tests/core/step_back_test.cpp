@@ -578,6 +578,26 @@ TEST(StepBack, LoadingAFileStartsANewHistory) {
     EXPECT_FALSE(f.core.CanStepBack());
 }
 
+// Digits typed after a step back replace the restored value of the field
+// typed into, as after entering the field.
+TEST(StepBack, ARegisterFieldShowsTheRestoredValueSelected) {
+    Fixture f;
+    f.core.fields.EdRegEnter(BX);
+    f.core.fields.EdRegTyped(BX, "7F");
+    ASSERT_EQ(f.core.machine.Regs[BX], 0x7F);
+    f.host.fieldSelections.clear();
+    f.core.run.MeZurueckClick();
+    const EditFieldState& bx = f.core.fields.RegFields[BX];
+    EXPECT_EQ(bx.text, "00");
+    EXPECT_EQ(bx.selStart, 0);
+    EXPECT_EQ(bx.selLength, 2);
+    EXPECT_NE(std::find(f.host.fieldSelections.begin(), f.host.fieldSelections.end(), BX),
+              f.host.fieldSelections.end());
+    // And the user goes on typing: the new digits are the register's value.
+    f.core.fields.EdRegTyped(BX, "3");
+    EXPECT_EQ(f.core.machine.Regs[BX], 0x03);
+}
+
 TEST(StepBack, AStepBackAfterAChangeWithoutAPointStillReachesTheOlderPoints) {
     // Selecting a run mode resets where the machine stands without a point;
     // the points before it still come back as they were.

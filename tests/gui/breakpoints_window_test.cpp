@@ -68,7 +68,8 @@ private slots:
         QTest::mouseClick(Control<QPushButton>(w, "BuTakt"), Qt::LeftButton);
         RunUntilIdle(w);
         QVERIFY(label->isVisible());
-        QCOMPARE(label->text(), QString("Haltepunkt: Zeile 03"));
+        QCOMPARE(label->text(), QString::fromUtf8("Haltepunkt: Zeile\u00A003"));
+        QCOMPARE(label->accessibleDescription(), label->text());  // read out, not only named
         QCOMPARE(FieldText(w, "EdOP"), QString("0A"));
         QCOMPARE(core.store.GrMps.Current.row, 0x03 + 1);
 
@@ -78,7 +79,7 @@ private slots:
         QVERIFY(!core.run.Breaks.rows[0x03]);
         QTest::mouseClick(Control<QPushButton>(w, "BuTakt"), Qt::LeftButton);
         RunUntilIdle(w);
-        QCOMPARE(label->text(), QString("Haltepunkt: Adresse 04"));
+        QCOMPARE(label->text(), QString::fromUtf8("Haltepunkt: Adresse\u00A004"));
         QCOMPARE(FieldText(w, "EdAX"), QString("0C"));
         QCOMPARE(FieldText(w, "EdIP"), QString("04"));
 

@@ -4,6 +4,9 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <functional>
+#include <memory>
+#include <optional>
 
 #include "app/file_dialogs_qt.h"
 #include "files/picture_format.h"
@@ -112,6 +115,33 @@ private slots:
         QCOMPARE(d.SvDlgBild().selectedNameFilter(), Shown(zk::PictureFilter, 2));
         TypeName("b.png");  // a name with an extension keeps it
         QCOMPARE(d.SavePicture().value_or("<none>"), base + "b.png");
+    }
+
+    // Each save dialog starts with an empty name, not the one chosen last.
+    void saveDialogsOfferNoPreviousName() {
+        QTemporaryDir dir;
+        QtFileDialogs d(nullptr);
+        d.SetDirectories({dir.path().toStdString() + "/", dir.path().toStdString() + "/"});
+        const auto nameOffered = [] {
+            auto offered = std::make_shared<QString>(QStringLiteral("<not shown>"));
+            guitest::WhenModal([offered](QWidget* w) {
+                auto* edit = w->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                QVERIFY(edit);
+                *offered = edit->text();
+                qobject_cast<QFileDialog*>(w)->reject();
+            });
+            return offered;
+        };
+        const std::function<std::optional<std::string>()> saves[] = {
+            [&] { return d.SaveMps(); }, [&] { return d.SaveRam(zk::RamDialogPresetFor(true)); },
+            [&] { return d.SavePicture(); }};
+        for (const auto& save : saves) {
+            TypeName("first");
+            QVERIFY(save().has_value());
+            const auto offered = nameOffered();
+            QVERIFY(!save().has_value());
+            QCOMPARE(*offered, QString());
+        }
     }
 
     void cancelGivesNothing() {

@@ -1,0 +1,173 @@
+// The window under real input: keys and clicks go through an X server
+// (xdotool on Xvfb, no window manager), so that the window system's focus
+// routing and the toolkit's own handling of a right press or an address-cell
+// click are what the test meets, as a user meets them. A run stopped at a
+// marked row, stepped back to and pressed on; a run stepped back into; single
+// cycles from a stop; a right click into an edited gate cell.
+#include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QProcess>
+#include <QtTest/QtTest>
+
+#include "app/fosim.h"
+#include "display/radio_group.h"
+#include "display/register_field.h"
+#include "display/gate_button.h"
+#include "display/store_grid_view.h"
+#include "machine/breakpoints.h"
+
+namespace {
+
+// Runs one xdotool command line and keeps the window answering meanwhile.
+void XDo(const QStringList& args) {
+    QProcess p;
+    p.start(QStringLiteral("xdotool"), args);
+    QVERIFY2(p.waitForStarted(5000), "xdotool does not start");
+    QElapsedTimer waited;
+    waited.start();
+    while (!p.waitForFinished(5)) {
+        QApplication::processEvents();
+        QVERIFY2(waited.elapsed() < 10'000, "xdotool hangs");
+    }
+    QCOMPARE(p.exitCode(), 0);
+    // What the keys and clicks caused, processed.
+    for (int i = 0; i < 20; ++i) {
+        QApplication::processEvents();
+        QTest::qWait(5);
+    }
+}
+
+QString WindowId(QWidget* w) { return QString::number(w->window()->effectiveWinId()); }
+
+void Focus(QWidget* w) { XDo({"windowfocus", "--sync", WindowId(w)}); }
+
+void Key(TFoSim& w, const char* keysym, int times = 1) {
+    Focus(&w);
+    XDo({"key", "--delay", "15", "--repeat", QString::number(times), keysym});
+}
+
+void Click(QWidget* control, QPoint at, int button = 1) {
+    Focus(control);
+    const QPoint p = control->mapTo(control->window(), at);
+    XDo({"mousemove", "--window", WindowId(control), QString::number(p.x()), QString::number(p.y()), "click",
+         "--delay", "20", QString::number(button)});
+}
+
+void ClickItem(RadioGroup* group, int item) {
+    QRadioButton* b = group->item(item);
+    Click(b, QPoint(6, b->height() / 2));
+}
+
+// The address cell of a store row, in the grid's label column.
+void ClickAddressCell(TFoSim& w, int row) {
+    QHeaderView* labels = w.GrMps->verticalHeader();
+    w.GrMps->scrollTo(w.GrMps->model()->index(row, 0));
+    QApplication::processEvents();
+    Click(labels->viewport(), QPoint(labels->width() / 2, labels->sectionViewportPosition(row) + 4));
+}
+
+QString Field(TFoSim& w, int reg) { return w.Ed[reg]->text(); }
+
+std::unique_ptr<TFoSim> SumWindow() {
+    zk::StartCommandLine line{{"/0", ZELKOTRA_EXAMPLES "/isa.mpd", ZELKOTRA_EXAMPLES "/sum.ras"}, {}};
+    auto w = std::make_unique<TFoSim>(line);
+    w->show();
+    if (!QTest::qWaitForWindowExposed(w.get())) qFatal("the window is not shown");
+    ClickItem(w->RaTor, 0);  // "Automatisch aus MPS"
+    return w;
+}
+
+}  // namespace
+
+class RealInputTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("needs an X server: run under xvfb-run with QT_QPA_PLATFORM=xcb");
+    }
+
+    // A stop before a marked row, a press to the next stop, Ctrl+Z back to the
+    // first stop: the press after it runs the ADD it stopped before.
+    void stepBackToABreakpointStopGoesOnThere() {
+        auto w = SumWindow();
+        ClickItem(w->RaTakt, 3);  // "bis Halt"
+        QWidget* focused = QApplication::focusWidget();
+        ClickAddressCell(*w, 0x0D);
+        QVERIFY(w->core().run.Breaks.rows[0x0D]);
+        // The click only marked the row: the focus stayed, so Space runs.
+        QCOMPARE(QApplication::focusWidget(), focused);
+        Key(*w, "space");
+        QCOMPARE(Field(*w, zk::AX), QString("05"));
+        QCOMPARE(Field(*w, zk::IP), QString("04"));
+        QCOMPARE(w->LaHalt->text(), QString::fromUtf8("Haltepunkt: Zeile\u00A00D"));
+        const std::size_t atStop = w->core().History().Size();
+        Key(*w, "space");
+        QCOMPARE(Field(*w, zk::AX), QString("0C"));
+        QCOMPARE(Field(*w, zk::IP), QString("06"));
+        Key(*w, "ctrl+z", static_cast<int>(w->core().History().Size() - atStop));
+        QCOMPARE(Field(*w, zk::AX), QString("05"));
+        QCOMPARE(Field(*w, zk::IP), QString("04"));
+        QCOMPARE(w->core().store.GrMps.Current.row, 0x0D + 1);
+        Key(*w, "space");
+        QCOMPARE(Field(*w, zk::AX), QString("0C"));
+        QCOMPARE(Field(*w, zk::IP), QString("06"));
+        // Then single cycles from the next stop: the first runs row 0D.
+        ClickItem(w->RaTakt, 1);  // "Alu-Takt"
+        Key(*w, "space");
+        QCOMPARE(w->core().machine.LastRow, 0x0D);
+        Key(*w, "space");
+        QCOMPARE(Field(*w, zk::AX), QString("15"));
+        ClickItem(w->RaTakt, 3);
+        Key(*w, "space");
+        QVERIFY(w->core().machine.Halted);
+        QCOMPARE(w->core().machine.Ram[0x23], 0x15);
+    }
+
+    // "1 Befehl", Space, Ctrl+Z three times: the window shows the run stopped
+    // before its next row, and Space finishes the LDA.
+    void stepBackIntoAnInstructionGoesOnThere() {
+        auto w = SumWindow();
+        ClickItem(w->RaTakt, 2);  // "1 Befehl"
+        Key(*w, "space");
+        QCOMPARE(Field(*w, zk::AX), QString("05"));
+        QCOMPARE(Field(*w, zk::IP), QString("02"));
+        Key(*w, "ctrl+z", 3);
+        const zk::Machine& m = w->core().machine;
+        QCOMPARE(zk::NextRow(m), 0x07);
+        QCOMPARE(w->core().store.GrMps.Current.row, 0x07 + 1);
+        QCOMPARE(Field(*w, zk::AL), QString("00"));
+        for (int g = 0; g < zk::GateCount; ++g) QVERIFY(!w->Tor[g]->showsOpen());
+        QVERIFY(!m.GateOpen[zk::G8]);
+        Key(*w, "space");
+        QCOMPARE(Field(*w, zk::AX), QString("05"));
+        QCOMPARE(Field(*w, zk::IP), QString("02"));
+        QCOMPARE(zk::NextRow(m), 0x00);
+        ClickItem(w->RaTakt, 3);
+        Key(*w, "space");
+        QCOMPARE(w->core().machine.Ram[0x23], 0x15);
+    }
+
+    // A right click on a gate cell that is being edited toggles the gate and
+    // opens no menu; so do the next ones.
+    void rightClicksIntoAnEditedGateCellToggleTheGate() {
+        auto w = SumWindow();
+        StoreGridView* grid = w->GrMps;
+        const int row = 0x30;
+        grid->scrollTo(grid->model()->index(row, 0));
+        QApplication::processEvents();
+        const auto cellCentre = [&](int gate) {
+            return grid->visualRect(grid->model()->index(row, gate + 1)).center();  // gate j: model column j + 1
+        };
+        Click(grid->viewport(), cellCentre(3));  // opens the cell's editor
+        for (int gate : {3, 4, 5, 6, 3}) {
+            Click(grid->viewport(), cellCentre(gate), 3);
+            QVERIFY2(QApplication::activePopupWidget() == nullptr, "a menu opened");
+        }
+        QCOMPARE(w->core().machine.Mps[row].Gates, zk::GateSet(zk::GateBit[4] | zk::GateBit[5] | zk::GateBit[6]));
+    }
+};
+
+QTEST_MAIN(RealInputTest)
+#include "real_input_test.moc"
