@@ -26,6 +26,11 @@ inline std::string Lower(std::string_view text) {
 // A word as it appears in a message: 'word'.
 inline std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
+// "1 cycle", "30 cycles".
+inline std::string Counted(std::uint64_t count, std::string_view noun) {
+    return std::to_string(count) + " " + std::string(noun) + (count == 1 ? "" : "s");
+}
+
 // A whole decimal number; digits only, no sign.
 inline std::optional<std::uint64_t> ParseCount(std::string_view text) {
     if (text.empty()) return std::nullopt;
