@@ -23,6 +23,16 @@ public:
         return i_ == s_.size();
     }
 
+    // The whole text as UTF-8 of any characters.
+    bool Utf8Text() {
+        while (i_ < s_.size())
+            if (byte(i_) < 0x80)
+                ++i_;
+            else if (!utf8())
+                return false;
+        return true;
+    }
+
 private:
     static constexpr int MaxDepth = 64;
 
@@ -154,5 +164,7 @@ private:
 }  // namespace json_valid_detail
 
 inline bool IsValidJson(const std::string& text) { return json_valid_detail::Validator(text).Whole(); }
+
+inline bool IsUtf8Text(const std::string& text) { return json_valid_detail::Validator(text).Utf8Text(); }
 
 }  // namespace zk::runner_test
