@@ -11,6 +11,7 @@
 #include "runner/grade_report.h"
 #include "runner/grader.h"
 #include "runner/messages.h"
+#include "runner/printable.h"
 #include "runner/suite_parser.h"
 
 namespace zk::runner {
@@ -37,7 +38,7 @@ std::optional<Suite> ReadSuite(const std::string& path) {
     }
     SuiteParse parsed = ParseSuite(text, std::filesystem::path(path).parent_path().string());
     if (!parsed.suite) {
-        Error(path + (parsed.line > 0 ? " line " + std::to_string(parsed.line) : std::string()) +
+        Error(Printable(path) + (parsed.line > 0 ? " line " + std::to_string(parsed.line) : std::string()) +
               ": " + parsed.error);
         return std::nullopt;
     }
@@ -50,7 +51,7 @@ std::optional<Suite> ReadSuite(const std::string& path) {
             try {
                 found = images.emplace(test.ramPath, RamImage(test.ramPath)).first;
             } catch (const FileError& e) {
-                Error(path + " line " + std::to_string(test.ramLine) + ": " + FileMessage(e));
+                Error(Printable(path) + " line " + std::to_string(test.ramLine) + ": " + FileMessage(e));
                 return std::nullopt;
             }
         }

@@ -26,7 +26,7 @@ struct TestResult {
 };
 
 struct FileResult {
-    std::string path;   // as given on the command line
+    std::string path;   // as given on the command line, made printable
     std::string error;  // why the file could not be read; empty when it was graded
     std::vector<TestResult> tests;  // one per test of the suite, in its order
 
@@ -35,7 +35,7 @@ struct FileResult {
 };
 
 struct GradeResults {
-    std::string suitePath;
+    std::string suitePath;  // made printable
     std::vector<std::string> testNames;
     std::vector<FileResult> files;
 };

@@ -10,6 +10,7 @@
 #include "files/file_extensions.h"
 #include "runner/file_images.h"
 #include "runner/messages.h"
+#include "runner/printable.h"
 #include "runner/test_run.h"
 
 namespace zk::runner {
@@ -33,7 +34,7 @@ Submission ReadSubmission(const std::string& path) {
 GradeResults Grade(const std::string& suitePath, const Suite& suite,
                    const std::vector<Submission>& submissions, unsigned jobs) {
     GradeResults results;
-    results.suitePath = suitePath;
+    results.suitePath = Printable(suitePath);
     for (const SuiteTest& t : suite.tests) results.testNames.push_back(t.name);
 
     // One slot per test of every readable file; the workers take the next
@@ -46,7 +47,7 @@ GradeResults Grade(const std::string& suitePath, const Suite& suite,
     std::vector<Task> tasks;
     results.files.reserve(submissions.size());
     for (const Submission& s : submissions) {
-        FileResult& f = results.files.emplace_back(FileResult{s.path, s.error, {}});
+        FileResult& f = results.files.emplace_back(FileResult{Printable(s.path), s.error, {}});
         if (!f.Readable()) continue;
         f.tests.resize(suite.tests.size());
         for (std::size_t t = 0; t < suite.tests.size(); ++t)

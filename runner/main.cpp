@@ -15,6 +15,7 @@
 #include "runner/report.h"
 #include "runner/run_host.h"
 #include "runner/session.h"
+#include "runner/words.h"
 
 int main(int argc, char** argv) {
     using namespace zk::runner;
@@ -57,24 +58,29 @@ int main(int argc, char** argv) {
         Error(std::string("error: ") + e.what());
         return ExitFile;
     }
-    const bool limit = RunPresses(*core, options.run);
-    const std::uint64_t back = StepBack(*core, options);
-    if (back < options.back)
-        Error("stepped back " + std::to_string(back) + " points, not " + std::to_string(options.back) +
+    RunOutcome run;
+    run.limit = RunPresses(*core, options.run);
+    // Taken before the steps back, which clear the breakpoint's reason and
+    // go back over the cycles run.
+    run.stop = core->run.LastBreak;
+    run.cycles = core->machine.AluClocks;
+    run.halted = core->machine.Halted;
+    run.steppedBack = StepBack(*core, options);
+    if (run.steppedBack < options.back)
+        Error("stepped back " + Counted(run.steppedBack, "point") + ", not " + std::to_string(options.back) +
               ": the history held no more");
     // The saves do not depend on the output, and a failed save does not hide
     // the final state: it is printed first, the errors after it.
     const std::vector<zk::FileError> saveErrors = SaveResults(*core, options);
-    const zk::BreakStop stop = core->run.LastBreak;
-    out.Write(options.json ? FinalJson(core->machine, limit, stop) : FinalSummary(core->machine, limit, stop));
+    out.Write(options.json ? FinalJson(core->machine, run) : FinalSummary(core->machine, run));
     out.Finish();
 
     const bool written = ReportOutput(out);
     for (const zk::FileError& e : saveErrors) Error(FileMessage(e));
     if (!written || !saveErrors.empty()) return ExitFile;
-    if (limit) {
-        Error("stopped after " + std::to_string(core->machine.AluClocks) + " cycles, the bound of --max-cycles");
+    if (run.limit) {
+        Error("stopped after " + Counted(run.cycles, "cycle") + ", the bound of --max-cycles");
         return ExitLimit;
     }
-    return stop ? ExitBreak : ExitDone;
+    return run.stop ? ExitBreak : ExitDone;
 }

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "runner/printable.h"
+
 namespace zk::runner {
 
 void Error(const std::string& text) {
@@ -10,7 +12,7 @@ void Error(const std::string& text) {
 }
 
 std::string FileMessage(const FileError& e) {
-    std::string text = e.Lead() + " " + e.Path();
+    std::string text = e.Lead() + " " + Printable(e.Path());
     if (!e.Reason().empty()) text += ": " + e.Reason();
     return text;
 }

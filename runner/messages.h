@@ -11,7 +11,7 @@ namespace zk::runner {
 void Error(const std::string& text);
 
 // The file as it was typed (the bytes of the command line, not the window's
-// Windows-1252 text) and the system's reason.
+// Windows-1252 text, made printable) and the system's reason.
 std::string FileMessage(const FileError& e);
 
 // Output that could not be written is a failure, not success: a full disk

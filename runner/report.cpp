@@ -4,6 +4,7 @@
 
 #include "machine/cp1252.h"
 #include "machine/hex.h"
+#include "runner/words.h"
 
 namespace zk::runner {
 
@@ -37,6 +38,18 @@ std::string NextRow(int microAddr) {
     return ByteToHex(microAddr - 1);
 }
 
+// How the run ended: ", halted", ", stopped at ..." or nothing.
+std::string RunEnding(const RunOutcome& run) {
+    std::string out;
+    if (run.halted) out += ", halted";
+    if (run.limit) out += ", stopped at the cycle bound of --max-cycles";
+    if (run.stop.kind == BreakStop::Kind::Row)
+        out += ", stopped at the breakpoint before row " + ByteToHex(run.stop.value);
+    if (run.stop.kind == BreakStop::Kind::Address)
+        out += ", stopped at the breakpoint at address " + ByteToHex(run.stop.value);
+    return out;
+}
+
 }  // namespace
 
 std::string TraceLine(const Machine& machine, int al) {
@@ -52,7 +65,8 @@ std::string TraceLine(const Machine& machine, int al) {
     return out;
 }
 
-std::string FinalJson(const Machine& machine, bool limit, const BreakStop& stop) {
+std::string FinalJson(const Machine& machine, const RunOutcome& run) {
+    const BreakStop& stop = run.stop;
     std::string out = "{";
     for (const RegLabel& r : RegOrder)
         out += "\"" + std::string(r.name) + "\":\"" + ByteToHex(machine.Regs[r.reg]) + "\",";
@@ -60,7 +74,7 @@ std::string FinalJson(const Machine& machine, bool limit, const BreakStop& stop)
     out += ",\"MicroAddr\":" + std::to_string(machine.MicroAddr);
     out += ",\"halted\":" + std::string(machine.Halted ? "true" : "false");
     out += ",\"cycles\":" + std::to_string(machine.AluClocks);
-    out += ",\"limit\":" + std::string(limit ? "true" : "false");
+    out += ",\"limit\":" + std::string(run.limit ? "true" : "false");
     if (stop)
         out += std::string(",\"break\":{\"") + (stop.kind == BreakStop::Kind::Row ? "row" : "address") +
                "\":\"" + ByteToHex(stop.value) + "\"}";
@@ -68,19 +82,21 @@ std::string FinalJson(const Machine& machine, bool limit, const BreakStop& stop)
     return out;
 }
 
-std::string FinalSummary(const Machine& machine, bool limit, const BreakStop& stop) {
+std::string FinalSummary(const Machine& machine, const RunOutcome& run) {
     std::string out;
     for (const RegLabel& r : RegOrder)
         out += std::string(r.name) + " " + ByteToHex(machine.Regs[r.reg]) + "  ";
     out += machine.SignFlag() ? "SF 1\n" : "SF 0\n";
     out += "next row " + NextRow(machine.MicroAddr) + ", MicroAddr " + std::to_string(machine.MicroAddr) +
            "\n";
-    out += std::to_string(machine.AluClocks) + (machine.AluClocks == 1 ? " cycle" : " cycles");
-    if (machine.Halted) out += ", halted";
-    if (limit) out += ", stopped at the cycle bound of --max-cycles";
-    if (stop.kind == BreakStop::Kind::Row) out += ", stopped at the breakpoint before row " + ByteToHex(stop.value);
-    if (stop.kind == BreakStop::Kind::Address)
-        out += ", stopped at the breakpoint at address " + ByteToHex(stop.value);
+    out += Counted(machine.AluClocks, "cycle");
+    if (run.steppedBack == 0) {
+        out += RunEnding(run);
+    } else {
+        if (machine.Halted) out += ", halted";
+        out += ", stepped back " + Counted(run.steppedBack, "point") + " from the end of the run (" +
+               Counted(run.cycles, "cycle") + RunEnding(run) + ")";
+    }
     out += "\nRAM ";
     for (int col = 0; col < 16; ++col) out += " +" + ByteToHex(col).substr(1);
     out += '\n';

@@ -8,6 +8,7 @@
 #include "files/file_extensions.h"
 #include "machine/hex.h"
 #include "machine/machine_state.h"
+#include "runner/printable.h"
 #include "runner/words.h"
 
 namespace zk::runner {
@@ -20,7 +21,7 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 std::string_view Trim(std::string_view text) {
     while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && (IsBlank(text.back()) || text.back() == '\r')) text.remove_suffix(1);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
     return text;
 }
 
@@ -151,9 +152,13 @@ public:
     explicit Parser(const std::string& folder) : folder_(folder) {}
 
     Error Line(int number, std::string_view text) {
+        // A comment may hold any bytes: it reaches no output.
         const auto hash = text.find('#');
         text = Trim(text.substr(0, hash));
         if (text.empty()) return std::nullopt;
+        // What the suite says goes into the results and their JSON: it must be text.
+        for (const std::string& word : Words(text))
+            if (!IsUtf8(word)) return Quoted(word) + " is not UTF-8 text (save the suite as UTF-8)";
         std::size_t split = 0;
         while (split < text.size() && !IsBlank(text[split])) ++split;
         const std::string keyword = Lower(text.substr(0, split));
@@ -196,6 +201,8 @@ private:
         const std::vector<std::string> words = Words(rest);
         if (words.empty()) return std::string("test needs a name");
         if (words.size() > 1) return "a test name is one word, not " + Quoted(rest);
+        // It heads a column of the table.
+        if (HasControl(words.front())) return "a test name holds no control characters, not " + Quoted(rest);
         const auto [it, added] = lines_.emplace(words.front(), number);
         if (!added)
             return "a test named " + Quoted(words.front()) + " is already on line " +
@@ -241,15 +248,21 @@ private:
 }  // namespace
 
 SuiteParse ParseSuite(std::string_view text, const std::string& folder) {
+    // Editors on Windows save "Unicode" as UTF-16 and UTF-8 with a byte-order
+    // mark; the mark is invisible in a message, so it is skipped.
+    if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF"))
+        return {std::nullopt, 0, "the suite is written in UTF-16 (save it as UTF-8)"};
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     Parser parser(folder);
     int number = 0;
+    // A line ends with LF, CR LF or a CR alone.
     for (std::size_t start = 0; start <= text.size();) {
-        const auto end = text.find('\n', start);
+        const auto end = text.find_first_of("\r\n", start);
         const std::string_view line = text.substr(start, end - start);
         ++number;
         if (Error e = parser.Line(number, line)) return {std::nullopt, number, *e};
         if (end == std::string_view::npos) break;
-        start = end + 1;
+        start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
     }
     return parser.Finish();
 }

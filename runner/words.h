@@ -7,6 +7,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "runner/printable.h"
+
 namespace zk::runner {
 
 inline std::string Upper(std::string_view text) {
@@ -23,8 +25,14 @@ inline std::string Lower(std::string_view text) {
     return out;
 }
 
-// A word as it appears in a message: 'word'.
-inline std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+// A word as it appears in a message: 'word', with its control bytes and bytes
+// that are not UTF-8 escaped, and cut after enough characters to know it by.
+inline std::string Quoted(std::string_view text) { return "'" + Printable(text, 60) + "'"; }
+
+// "1 cycle", "30 cycles".
+inline std::string Counted(std::uint64_t count, std::string_view noun) {
+    return std::to_string(count) + " " + std::string(noun) + (count == 1 ? "" : "s");
+}
 
 // A whole decimal number; digits only, no sign.
 inline std::optional<std::uint64_t> ParseCount(std::string_view text) {

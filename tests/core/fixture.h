@@ -1,10 +1,13 @@
 #pragma once
 // A core with a recording host, in the state after a start-up without
-// options. The timer is ticked by hand.
+// options and with a cycle bound. The timer is ticked by hand.
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "machine/hex.h"
 #include "shell/simulator.h"
@@ -49,11 +52,26 @@ struct RecordingHost : Host {
     void repaintDataPath() override { ++repaints; }
 };
 
+// Runs stop after this many cycles unless a test sets its own bound, so that
+// a run that should end but loops (through a broken breakpoint test, say)
+// fails the test instead of hanging it. Well above the longest run a test
+// makes on purpose.
+inline constexpr std::uint64_t FixtureCycleBound = 1'000'000;
+
 struct Fixture {
     RecordingHost host;
     Simulator core{host};
 
-    Fixture() { core.StartUp(); }
+    Fixture() {
+        core.StartUp();
+        core.run.CycleBound = FixtureCycleBound;
+    }
+    ~Fixture() {
+        if (core.run.CycleBound == FixtureCycleBound && core.machine.AluClocks >= FixtureCycleBound)
+            ADD_FAILURE() << "a run reached the fixture's bound of " << FixtureCycleBound << " cycles: it loops";
+    }
+    Fixture(const Fixture&) = delete;
+    Fixture& operator=(const Fixture&) = delete;
 
     // Store row: gates, follow-up address text, comment.
     void setRow(int row, std::initializer_list<int> gates, const std::string& fa = "",
