@@ -36,13 +36,16 @@ CellGridView::CellGridView(QWidget* parent) : QTableView(parent) {
     setGridStyle(Qt::SolidLine);
     setWordWrap(false);
     setCornerButtonEnabled(false);
-    setFocusPolicy(Qt::StrongFocus);
+    // Tab gives the focus; a click gives it here, not through the toolkit,
+    // which would give it for a click on an address cell too (that click
+    // only sets or clears a mark).
+    setFocusPolicy(Qt::TabFocus);
 
     // The corner cell (the header of the label column) is drawn like the
     // other fixed cells.
     corner_ = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
     if (corner_) corner_->installEventFilter(this);
-    // A press on a fixed cell gives the grid the focus, as on any cell.
+    // A press on a column header gives the grid the focus, as on any cell.
     horizontalHeader()->viewport()->installEventFilter(this);
     verticalHeader()->viewport()->installEventFilter(this);
 
@@ -178,6 +181,7 @@ void CellGridView::keyPressEvent(QKeyEvent* event) {
 }
 
 void CellGridView::mousePressEvent(QMouseEvent* event) {
+    setFocus(Qt::MouseFocusReason);
     ensureEntered(true);
     QTableView::mousePressEvent(event);
 }

@@ -2,6 +2,7 @@
 // through the menu with the dialogs answered by typing, the questions, a
 // failed save, pictures of the data path, printing to PDF, the keyboard hook, the hint switch, the help
 // and info commands, and start-up with a command line.
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QCompleter>
@@ -100,6 +101,7 @@ struct Box {
     QString text, title;
     bool noIcon = false;
     bool yesIsDefault = false;
+    QString yes, no;  // the buttons' texts, the toolkit's own in the window's language
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QString name;  // the error report's box is named so
 };
@@ -115,6 +117,8 @@ Then BoxThen(Qt::Key key, Box* seen = nullptr, Then then = {}) {
             seen->icon = box->icon();
             seen->name = box->objectName();
             seen->yesIsDefault = box->defaultButton() == box->button(QMessageBox::Yes);
+            if (QAbstractButton* yes = box->button(QMessageBox::Yes)) seen->yes = yes->text();
+            if (QAbstractButton* no = box->button(QMessageBox::No)) seen->no = no->text();
         }
         if (then) guitest::WhenModal(then, m);
         QTest::keyClick(box, key);
@@ -289,11 +293,15 @@ private slots:
         QCOMPARE(box.title, QString("Mikroprozessor Simulation"));
         QVERIFY(box.noIcon);
         QVERIFY(box.yesIsDefault);
+        // The toolkit's buttons speak German in the German window: "&Ja" is
+        // answered with J.
+        QCOMPARE(box.yes, QString("&Ja"));
+        QCOMPARE(box.no, QString("&Nein"));
         QCOMPARE(title, QString("OpDlgMps"));
         QVERIFY(core.files.MpsModified);
 
         // Yes: the save dialog instead; cancelled, nothing is saved or loaded.
-        AnswerBox(Qt::Key_Y, nullptr, EscapeThen(&title));
+        AnswerBox(Qt::Key_J, nullptr, EscapeThen(&title));
         Key(w, "EdAX", Qt::Key_F4);
         QCOMPARE(title, QString("SvDlgMps"));
         QVERIFY(core.files.MpsModified);
@@ -347,7 +355,7 @@ private slots:
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
         Box error;
         // The error report follows the question.
-        AnswerDialog("old.mpd", nullptr, BoxThen(Qt::Key_Y, nullptr, BoxThen(Qt::Key_Return, &error)));
+        AnswerDialog("old.mpd", nullptr, BoxThen(Qt::Key_J, nullptr, BoxThen(Qt::Key_Return, &error)));
         Key(w, "EdAX", Qt::Key_F6);
         QTRY_VERIFY(!error.text.isEmpty());
         setrlimit(RLIMIT_FSIZE, &old);

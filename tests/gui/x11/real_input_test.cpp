@@ -6,6 +6,7 @@
 // cycles from a stop; a right click into an edited gate cell.
 #include <QApplication>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QtTest/QtTest>
@@ -26,9 +27,15 @@ void XDo(const QStringList& args) {
     QVERIFY2(p.waitForStarted(5000), "xdotool does not start");
     QElapsedTimer waited;
     waited.start();
-    while (!p.waitForFinished(5)) {
+    // The process may end while the window handles its events (a run at the
+    // untimed speeds processes them too): then waitForFinished() says false.
+    while (p.state() != QProcess::NotRunning && !p.waitForFinished(5)) {
         QApplication::processEvents();
-        QVERIFY2(waited.elapsed() < 10'000, "xdotool hangs");
+        if (waited.elapsed() >= 10'000) {
+            p.kill();
+            p.waitForFinished(1000);
+            QFAIL(qPrintable("xdotool hangs: " + args.join(' ')));
+        }
     }
     QCOMPARE(p.exitCode(), 0);
     // What the keys and clicks caused, processed.
@@ -160,12 +167,13 @@ private slots:
         const auto cellCentre = [&](int gate) {
             return grid->visualRect(grid->model()->index(row, gate + 1)).center();  // gate j: model column j + 1
         };
-        Click(grid->viewport(), cellCentre(3));  // opens the cell's editor
-        for (int gate : {3, 4, 5, 6, 3}) {
+        Click(grid->viewport(), cellCentre(2));  // opens the cell's editor
+        // Gates that load registers: none refuses another.
+        for (int gate : {2, 0, 4, 8, 0}) {
             Click(grid->viewport(), cellCentre(gate), 3);
             QVERIFY2(QApplication::activePopupWidget() == nullptr, "a menu opened");
         }
-        QCOMPARE(w->core().machine.Mps[row].Gates, zk::GateSet(zk::GateBit[4] | zk::GateBit[5] | zk::GateBit[6]));
+        QCOMPARE(w->core().machine.Mps[row].Gates, zk::GateSet(zk::GateBit[2] | zk::GateBit[4] | zk::GateBit[8]));
     }
 };
 
