@@ -19,6 +19,7 @@
 #include "display/fonts.h"
 #include "display/gate_button.h"
 #include "display/neumann_panel.h"
+#include "display/picture_style.h"
 #include "display/radio_group.h"
 #include "display/ram_grid_view.h"
 #include "display/register_field.h"
@@ -33,6 +34,7 @@ TFoSim::TFoSim(const zk::StartCommandLine& commandLine, Language language, QWidg
     // The translation comes first: start-up already shows texts and messages.
     installTranslation(language);
     InstallFontSubstitutions();
+    InstallPictureStyle();
     setFont(DesignFont("System", 13, true));
     const QString sep = QLocale().decimalPoint();
     if (sep.size() == 1 && sep[0].unicode() < 0x80) core_.run.DecimalSeparator = sep[0].toLatin1();

@@ -1,7 +1,7 @@
 #pragma once
-// The window's fonts by the names of its design. "System", "Courier New" and
-// "Arial" are mapped to metric-compatible fonts where they are missing, so the
-// texts measure as designed.
+// The window's fonts by the names of its design. "Courier New" and "Arial" are
+// mapped to metric-compatible fonts where they are missing, so the texts
+// measure as designed; "System" is drawn as Arial.
 #include <QFont>
 #include <QString>
 

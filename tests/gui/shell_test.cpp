@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPainter>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -413,6 +414,75 @@ private slots:
                                     std::abs(p.blue() - q.blue())}) > 48;
             }
         QVERIFY2(differ < a.width() * a.height() / 50, qPrintable(QString::number(differ)));
+    }
+
+    void pictureKeepsWhatTheStyleDrawsInPiecesAndClips() {
+        TFoSim w;
+        ShowActive(w);
+        ShowAluClock(w);
+        QWidget& panel = *w.PaMain;
+        const QByteArray svg = WidgetPicture(panel, zk::PictureFormat::Svg, w.windowTitle());
+        // Texts with an access key are one text each, not split at the
+        // underlined letter; a viewer can find them and sets them in one run.
+        for (const char* text : {">Alu-Takt</text>", ">OP</text>", ">IP</text>", ">AX</text>", ">AR</text>",
+                                 ">ALU</text>", ">RAM-Anzeige</text>", ">Steuerwerk mit MPS</text>"})
+            QVERIFY2(svg.contains(text), text);
+        QVERIFY(svg.contains(">Taktzeit:  0.5 s</text>"));
+        QCOMPARE(svg.count(">Alu-Takt</text>"), 2);  // the radio item and the button
+        // Every text names a font a viewer has, the register fields' too.
+        static const QRegularExpression family(QStringLiteral("<text [^>]*font-family=\"([^\"]*)\""));
+        for (const QRegularExpressionMatch& m : family.globalMatch(QString::fromUtf8(svg)))
+            QVERIFY2(m.captured(1) == "Arial" || m.captured(1) == "Courier New", qPrintable(m.captured(1)));
+        QVERIFY(QRegularExpression(QStringLiteral("font-family=\"Arial\"[^>]*>\\s*81</text>"))
+                    .match(QString::fromUtf8(svg))
+                    .hasMatch());
+
+        QSvgRenderer renderer(svg);
+        QImage drawn(panel.size(), QImage::Format_RGB32);
+        drawn.fill(Qt::white);
+        QPainter painter(&drawn);
+        renderer.render(&painter);
+        painter.end();
+        const QImage screen = panel.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        // Pixels in `r` that differ by more than the smoothing of a picture
+        // drawn from an SVG image.
+        const auto Unlike = [](const QImage& a, const QImage& b, const QRect& r) {
+            int n = 0;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x) {
+                    const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+                    n += std::max({std::abs(p.red() - q.red()), std::abs(p.green() - q.green()),
+                                   std::abs(p.blue() - q.blue())}) > 24;
+                }
+            return n;
+        };
+        const auto at = [&](const QWidget* c) { return QRect(c->mapTo(&panel, QPoint(0, 0)), c->size()); };
+        // The slider as the screen shows it: its groove filled only up to the
+        // handle.
+        QVERIFY(w.TrZeit->value() < w.TrZeit->maximum());
+        QCOMPARE(Unlike(drawn, screen, at(w.TrZeit)), 0);
+        // The group frames without seams: their right and bottom edges, where
+        // no text is, as on the screen.
+        for (const RadioGroup* group : {w.RaTor, w.RaTakt, w.RaRam}) {
+            const QRect r = at(group);
+            const QRect right(r.right() - 3, r.top(), 4, r.height()), bottom(r.left(), r.bottom() - 3, r.width(), 4);
+            QCOMPARE(Unlike(drawn, screen, right), 0);
+            QCOMPARE(Unlike(drawn, screen, bottom), 0);
+        }
+        // The access key keeps its underline: "Alu-Takt" has no descender, so
+        // the lowest dark row of the caption is the underline.
+        const QRect caption = at(w.BuTakt).adjusted(4, 4, -4, -4);
+        const auto darkIn = [&](const QImage& image, int y) {
+            int n = 0;
+            for (int x = caption.left(); x <= caption.right(); ++x) n += qGray(image.pixel(x, y)) < 128;
+            return n;
+        };
+        int underline = caption.bottom();
+        while (underline > caption.top() && darkIn(screen, underline) == 0) --underline;
+        const int width = darkIn(screen, underline);
+        QVERIFY(width >= 4);
+        QVERIFY(std::max({darkIn(drawn, underline - 1), darkIn(drawn, underline), darkIn(drawn, underline + 1)}) >=
+                width / 2);
     }
 
     void savePictureFromTheMenu() {
