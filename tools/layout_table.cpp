@@ -57,7 +57,8 @@ int main(int argc, char* argv[]) {
     row("MenuBar", {}, window.menuBar()->geometry());
     row("Client", {}, client->geometry());
     for (QWidget* w : client->findChildren<QWidget*>()) {
-        if (w->objectName().isEmpty() || !w->isVisibleTo(&window)) continue;
+        // Qt's own parts of a control (scroll areas' viewports) are no controls.
+        if (w->objectName().isEmpty() || w->objectName().startsWith("qt_") || !w->isVisibleTo(&window)) continue;
         row(w->objectName(), w->accessibleName(), QRect(w->mapTo(client, QPoint(0, 0)), w->size()));
     }
     std::printf("{\n%s\n}\n", rows.join(",\n").toUtf8().constData());

@@ -35,6 +35,14 @@ export class Dialogs {
           result = value;
           d.close();
         };
+        // Enter presses the default button wherever the focus is in the box.
+        d.addEventListener('keydown', (e) => {
+          if (e.key !== 'Enter' || e.target.matches('button, input, select')) return;
+          const chosen = d.querySelector('.buttons [autofocus]');
+          if (!chosen) return;
+          e.preventDefault();
+          chosen.click();
+        });
         d.addEventListener('cancel', (e) => {
           e.preventDefault();
           close(d.escapeValue);

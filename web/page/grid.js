@@ -132,9 +132,9 @@ export class GridView {
 
   scrollTo(col, row) {
     const s = this.scroller;
+    if (s.clientHeight === 0) return;  // not laid out yet
     const top = row * ROW;
     const viewTop = s.scrollTop + ROW;  // below the header row
-    const viewH = s.clientHeight - ROW;
     if (top < viewTop) s.scrollTop = top - ROW;
     else if (top + ROW > s.scrollTop + s.clientHeight) s.scrollTop = top + ROW - s.clientHeight;
     const left = this.lefts[col];
@@ -142,7 +142,6 @@ export class GridView {
     const labelW = this.widths[0] + 1;
     if (left < s.scrollLeft + labelW) s.scrollLeft = left - labelW;
     else if (left + w > s.scrollLeft + s.clientWidth) s.scrollLeft = left + w - s.clientWidth;
-    void viewH;
     this.placeFixed();
   }
 

@@ -47,9 +47,14 @@ async function setSpeed(page, position) {
   }, position);
 }
 
+// zelkotra-run's final state; a run that stopped at a breakpoint exits with 5.
 function runnerState(...args) {
-  const out = execFileSync(runner, ['--json', ...args], { encoding: 'utf8' });
-  return JSON.parse(out);
+  try {
+    return JSON.parse(execFileSync(runner, ['--json', ...args], { encoding: 'utf8' }));
+  } catch (e) {
+    if (e.status !== 5) throw e;
+    return JSON.parse(e.stdout);
+  }
 }
 
 async function pageState(page) {
@@ -152,25 +157,25 @@ test('typing into register fields and grids follows the editing rules', async ()
     await page.click(sel('EdAX'), { clickCount: 3 });
     await page.keyboard.type('80');
     assert.equal((await controls(page)).sign, '1');
-    // A bad register value: the message box, modal in the page; Enter closes it.
+    // A bad character in a register field: the message box, modal in the
+    // page (a click beside it does nothing); Enter closes it.
     await page.click(sel('EdIP'), { clickCount: 3 });
     await page.keyboard.type('g');
+    await page.waitForSelector('dialog[open]');
+    assert.match(await page.$eval('dialog[open] .body', (e) => e.textContent), /Eingabe ist ung/);
     await page.click(sel('EdOP'));
-    await settle(page);
-    const box = await page.$('dialog[open]');
-    if (box) {
-      const text = await page.$eval('dialog[open] .body', (e) => e.textContent);
-      assert.match(text, /Eingabe ist ung/);
-      await page.keyboard.press('Enter');
-      await page.waitForFunction(() => !document.querySelector('dialog[open]'));
-    }
-    // The RAM grid: typing into a data cell writes the byte.
+    assert.ok(await page.$('dialog[open]'), 'the box stays until it is answered');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => !document.querySelector('dialog[open]'));
+    assert.equal(await page.$eval(sel('EdIP'), (e) => e.value), '');
+    // The RAM grid: typing into a data cell writes the byte (the data view's
+    // columns hold 16 bytes each: column 3, row 1 is address 20).
     const cell = await page.$(`${sel('GrRam')} .cell[data-col="3"][data-row="1"]`);
     await cell.click();
     await settle(page);
     await page.keyboard.type('3f');
     await settle(page);
-    assert.equal((await pageState(page)).ram[2], 0x3f);
+    assert.equal((await pageState(page)).ram[0x20], 0x3f);
     // The store grid: a comment, a gate mark by the key "x", a follow-up address.
     const comment = await page.$(`${sel('GrMps')} .cell[data-col="1"][data-row="2"]`);
     await comment.click();
