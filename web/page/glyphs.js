@@ -34,14 +34,13 @@ function half(xpm, from) {
 // glyphs[left][open] = { enabled, disabled } as data addresses.
 export async function loadGlyphs() {
   const glyphs = [[null, null], [null, null]];
-  for (const left of [0, 1]) {
-    for (const open of [0, 1]) {
-      const name = `glyphs/tor_${open ? 'open' : 'closed'}_${left ? 'left' : 'right'}.xpm`;
-      const response = await fetch(name);
-      if (!response.ok) throw new Error(name + ': ' + response.status);
-      const xpm = await parseXpm(await response.text());
-      glyphs[left][open] = { enabled: half(xpm, 0), disabled: half(xpm, xpm.width / 2), size: [xpm.width / 2, xpm.height] };
-    }
-  }
+  const load = async (left, open) => {
+    const name = `glyphs/tor_${open ? 'open' : 'closed'}_${left ? 'left' : 'right'}.xpm`;
+    const response = await fetch(name);
+    if (!response.ok) throw new Error(name + ': ' + response.status);
+    const xpm = await parseXpm(await response.text());
+    glyphs[left][open] = { enabled: half(xpm, 0), disabled: half(xpm, xpm.width / 2), size: [xpm.width / 2, xpm.height] };
+  };
+  await Promise.all([load(0, 0), load(0, 1), load(1, 0), load(1, 1)]);
   return glyphs;
 }

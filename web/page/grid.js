@@ -26,13 +26,15 @@ export class GridView {
     this.editor.spellcheck = false;
     this.editor.autocomplete = 'off';
     this.focused = false;
+    this.rebuildDue = false;  // the core rebuilt the grid: shown at the page's next frame
     this.editing = false;  // the editor opened by a key where it is not always shown
-    this.cells = [];
+    this.rendered = new Map();  // row * cols + col -> the cell's element, for the rows in view
+    this.range = null;
+    this.currentAt = -1;
     this.cols = 0;
     this.rows = 0;
     this.lefts = [];
     this.widths = [];
-    this.currentCell = null;
     this.listen();
   }
 
@@ -44,6 +46,7 @@ export class GridView {
     this.cols = g.widths.length;
     this.rows = g.rows;
     this.widths = g.widths;
+    this.line = g.line;
     this.lefts = [];
     let x = 0;
     for (const w of g.widths) {
@@ -54,55 +57,26 @@ export class GridView {
     this.sheet.style.height = this.rows * ROW + 'px';
     this.scroller.style.overflowX = g.hbar ? 'auto' : 'hidden';
     this.scroller.style.overflowY = g.vbar ? 'auto' : 'hidden';
-    const hadFocus = this.editor.isConnected && document.activeElement === this.editor;
-    this.sheet.textContent = '';
-    this.cells = [];
-    this.currentCell = null;
-    const all = this.core.cells(this.id);
-    const frag = document.createDocumentFragment();
-    for (let r = 0; r < this.rows; ++r) {
-      for (let c = 0; c < this.cols; ++c) {
-        const div = document.createElement('div');
-        div.className = 'cell';
-        div.style.left = this.lefts[c] + 'px';
-        div.style.top = r * ROW + 'px';
-        div.style.width = this.widths[c] + g.line + 'px';
-        if (r === 0 || c === 0) {
-          div.classList.add('fixed');
-          if (r === 0) div.style.top = '0';
-          if (c === 0) div.style.left = '0';
-          if (r === 0 && c === 0) div.classList.add('corner');
-        }
-        div.dataset.col = c;
-        div.dataset.row = r;
-        this.paintCell(div, all[r * this.cols + c]);
-        this.cells.push(div);
-        frag.append(div);
-      }
-    }
-    this.sheet.append(frag);
-    // Fixed cells stay in view while the body scrolls.
-    this.placeFixed();
-    if (hadFocus) this.el.focus();
+    this.range = null;
+    this.render();
     this.currentCellChanged();
   }
 
   cellChanged(col, row) {
-    const div = this.cells[row * this.cols + col];
+    const div = this.rendered.get(row * this.cols + col);
     if (div) this.paintCell(div, this.core.cell(this.id, col, row));
   }
 
   currentCellChanged() {
     const g = this.core.grid(this.id);
     this.state = g;
-    const div = g.col >= 1 && g.row >= 1 ? this.cells[g.row * this.cols + g.col] : null;
-    if (div !== this.currentCell) {
-      if (this.currentCell) this.currentCell.classList.remove('current');
-      this.currentCell = div;
-      if (div) div.classList.add('current');
+    const at = g.col >= 1 && g.row >= 1 ? g.row * this.cols + g.col : -1;
+    if (at !== this.currentAt) {
+      this.currentAt = at;
       this.editing = false;
+      for (const [key, div] of this.rendered) div.classList.toggle('current', key === at);
     }
-    if (div) this.scrollTo(g.col, g.row);
+    if (at >= 0) this.scrollTo(g.col, g.row);
     this.showEditor();
   }
 
@@ -114,7 +88,47 @@ export class GridView {
     this.editor.setSelectionRange(g.selStart, g.selStart + g.selLength);
   }
 
-  // ---- Drawing ----
+  // ---- Drawing: only the rows in view are made, the header row and the
+  // label column stay in view while the body scrolls ----
+
+  render() {
+    const s = this.scroller;
+    const first = Math.max(1, Math.floor(s.scrollTop / ROW));
+    const last = Math.min(this.rows - 1, first + Math.ceil((s.clientHeight || ROW * 20) / ROW) + 1);
+    const range = `${first}-${last}-${this.cols}`;
+    if (range !== this.range) {
+      this.range = range;
+      const keep = this.editor.isConnected ? this.editor : null;
+      const hadFocus = keep && document.activeElement === keep;
+      this.sheet.textContent = '';
+      this.rendered = new Map();
+      const frag = document.createDocumentFragment();
+      const make = (c, r) => {
+        const div = document.createElement('div');
+        div.className = 'cell';
+        div.style.left = this.lefts[c] + 'px';
+        div.style.top = r * ROW + 'px';
+        div.style.width = this.widths[c] + this.line + 'px';
+        if (r === 0 || c === 0) div.classList.add('fixed');
+        if (r === 0 && c === 0) div.classList.add('corner');
+        div.dataset.col = c;
+        div.dataset.row = r;
+        this.paintCell(div, this.core.cell(this.id, c, r));
+        const key = r * this.cols + c;
+        if (key === this.currentAt) div.classList.add('current');
+        this.rendered.set(key, div);
+        frag.append(div);
+      };
+      for (let c = 0; c < this.cols; ++c) make(c, 0);
+      for (let r = first; r <= last; ++r) for (let c = 0; c < this.cols; ++c) make(c, r);
+      this.sheet.append(frag);
+      if (keep) {
+        this.sheet.append(keep);
+        if (hadFocus) keep.focus({ preventScroll: true });
+      }
+    }
+    this.placeFixed();
+  }
 
   paintCell(div, d) {
     div.textContent = d.t;
@@ -126,8 +140,10 @@ export class GridView {
   placeFixed() {
     const sx = this.scroller.scrollLeft;
     const sy = this.scroller.scrollTop;
-    for (let c = 0; c < this.cols; ++c) this.cells[c].style.top = sy + 'px';
-    for (let r = 0; r < this.rows; ++r) this.cells[r * this.cols].style.left = sx + 'px';
+    for (const [key, div] of this.rendered) {
+      if (key < this.cols) div.style.top = sy + 'px';
+      if (key % this.cols === 0) div.style.left = sx + 'px';
+    }
   }
 
   scrollTo(col, row) {
@@ -142,7 +158,7 @@ export class GridView {
     const labelW = this.widths[0] + 1;
     if (left < s.scrollLeft + labelW) s.scrollLeft = left - labelW;
     else if (left + w > s.scrollLeft + s.clientWidth) s.scrollLeft = left + w - s.clientWidth;
-    this.placeFixed();
+    this.render();
   }
 
   // The editor stands on the current cell while the grid has the focus and
@@ -177,7 +193,7 @@ export class GridView {
   // ---- Events ----
 
   listen() {
-    this.scroller.addEventListener('scroll', () => this.placeFixed());
+    this.scroller.addEventListener('scroll', () => this.render());
     this.el.addEventListener('focusin', () => {
       if (this.focused || this.page.modalOpen()) return;
       this.focused = true;

@@ -20,8 +20,7 @@ async function main() {
   const params = new URLSearchParams(location.search);
   const settings = new Settings();
   const texts = new Texts();
-  await texts.load(settings.language(params));
-  const [module, glyphs] = await Promise.all([ZelkotraModule(), loadGlyphs()]);
+  const [module, glyphs] = await Promise.all([ZelkotraModule(), loadGlyphs(), texts.load(settings.language(params))]);
   // The desktop window's measures (its menu bar, the grids' frames and scroll
   // bars), so that the same layout rules give the same places.
   const root = getComputedStyle(document.documentElement);
@@ -48,8 +47,8 @@ async function main() {
   list.delete();
   if (fast !== null) page.core.setSpeed(fast);
   page.layout();
-  page.GrMps.gridChanged();
-  page.GrRam.gridChanged();
+  page.GrMps.rebuildDue = page.GrRam.rebuildDue = true;
+  page.flush();
   page.showAll();
   settings.started = true;
   settings.remember(page);

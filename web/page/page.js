@@ -292,6 +292,12 @@ export class Page {
     this.place(this.GrMps.el, r.GrMps);
     this.place(this.GrRam.el, r.GrRam);
     this.place(this.PaMain, r.PaMain);
+    // The grids show the rows their new size holds.
+    for (const g of [this.GrMps, this.GrRam]) {
+      if (!g.cols) continue;
+      g.range = null;
+      g.render();
+    }
     const pa = r.PaMain;
     const samePoints = this.points && JSON.stringify(this.points) === JSON.stringify(r.points);
     this.points = r.points;
@@ -368,20 +374,26 @@ export class Page {
     }, 0);
   }
 
+  // A grid rebuilt as a whole is shown once, at the next frame; until then
+  // its other notifications have nothing to show.
   cellChanged(grid, col, row) {
-    this.gridView(grid).cellChanged(col, row);
+    const view = this.gridView(grid);
+    if (!view.rebuildDue) view.cellChanged(col, row);
   }
 
   gridChanged(grid) {
-    this.gridView(grid).gridChanged();
+    this.gridView(grid).rebuildDue = true;
+    this.schedule();
   }
 
   currentCellChanged(grid) {
-    this.gridView(grid).currentCellChanged();
+    const view = this.gridView(grid);
+    if (!view.rebuildDue) view.currentCellChanged();
   }
 
   editorChanged(grid) {
-    this.gridView(grid).editorChanged();
+    const view = this.gridView(grid);
+    if (!view.rebuildDue) view.editorChanged();
   }
 
   drawTransfers(first, active) {
@@ -426,6 +438,11 @@ export class Page {
   flush() {
     if (this.frame) cancelAnimationFrame(this.frame);
     this.frame = 0;
+    for (const view of [this.GrMps, this.GrRam]) {
+      if (!view.rebuildDue) continue;
+      view.rebuildDue = false;
+      view.gridChanged();
+    }
     for (const g of this.dirty.gates) this.showGate(g);
     this.dirty.gates.clear();
     if (this.dirty.controls) {
