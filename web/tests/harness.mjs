@@ -106,3 +106,45 @@ export async function runEnded(page, timeout = 60000) {
 }
 
 export const sel = (name) => `[data-name="${name}"]`;
+
+// Opens the page, runs the test body, and fails on any console error.
+export async function withPage(browser, base, query, body, options) {
+  const { page, errors } = await open(browser, base, query, options);
+  try {
+    await body(page);
+    await settle(page);
+  } finally {
+    await page.close();
+  }
+  if (errors.length) throw new Error('console errors: ' + errors.join('; '));
+}
+
+// Presses a key with modifiers held ("Control", "Alt").
+export async function chord(page, modifiers, key) {
+  for (const m of modifiers) await page.keyboard.down(m);
+  await page.keyboard.press(key);
+  for (const m of [...modifiers].reverse()) await page.keyboard.up(m);
+  await settle(page);
+}
+
+// The page's downloads from now on, by name: the bytes of each.
+export async function recordDownloads(page) {
+  await page.evaluate(() => { window.zelkotraDownloads = []; });
+}
+
+export async function downloaded(page, name) {
+  await page.waitForFunction((n) => window.zelkotraDownloads.some((d) => d.name === n), { timeout: 10000 }, name);
+  return Buffer.from(await page.evaluate(async (n) => {
+    const d = window.zelkotraDownloads.find((x) => x.name === n);
+    return [...new Uint8Array(await d.blob.arrayBuffer())];
+  }, name));
+}
+
+// Answers the page's save dialog with a file name and a type (by its index).
+export async function saveAs(page, name, typeIndex = null) {
+  await page.waitForSelector('dialog[open] input[type=text]');
+  await page.$eval('dialog[open] input[type=text]', (e) => { e.value = ''; });
+  if (typeIndex !== null) await page.select('dialog[open] select', String(typeIndex));
+  await page.type('dialog[open] input[type=text]', name);
+  await page.keyboard.press('Enter');
+}

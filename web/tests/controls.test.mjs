@@ -1,0 +1,119 @@
+// The page's controls beyond the core's rules: the picture of the data path
+// as SVG and PNG, the key hook's gate keys and row keys, access keys, the
+// hint switch, the picture and its explanation, printing the listing.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { serve, launch, settle, controls, sel, withPage, chord, recordDownloads, downloaded, saveAs } from './harness.mjs';
+
+let server;
+let browser;
+before(async () => {
+  server = await serve();
+  browser = await launch();
+});
+after(async () => {
+  await browser.close();
+  await server.close();
+});
+const run = (query, body, options) => withPage(browser, server.base, query, body, options);
+const EXAMPLES = '?mps=examples/isa.mpd&ram=examples/sum.ras';
+
+test('"Bild speichern..." saves the data path with its ribbons as SVG and as PNG', async () => {
+  await run(EXAMPLES, async (page) => {
+    await recordDownloads(page);
+    // AX + 1 into AX by hand: gates 1, 7, 0 and one ALU clock show the ribbons.
+    await page.click(sel('EdAX'), { clickCount: 3 });
+    await page.keyboard.type('81');
+    for (const g of ['1', '7', '0']) await page.click(sel('Tor_' + g));
+    await page.click(sel('BuTakt'));
+    await settle(page);
+    await chord(page, ['Alt'], 'KeyD');
+    await page.keyboard.press('KeyB');
+    await saveAs(page, 'datenpfad.svg');
+    const svg = (await downloaded(page, 'datenpfad.svg')).toString('utf8');
+    assert.match(svg, /^<svg /);
+    assert.match(svg, /stroke="rgb\(255,255,0\)"/, 'a yellow bit line of the active transfer');
+    assert.match(svg, />82</, 'the register field AL with its value');
+    // A bare name gets the type chosen: PNG.
+    await chord(page, ['Alt'], 'KeyD');
+    await page.keyboard.press('KeyB');
+    await saveAs(page, 'datenpfad', 0);
+    const png = await downloaded(page, 'datenpfad.png');
+    assert.deepEqual([...png.subarray(0, 8)], [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
+    assert.ok(png.length > 2000, `a PNG of ${png.length} bytes`);
+  });
+});
+
+test('the key hook: Control with a digit works a gate, Control with Insert and Delete edits the rows', async () => {
+  await run(EXAMPLES, async (page) => {
+    await page.focus(sel('BuTakt'));
+    await chord(page, ['Control'], 'Digit1');
+    assert.equal(await page.$eval(sel('Tor_1'), (e) => e.dataset.open), '1');
+    assert.equal(await page.$eval(sel('Tor_1'), (e) => e.getAttribute('aria-description')), 'Tor schließen');
+    await chord(page, ['Control'], 'Digit1');
+    assert.equal(await page.$eval(sel('Tor_1'), (e) => e.dataset.open), '0');
+    // In the store grid: Control+Insert inserts a row before the current one.
+    const row = (r) => page.evaluate((x) => window.zelkotra.core.cellText(0, 1, x), r);
+    const first = await row(1);
+    const second = await row(2);
+    await page.click(`${sel('GrMps')} .cell[data-col="1"][data-row="1"]`);
+    await settle(page);
+    await chord(page, ['Control'], 'Insert');
+    assert.equal(await row(1), '');
+    assert.equal(await row(2), first);
+    await chord(page, ['Control'], 'Delete');
+    assert.equal(await row(1), first);
+    assert.equal(await row(2), second);
+  });
+});
+
+test('access keys move the focus, press buttons and open menus', async () => {
+  await run('', async (page) => {
+    await chord(page, ['Alt'], 'KeyA');
+    assert.equal(await page.evaluate(() => document.activeElement.dataset.name), 'EdAX');
+    await chord(page, ['Alt'], 'KeyL');
+    assert.equal(await page.evaluate(() => document.activeElement.dataset.name), 'EdAL');
+    await chord(page, ['Alt'], 'KeyM');
+    assert.equal(await page.evaluate(() => document.activeElement.closest('fieldset').dataset.name), 'RaRam');
+    // Alt+D is the menu "Datei", not the field DR.
+    await chord(page, ['Alt'], 'KeyD');
+    assert.equal(await page.$eval('.menu', (m) => m.dataset.name), 'MeDatei');
+    await page.keyboard.press('Escape');
+    assert.equal(await page.$('.menu'), null);
+    // Alt+T presses the clock button ("Alu-&Takt"): AL is computed.
+    await page.click(sel('EdAX'), { clickCount: 3 });
+    await page.keyboard.type('41');
+    for (const g of ['1', '7', '0']) await page.click(sel('Tor_' + g));
+    await chord(page, ['Alt'], 'KeyT');
+    await page.waitForFunction(() => window.zelkotra.core.registers().AX === 0x42, { timeout: 5000 });
+  });
+});
+
+test('the hint switch, the picture and its explanation, and printing the listing', async () => {
+  await run(EXAMPLES, async (page) => {
+    assert.equal(await page.$eval(sel('EdAX'), (e) => e.title), 'Akkumulator');
+    await chord(page, ['Alt'], 'KeyE');
+    await page.keyboard.press('KeyH');
+    await settle(page);
+    assert.equal(await page.$eval(sel('EdAX'), (e) => e.title), '');
+    assert.equal((await controls(page)).hintsShown, false);
+    // A click on the picture shows its explanation, a click on that the picture.
+    await page.click(sel('ImNeum'));
+    assert.equal(await page.$eval(sel('MoNeum'), (e) => e.hidden), false);
+    assert.match(await page.$eval(sel('MoNeum'), (e) => e.textContent), /John von Neumann/);
+    await page.click(sel('MoNeum'));
+    assert.equal(await page.$eval(sel('ImNeum'), (e) => e.hidden), false);
+    // F8 prints the store's listing through the browser's print.
+    await page.evaluate(() => { window.print = () => { window.printed = document.getElementById('printout').textContent; }; });
+    await page.keyboard.press('F8');
+    const printed = await page.evaluate(() => window.printed);
+    assert.match(printed, /isa\.mpd/);
+    assert.match(printed, /AR:=IP/);
+    // F1 shows the help text in a dialog of the page.
+    await page.keyboard.press('F1');
+    await page.waitForSelector('dialog[open][data-name="HelpDialog"]');
+    assert.ok((await page.$eval('dialog[open] .body', (e) => e.textContent)).length > 500);
+    await page.keyboard.press('Escape');
+    await page.waitForFunction(() => !document.querySelector('dialog[open]'));
+  });
+});
