@@ -184,7 +184,9 @@ export class Page {
       place(f, bounds[name]);
       f.setAttribute('role', 'radiogroup');
       const legend = document.createElement('legend');
-      f.append(legend);
+      const frame = document.createElement('div');
+      frame.className = 'frame';
+      f.append(legend, frame);
       this.radio[name] = { f, legend, items: null, inputs: [] };
     }
 
@@ -207,6 +209,15 @@ export class Page {
     place(this.TrZeit, bounds.TrZeit);
     this.TrZeit.addEventListener('input', () => this.core.setSpeed(Number(this.TrZeit.value)));
     this.LaZeit = label('LaZeit', '', 388, 326, pa, this.TrZeit);
+    // Ticks above the groove: the thumb's centre runs 8 pixels inside each end.
+    const ticks = el('div', '', pa);
+    ticks.id = 'TrZeitTicks';
+    const t = bounds.TrZeit;
+    const positions = this.core.controls().speedMax - this.core.controls().speedMin;
+    ticks.style.left = t[0] + 8 + 'px';
+    ticks.style.top = t[1] + 6 + 'px';
+    ticks.style.width = t[2] - 16 + 1 + 'px';
+    ticks.style.setProperty('--tick', (t[2] - 16) / positions + 'px');
     this.LaHalt = el('div', 'LaHalt', pa, 'label');
     place(this.LaHalt, [416, 66, 103, 36]);
     this.LaHalt.hidden = true;
@@ -535,7 +546,7 @@ export class Page {
       const n = s.items.length;
       const columns = Math.max(1, s.columns);
       const perColumn = Math.ceil(n / columns);
-      const area = { left: 4, top: 13, width: b[2] - 6, height: b[3] - 15 };
+      const area = { left: 4, top: 17, width: b[2] - 6, height: b[3] - 18 };
       const w = Math.floor(area.width / columns);
       const h = Math.max(1, Math.floor(area.height / perColumn));
       s.items.forEach((text, i) => {

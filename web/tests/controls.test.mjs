@@ -117,3 +117,30 @@ test('the hint switch, the picture and its explanation, and printing the listing
     await page.waitForFunction(() => !document.querySelector('dialog[open]'));
   });
 });
+
+test('a larger window moves the regions as the resize rules of the desktop do', async () => {
+  await run('', async (page) => {
+    const bounds = () => page.evaluate(() => {
+      const out = {};
+      for (const n of ['GrMps', 'GrRam', 'PaMain', 'EdAX']) {
+        const e = document.querySelector(`[data-name="${n}"]`);
+        out[n] = [e.offsetLeft, e.offsetTop, e.offsetWidth, e.offsetHeight];
+      }
+      return out;
+    });
+    const start = await bounds();
+    await page.$eval('#window', (w) => { w.style.height = '652px'; });
+    await page.waitForFunction((top) => document.querySelector('[data-name="PaMain"]').offsetTop === top + 100, {}, start.PaMain[1]);
+    const taller = await bounds();
+    assert.deepEqual(taller.PaMain, [start.PaMain[0], start.PaMain[1] + 100, start.PaMain[2], start.PaMain[3]]);
+    assert.deepEqual(taller.GrMps, [start.GrMps[0], start.GrMps[1], start.GrMps[2], start.GrMps[3] + 100]);
+    assert.deepEqual(taller.GrRam, [start.GrRam[0], start.GrRam[1] + 100, start.GrRam[2], start.GrRam[3]]);
+    assert.deepEqual(taller.EdAX, start.EdAX);
+    await page.$eval('#window', (w) => { w.style.width = '828px'; });
+    await page.waitForFunction((w) => document.querySelector('[data-name="GrRam"]').offsetWidth === w + 100, {}, start.GrRam[2]);
+    // Back at the smallest size the layout is the first layout again.
+    await page.$eval('#window', (w) => { w.style.width = '728px'; w.style.height = '552px'; });
+    await page.waitForFunction((top) => document.querySelector('[data-name="PaMain"]').offsetTop === top, {}, start.PaMain[1]);
+    assert.deepEqual(await bounds(), start);
+  });
+});
