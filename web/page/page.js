@@ -351,9 +351,12 @@ export class Page {
   }
 
   slice() {
-    const until = performance.now() + 6;
+    // A slice ends early where the browser says input is waiting.
+    const until = performance.now() + 4;
+    const scheduling = navigator.scheduling;
+    const inputPending = scheduling && scheduling.isInputPending ? () => scheduling.isInputPending() : () => false;
     let more = true;
-    while (more && performance.now() < until) more = this.core.runSlice();
+    while (more && performance.now() < until && !inputPending()) more = this.core.runSlice();
     if (more) {
       this.sliceChannel.port2.postMessage(0);
     } else {

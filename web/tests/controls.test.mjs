@@ -19,10 +19,12 @@ const run = (query, body, options) => withPage(browser, server.base, query, body
 const EXAMPLES = '?mps=examples/isa.mpd&ram=examples/sum.ras';
 
 test('"Bild speichern..." saves the data path with its ribbons as SVG and as PNG', async () => {
-  await run(EXAMPLES, async (page) => {
+  // The slowest speed holds the ALU phase (and its ribbons) while the pictures are taken.
+  await run(EXAMPLES + '&speed=13', async (page) => {
     await recordDownloads(page);
     // AX + 1 into AX by hand: gates 1, 7, 0 and one ALU clock show the ribbons.
     await page.click(sel('EdAX'), { clickCount: 3 });
+    await settle(page);
     await page.keyboard.type('81');
     for (const g of ['1', '7', '0']) await page.click(sel('Tor_' + g));
     await page.click(sel('BuTakt'));
@@ -82,6 +84,7 @@ test('access keys move the focus, press buttons and open menus', async () => {
     assert.equal(await page.$('.menu'), null);
     // Alt+T presses the clock button ("Alu-&Takt"): AL is computed.
     await page.click(sel('EdAX'), { clickCount: 3 });
+    await settle(page);
     await page.keyboard.type('41');
     for (const g of ['1', '7', '0']) await page.click(sel('Tor_' + g));
     await chord(page, ['Alt'], 'KeyT');

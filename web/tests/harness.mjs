@@ -64,7 +64,8 @@ export async function launch() {
 }
 
 // Opens the page with an address's query and waits until the window is
-// painted; every console error and uncaught exception is recorded.
+// painted; every console error and uncaught exception is recorded. The
+// browser's storage holds only `storage` (the page's remembered settings).
 export async function open(browser, base, query = '', { storage = null } = {}) {
   const page = await browser.newPage();
   await page.setViewport({ width: 1000, height: 800 });
@@ -76,9 +77,11 @@ export async function open(browser, base, query = '', { storage = null } = {}) {
   page.on('requestfailed', (r) => {
     if (!r.url().startsWith('blob:')) errors.push('request failed: ' + r.url());
   });
-  if (storage !== null) {
-    await page.evaluateOnNewDocument((s) => localStorage.setItem('zelkotra.settings', s), storage);
-  }
+  // Each page starts with the storage given, not with what an earlier page remembered.
+  await page.evaluateOnNewDocument((s) => {
+    localStorage.clear();
+    if (s !== null) localStorage.setItem('zelkotra.settings', s);
+  }, storage);
   await page.goto(base + 'index.html' + query);
   await page.waitForFunction(() => document.body.dataset.ready === '1' || document.body.dataset.failed, { timeout: 30000 });
   const failed = await page.evaluate(() => document.body.dataset.failed || '');

@@ -35,8 +35,11 @@ async function withPage(query, body, options) {
 
 const EXAMPLES = '?mps=examples/isa.mpd&ram=examples/sum.ras';
 
+// Clicks a radio group's item; the page shows the new items at its next frame.
 async function clickItem(page, group, index) {
+  await settle(page);
   await page.click(`${sel(group)} label:nth-of-type(${index + 1}) input`);
+  await settle(page);
 }
 
 async function setSpeed(page, position) {
@@ -129,7 +132,8 @@ test('the data path has the 39 points of the desktop rules and draws idle ribbon
 
 test('a run of isa.mpd with sum.ras to halt gives the registers and RAM zelkotra-run gives', async () => {
   const want = runnerState(path.join(root, 'examples/isa.mpd'), path.join(root, 'examples/sum.ras'));
-  for (const speed of [-3, 0]) {
+  // Without timer in batches (-3), step by step (0), and on the browser's timer (1: 10 ms).
+  for (const speed of [-3, 0, 1]) {
     await withPage(EXAMPLES, async (page) => {
       await clickItem(page, 'RaTor', 0);  // "Automatisch aus MPS"
       await clickItem(page, 'RaTakt', 3);  // "bis Halt"
@@ -149,17 +153,21 @@ test('a run of isa.mpd with sum.ras to halt gives the registers and RAM zelkotra
 test('typing into register fields and grids follows the editing rules', async () => {
   await withPage('', async (page) => {
     // A register field: letters turn upper case, a third character does not fit.
+    // (The field selects its text once it has the focus, at the page's next turn.)
     await page.click(sel('EdBX'), { clickCount: 3 });
+    await settle(page);
     await page.keyboard.type('abc');
     assert.equal(await page.$eval(sel('EdBX'), (e) => e.value), 'AB');
     assert.equal((await pageState(page)).regs.BX, 0xab);
     // 80 into AX shows the sign.
     await page.click(sel('EdAX'), { clickCount: 3 });
+    await settle(page);
     await page.keyboard.type('80');
     assert.equal((await controls(page)).sign, '1');
     // A bad character in a register field: the message box, modal in the
     // page (a click beside it does nothing); Enter closes it.
     await page.click(sel('EdIP'), { clickCount: 3 });
+    await settle(page);
     await page.keyboard.type('g');
     await page.waitForSelector('dialog[open]');
     assert.match(await page.$eval('dialog[open] .body', (e) => e.textContent), /Eingabe ist ung/);
@@ -230,7 +238,11 @@ test('a microprogram saved as a download has the bytes zelkotra-run saves, and l
     await page.keyboard.press('F10');
     await settle(page);
     assert.equal(await page.evaluate(() => window.zelkotra.core.cellText(0, 1, 1)), '');
-    const [chooser] = await Promise.all([page.waitForFileChooser(), page.keyboard.press('F4')]);
+    // The chooser is intercepted first (a round trip to the browser), then F4 opens it.
+    const waiting = page.waitForFileChooser({ timeout: 15000 });
+    await new Promise((r) => setTimeout(r, 300));
+    await page.keyboard.press('F4');
+    const chooser = await waiting;
     await chooser.accept([mpd]);
     await page.waitForFunction(() => window.zelkotra.core.cellText(0, 1, 1) !== '');
     await settle(page);
