@@ -64,4 +64,5 @@ async function main() {
 main().catch((e) => {
   console.error(e);
   document.body.dataset.failed = String(e && e.message || e);
+  document.getElementById('client').textContent = 'Zelkotra could not start: ' + document.body.dataset.failed;
 });

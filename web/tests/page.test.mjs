@@ -202,11 +202,15 @@ test('typing into register fields and grids follows the editing rules', async ()
     await page.waitForFunction(() => !document.querySelector('dialog[open]'));
     const comment12 = await page.evaluate(() => window.zelkotra.core.cellText(0, 1, 2));
     assert.ok(comment12.length <= 12, comment12);
-    // And then the user goes on: Ctrl+1 in the store grid works gate 1 as a press of its button would.
-    await page.keyboard.down('Control');
-    await page.keyboard.press('Digit1');
-    await page.keyboard.up('Control');
+    // A right click on a gate cell marks the gate in that row, a second one
+    // takes the mark away.
+    const gate5 = `${sel('GrMps')} .cell[data-col="7"][data-row="3"]`;
+    await page.click(gate5, { button: 'right' });
     await settle(page);
+    assert.notEqual(await page.evaluate(() => window.zelkotra.core.cellText(0, 7, 3)), '');
+    await page.click(gate5, { button: 'right' });
+    await settle(page);
+    assert.equal(await page.evaluate(() => window.zelkotra.core.cellText(0, 7, 3)), '');
   });
 });
 
@@ -366,5 +370,15 @@ test('the page remembers the language and the speed in the browser storage', asy
     const c = await controls(page);
     assert.equal(c.speed, 5);
     assert.equal(await page.evaluate(() => document.documentElement.lang), 'de');
+    // "English", last in "Einstellungen", switches the open page and is remembered.
+    await page.keyboard.down('Alt');
+    await page.keyboard.press('KeyE');
+    await page.keyboard.up('Alt');
+    await page.click('[data-name="MeEnglish"]');
+    await page.waitForFunction(() => document.documentElement.lang === 'en');
+    await settle(page);
+    assert.equal(await page.$eval(sel('EdAX'), (e) => e.getAttribute('aria-label')), 'Accumulator');
+    assert.equal(await page.$eval('#menubar .entry', (e) => e.textContent), 'File');
+    assert.equal(JSON.parse(await page.evaluate(() => localStorage.getItem('zelkotra.settings'))).language, 'en');
   }, { storage: stored });
 });
