@@ -197,10 +197,8 @@ export class GridView {
     this.el.addEventListener('focusin', () => {
       if (this.focused || this.page.modalOpen()) return;
       this.focused = true;
-      this.page.run(() => {
-        this.core.enterGrid(this.id);
-        this.currentCellChanged();
-      });
+      this.core.enterGrid(this.id);
+      this.currentCellChanged();
     });
     this.el.addEventListener('focusout', (e) => {
       // Focus going to a dialog of the page or away from the page leaves the
@@ -209,20 +207,20 @@ export class GridView {
       if (!to || this.el.contains(to) || this.page.modalOpen() || to.closest('dialog')) return;
       this.focused = false;
       this.editing = false;
-      this.page.run(() => this.core.exitGrid(this.id));
+      this.core.exitGrid(this.id);
       this.showEditor();
     });
     this.el.addEventListener('mousedown', (e) => this.mouseDown(e));
     this.el.addEventListener('contextmenu', (e) => e.preventDefault());
     this.el.addEventListener('dblclick', (e) => {
       if (this.id !== 0 || e.button !== 0) return;
-      this.page.run(() => this.core.mpsDblClick());
+      this.core.mpsDblClick();
     });
     this.el.addEventListener('keydown', (e) => this.keyDown(e));
     this.editor.addEventListener('input', () => {
       const g = this.state;
       this.ensureEntered();
-      this.page.run(() => this.core.editCell(this.id, g.col, g.row, this.editor.value));
+      this.core.editCell(this.id, g.col, g.row, this.editor.value);
     });
   }
 
@@ -257,22 +255,20 @@ export class GridView {
     this.ensureEntered();
     if (!cell) return;
     if (e.button === 2) {
-      if (this.id === 0) this.page.run(() => this.core.mpsRightDown(cell.col, cell.row));
+      if (this.id === 0) this.core.mpsRightDown(cell.col, cell.row);
       return;
     }
     if (e.button !== 0) return;
     if (cell.col === 0 && cell.row >= 1) {
-      this.page.run(() => this.core.labelClick(this.id, cell.row));
+      this.core.labelClick(this.id, cell.row);
       return;
     }
     if (cell.col >= 1 && cell.row >= 1) this.select(cell.col, cell.row);
   }
 
   select(col, row) {
-    this.page.run(() => {
-      this.core.selectCell(this.id, col, row);
-      this.currentCellChanged();
-    });
+    this.core.selectCell(this.id, col, row);
+    this.currentCellChanged();
   }
 
   keyDown(e) {

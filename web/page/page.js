@@ -285,8 +285,9 @@ export class Page {
     this.hintsOn = on;
   }
 
+  // The editor's name: its column's header and its row's label ("Befehl 02").
   cellName(id, col, row) {
-    return (id === 0 ? 'GrMps' : 'GrRam') + ` ${col},${row}`;
+    return `${this.core.cellText(id, col, 0)} ${this.core.cellText(id, 0, row)}`.trim();
   }
 
   // ---- Layout ----
@@ -579,10 +580,6 @@ export class Page {
 
   modalOpen() {
     return this.dialogs.busy();
-  }
-
-  run(handler) {
-    handler();
   }
 
   wireWindow() {

@@ -1,6 +1,8 @@
 // What the page remembers in the browser's storage (the language, the speed
 // and the check marks of "&Einstellungen") and the core's command line it
 // starts with: the remembered settings, then the address's, which win.
+import { Command } from './menu.js';
+
 const KEY = 'zelkotra.settings';
 // The command line's letters that toggle each check mark; every mark starts on.
 const LETTERS = { Bus8: 'b', Hints: 'h', Konfl: 'k', Pfeil: 'p', TorKz: 't' };
@@ -45,7 +47,7 @@ export class Settings {
     if (!this.started) return;
     const c = page.core.controls();
     const checks = {};
-    for (const name of Object.keys(LETTERS)) checks[name] = page.core.menuItemCheck({ Bus8: 10, Hints: 11, Konfl: 12, Pfeil: 13, TorKz: 14 }[name]);
+    for (const name of Object.keys(LETTERS)) checks[name] = page.core.menuItemCheck(Command[name]);
     const value = { language: page.texts.language, speed: c.speed, checks };
     try {
       this.storage.setItem(KEY, JSON.stringify(value));
