@@ -8,7 +8,7 @@
 #   scripts/web-test.sh [--bench]     --bench: print the page's figures instead
 set -euo pipefail
 cd "$(dirname "$0")/.."
-./scripts/web.sh >/dev/null
+./scripts/web.sh
 if [ ! -d web/tests/node_modules ] || [ web/tests/package-lock.json -nt web/tests/node_modules ]; then
   (cd web/tests && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
 fi

@@ -1,9 +1,14 @@
 // The page's controls beyond the core's rules: the picture of the data path
 // as SVG and PNG, the key hook's gate keys and row keys, access keys, the
-// hint switch, the picture and its explanation, printing the listing.
+// hint switch, the picture and its explanation, printing the listing, the
+// window's resizing and the six file formats.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { serve, launch, settle, controls, sel, withPage, chord, recordDownloads, downloaded, saveAs } from './harness.mjs';
+import { execFileSync } from 'node:child_process';
+import { readFileSync, mkdtempSync, mkdirSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { serve, launch, settle, controls, sel, withPage, chord, recordDownloads, downloaded, saveAs, root, runner } from './harness.mjs';
 
 let server;
 let browser;
@@ -146,4 +151,42 @@ test('a larger window moves the regions as the resize rules of the desktop do', 
     await page.waitForFunction((top) => document.querySelector('[data-name="PaMain"]').offsetTop === top, {}, start.PaMain[1]);
     assert.deepEqual(await bounds(), start);
   });
+});
+
+test('files of all six formats dropped onto the page load by their extension', async () => {
+  const dir = mkdtempSync(path.join(tmpdir(), 'zelkotra-formats-'));
+  const isa = path.join(root, 'examples/isa.mpd');
+  const sum = path.join(root, 'examples/sum.ras');
+  // zelkotra-run writes each format from the examples.
+  const files = { mpd: 'isa.mpd', mps: 'isa.mps', ras: 'sum.ras', rad: 'sum.rad', ram: 'sum.ram', erm: 'sum.erm' };
+  for (const [ext, name] of Object.entries(files)) {
+    const target = path.join(dir, name);
+    const option = ext === 'mpd' || ext === 'mps' ? '--save-mps' : '--save-ram';
+    execFileSync(runner, ['--until', 'none', option, target, isa, sum]);
+  }
+  for (const [ext, name] of Object.entries(files)) {
+    await run('', async (page) => {
+      await recordDownloads(page);
+      await page.evaluate(async (fileName, bytes) => {
+        const data = new DataTransfer();
+        data.items.add(new File([new Uint8Array(bytes)], fileName));
+        document.body.dispatchEvent(new DragEvent('drop', { dataTransfer: data, bubbles: true, cancelable: true }));
+      }, name, [...readFileSync(path.join(dir, name))]);
+      await page.waitForFunction((n) => window.zelkotra.core.controls().caption.includes(n), { timeout: 10000 }, name);
+      if (ext === 'mpd' || ext === 'mps') {
+        // The store as loaded, saved again as a listing: the bytes zelkotra-run
+        // saves after loading the same file.
+        const again = path.join(dir, `again-${ext}`, 'again.mpd');
+        mkdirSync(path.dirname(again));
+        execFileSync(runner, ['--until', 'none', '--save-mps', again, path.join(dir, name)]);
+        await page.keyboard.press('F6');
+        await saveAs(page, 'again.mpd');
+        assert.deepEqual(await downloaded(page, 'again.mpd'), readFileSync(again), ext);
+      } else {
+        const want = JSON.parse(execFileSync(runner, ['--json', '--until', 'none', path.join(dir, name)], { encoding: 'utf8' }));
+        const ram = await page.evaluate(() => window.zelkotra.core.ram());
+        assert.equal(ram.map((b) => b.toString(16).toUpperCase().padStart(2, '0')).join(''), want.ram, ext);
+      }
+    });
+  }
 });
