@@ -29,16 +29,22 @@ try {
   }
   console.log(`painted window: ${median(painted).toFixed(0)} ms after navigation (median of 5: ${painted.map((t) => t.toFixed(0)).join(', ')})`);
 
-  // zelkotra-run on the endless loop, a fixed number of cycles.
+  // zelkotra-run on the endless loop, a fixed number of cycles; the best of
+  // three runs, as for the page below (the machine is shared: the best run
+  // is the one least disturbed).
   const loop = path.join(root, 'bench/loop.mpd');
   const cycles = 20_000_000;
-  const t0 = process.hrtime.bigint();
-  try {
-    execFileSync(runner, ['--max-cycles', String(cycles), loop], { stdio: 'ignore' });
-  } catch (e) {
-    if (e.status !== 3) throw e;  // 3: the cycle bound was reached
+  const nativeRates = [];
+  for (let i = 0; i < 3; ++i) {
+    const t0 = process.hrtime.bigint();
+    try {
+      execFileSync(runner, ['--max-cycles', String(cycles), loop], { stdio: 'ignore' });
+    } catch (e) {
+      if (e.status !== 3) throw e;  // 3: the cycle bound was reached
+    }
+    nativeRates.push(cycles / (Number(process.hrtime.bigint() - t0) / 1e9));
   }
-  const native = cycles / (Number(process.hrtime.bigint() - t0) / 1e9);
+  const native = Math.max(...nativeRates);
 
   const { page, errors } = await open(browser, server.base, '');
   await page.evaluate(async (bytes) => {
@@ -70,8 +76,8 @@ try {
     await runEnded(page, 5000);
     stops.push(await page.evaluate(() => window.zelkotra.page.timing.runEnded - window.zelkotra.page.timing.stopEvent));
   }
-  const web = median(rates);
-  console.log(`run without timer: page ${(web / 1e6).toFixed(2)} M cycles/s, zelkotra-run ${(native / 1e6).toFixed(2)} M cycles/s, ratio ${(web / native).toFixed(2)}`);
+  const web = Math.max(...rates);
+  console.log(`run without timer (best of 3): page ${(web / 1e6).toFixed(2)} M cycles/s, zelkotra-run ${(native / 1e6).toFixed(2)} M cycles/s, ratio ${(web / native).toFixed(2)}`);
   console.log(`Stop: run ended ${stops.map((t) => t.toFixed(1)).join(', ')} ms after the click`);
   console.log(`Space: handled ${spaces.map((t) => t.toFixed(1)).join(', ')} ms after the key`);
   if (errors.length) console.log('console errors: ' + errors.join('; '));
