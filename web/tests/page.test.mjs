@@ -382,3 +382,35 @@ test('the page remembers the language and the speed in the browser storage', asy
     assert.equal(JSON.parse(await page.evaluate(() => localStorage.getItem('zelkotra.settings'))).language, 'en');
   }, { storage: stored });
 });
+
+test('loading over a changed microprogram asks first: No loads, Yes saves instead', async () => {
+  await withPage(EXAMPLES, async (page) => {
+    await page.evaluate(() => { window.zelkotraDownloads = []; });
+    // A gate marked by hand changes the microprogram.
+    await page.click(`${sel('GrMps')} .cell[data-col="7"][data-row="3"]`, { button: 'right' });
+    await settle(page);
+    // Yes: the save dialog instead of the load, then the download.
+    await page.keyboard.press('F4');
+    await page.waitForSelector('dialog[open][data-name="Question"]');
+    assert.match(await page.$eval('dialog[open] .body', (e) => e.textContent), /Mps speichern \?/);
+    await page.click('dialog[open] .buttons button:first-child');
+    await page.waitForSelector('dialog[open][data-name="SaveDialog"]');
+    await page.$eval('dialog[open] input[type=text]', (e) => { e.value = ''; });
+    await page.type('dialog[open] input[type=text]', 'changed.mpd');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => window.zelkotraDownloads.some((d) => d.name === 'changed.mpd'));
+    assert.match((await controls(page)).caption, /changed\.mpd/);
+    // Changed again; No: the file chooser, and the chosen file loads.
+    await page.click(`${sel('GrMps')} .cell[data-col="7"][data-row="3"]`, { button: 'right' });
+    await settle(page);
+    await page.keyboard.press('F4');
+    await page.waitForSelector('dialog[open][data-name="Question"]');
+    const waiting = page.waitForFileChooser({ timeout: 15000 });
+    await new Promise((r) => setTimeout(r, 300));
+    await page.keyboard.press('Escape');  // Escape answers No
+    const chooser = await waiting;
+    await chooser.accept([path.join(root, 'examples/isa.mpd')]);
+    await page.waitForFunction(() => window.zelkotra.core.controls().caption.includes('isa.mpd'));
+    assert.equal(await page.evaluate(() => window.zelkotra.core.cellText(0, 7, 3)), '', 'the mark is gone with the load');
+  });
+});
