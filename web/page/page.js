@@ -514,8 +514,12 @@ export class Page {
       this.showHints();
       for (let g = 0; g < 16; ++g) this.showGate(g);
     }
+    // A button disabled while it has the focus hands it on to the next
+    // control, as on the desktop (the clock button to Stop during a run).
+    const handOn = document.activeElement === this.BuTakt && !c.buTakt.enabled;
     button(this.BuTakt, c.buTakt);
     button(this.BuStopp, c.buStopp);
+    if (handOn) this.focusNext(this.BuTakt, true);
     this.showRadio('RaTor', c.raTor, (i) => this.core.selectRaTor(i));
     this.showRadio('RaTakt', c.raTakt, (i) => this.core.selectRaTakt(i));
     this.showRadio('RaRam', c.raRam, (i) => this.core.selectRaRam(i));
@@ -686,7 +690,8 @@ export class Page {
   // The next control in the tab chain after el (the store grid leaves by Tab).
   focusNext(el, forward) {
     const all = [...document.querySelectorAll('#client input, #client button, #client .grid')].filter(
-      (e) => !e.hidden && !e.disabled && e.tabIndex >= 0 && e.offsetParent !== null && !e.classList.contains('editor'));
+      (e) => e === el ||
+        (!e.hidden && !e.disabled && e.tabIndex >= 0 && e.offsetParent !== null && !e.classList.contains('editor')));
     const at = all.indexOf(el);
     const next = all[(at + (forward ? 1 : -1) + all.length) % all.length];
     if (next) next.focus();
