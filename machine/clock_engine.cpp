@@ -61,27 +61,45 @@ void RunControl::BuTaktClick() {
 
 void RunControl::RunWithoutTimer() {
     untimedLoop_ = true;
-    do {
-        do {
-            if (Batched())
-                RunBatch();
-            else
-                TimerTimer();
-        } while (!StopRequested && !PhaseStepMode);
-        if (PhaseStepMode) {
-            // The run mode was switched to single phases during the run: its
-            // steps never stop a run, so the run ends here as Stop ends it.
-            StopTimer();
-            EndCycle();
-            break;
-        }
+    passDue_ = true;
+    if (host_.runsInSlices()) {
+        host_.untimedRunStarted();
+        return;
+    }
+    while (RunSlice()) {
+    }
+}
+
+bool RunControl::RunSlice() {
+    if (!untimedLoop_) return false;
+    // The run's steps go on until Stop or a switch to single phases; after a
+    // folded press they run at least once more.
+    if (passDue_ || (!StopRequested && !PhaseStepMode)) {
+        passDue_ = false;
+        if (Batched())
+            RunBatch();
+        else
+            TimerTimer();
+        return true;
+    }
+    if (PhaseStepMode) {
+        // The run mode was switched to single phases during the run: its
+        // steps never stop a run, so the run ends here as Stop ends it.
+        StopTimer();
+        EndCycle();
+    } else {
         pressFolded_ = false;
         TimerTimer();  // ends the run; a press while it ends starts the next
-    } while (pressFolded_);
+        if (pressFolded_) {
+            passDue_ = true;
+            return true;
+        }
+    }
     untimedLoop_ = false;
     pressFolded_ = false;
     // Steps back asked for while the loop ran, now that it has ended.
     for (; stepBacksPending_ > 0; --stepBacksPending_) observer_.stepBackAsked();
+    return false;
 }
 
 void RunControl::TimerTimer() {

@@ -27,6 +27,13 @@ public:
     // every speed. Otherwise a run without timer that shows no gates asks for
     // them only every few milliseconds.
     virtual bool needsEveryStep() const { return false; }
+    // True when the host cannot process its pending messages inside a call
+    // (a web page, whose events come only when its code has returned): a run
+    // without timer then does not loop but is started, and the host calls
+    // RunControl::RunSlice until it answers false, handling its events
+    // between the calls.
+    virtual bool runsInSlices() const { return false; }
+    virtual void untimedRunStarted() {}
 
     // The timer port: the core keeps the timer's state (RunControl::Timer); the
     // host mirrors it with a real timer and calls TimerTimer on each tick.

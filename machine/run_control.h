@@ -85,6 +85,10 @@ public:
     void ShowIdle();
     // "&Haltepunkte löschen": every breakpoint removed, each grid shown anew.
     void MeClrBreaksClick();
+    // One pass of the loop of a run without timer (a batch or a step, or the
+    // end of the run); false when the run has ended. A host that runs in
+    // slices calls it after untimedRunStarted; otherwise the loop calls it.
+    bool RunSlice();
 
 private:
     // The loop of a run without timer; presses that arrive between its steps
@@ -103,6 +107,7 @@ private:
     void RunBatch();
     bool untimedLoop_ = false;
     bool pressFolded_ = false;
+    bool passDue_ = false;  // the loop's next pass runs the run's steps, whatever ended them
     int stepBacksPending_ = 0;  // asked for while the loop ran
 
     // A run that stops at a breakpoint; the next press continues at a marked

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Checks that every source file includes only its own folder and the folders
 # below it:
-#   machine <- editors <- files <- display <- shell <- app, runner
-# The windowless folders (shell, runner) take from display only the headers
+#   machine <- editors <- files <- display <- shell <- app, runner, web
+# The windowless folders (shell, runner, web) take from display only the headers
 # that need no Qt. The build's include paths refuse an include from above in
 # every file they compile; this check also covers headers that only a higher
 # folder compiles.
@@ -19,6 +19,7 @@ declare -A allowed=(
   [shell]="machine editors files display shell"
   [app]="machine editors files display shell app resources"
   [runner]="machine editors files display shell runner"
+  [web]="machine editors files display shell web"
 )
 
 status=0
@@ -34,7 +35,7 @@ for folder in "${!allowed[@]}"; do
     if [[ " ${allowed[$folder]} " != *" $top "* ]]; then
       echo "${file#"$root"/}:$line: $folder/ may not include $target (a folder above it)"
       status=1
-    elif [[ "$top" == display && ( "$folder" == shell || "$folder" == runner ) ]] &&
+    elif [[ "$top" == display && ( "$folder" == shell || "$folder" == runner || "$folder" == web ) ]] &&
          grep -qE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<Q' "$root/$target" 2>/dev/null; then
       echo "${file#"$root"/}:$line: $folder/ has no window, but $target needs Qt"
       status=1

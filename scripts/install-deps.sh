@@ -16,6 +16,12 @@ packages=(
 if [ "${ZELKOTRA_FUZZ:-0}" = 1 ]; then
   packages+=(clang libclang-rt-14-dev)
 fi
+# The web page (scripts/web.sh, web/README.md): Debian's emscripten compiles
+# the core to WebAssembly, Debian's chromium runs the page's tests headless.
+# Only on request too: the desktop build and its tests need neither.
+if [ "${ZELKOTRA_WEB:-0}" = 1 ]; then
+  packages+=(emscripten chromium fonts-liberation)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -11,6 +11,10 @@ cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j"$(nproc)"
 
+# The web page: the core as WebAssembly in Debian's chromium (headless),
+# compared with the window's layout table and zelkotra-run of this build.
+./scripts/web-test.sh
+
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZELKOTRA_GUI=OFF \
   -DZELKOTRA_SANITIZE=ON -DZELKOTRA_WERROR=ON >/dev/null
 cmake --build build-sanitize -j"$(nproc)"

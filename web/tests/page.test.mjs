@@ -1,0 +1,416 @@
+// The web page in Debian's chromium: the desktop window's layout, a run to
+// halt equal to zelkotra-run's, the editing rules through real keys, files
+// in and out, Space and Stop during a run without timer, stepping back and
+// breakpoints, the English page. Every test fails on a console error.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { readFileSync, existsSync, mkdtempSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { serve, launch, open, settle, controls, runEnded, sel, root, runner, layoutTable } from './harness.mjs';
+
+let server;
+let browser;
+before(async () => {
+  server = await serve();
+  browser = await launch();
+});
+after(async () => {
+  await browser.close();
+  await server.close();
+});
+
+// Opens the page, runs the test body, and fails on any console error.
+async function withPage(query, body, options) {
+  const { page, errors } = await open(browser, server.base, query, options);
+  try {
+    await body(page);
+    await settle(page);
+  } finally {
+    await page.close();
+  }
+  assert.deepEqual(errors, [], 'console errors');
+}
+
+const EXAMPLES = '?mps=examples/isa.mpd&ram=examples/sum.ras';
+
+// Clicks a radio group's item; the page shows the new items at its next frame.
+async function clickItem(page, group, index) {
+  await settle(page);
+  await page.click(`${sel(group)} label:nth-of-type(${index + 1}) input`);
+  await settle(page);
+}
+
+async function setSpeed(page, position) {
+  await page.evaluate((p) => {
+    const s = document.querySelector('[data-name="TrZeit"]');
+    s.value = p;
+    s.dispatchEvent(new Event('input'));
+  }, position);
+}
+
+// zelkotra-run's final state; a run that stopped at a breakpoint exits with 5.
+function runnerState(...args) {
+  try {
+    return JSON.parse(execFileSync(runner, ['--json', ...args], { encoding: 'utf8' }));
+  } catch (e) {
+    if (e.status !== 5) throw e;
+    return JSON.parse(e.stdout);
+  }
+}
+
+async function pageState(page) {
+  return page.evaluate(() => ({ regs: window.zelkotra.core.registers(), ram: window.zelkotra.core.ram() }));
+}
+
+function hex(n) {
+  return n.toString(16).toUpperCase().padStart(2, '0');
+}
+
+test('every named control stands where the desktop window has it, with its accessible name', async (t) => {
+  if (!layoutTable || !existsSync(layoutTable)) {
+    t.skip('no desktop layout table (ZELKOTRA_LAYOUT_TABLE from build/zelkotra-layout)');
+    return;
+  }
+  const table = JSON.parse(readFileSync(layoutTable, 'utf8'));
+  await withPage('', async (page) => {
+    const shown = await page.evaluate(() => {
+      const client = document.getElementById('client').getBoundingClientRect();
+      const out = {};
+      for (const e of document.querySelectorAll('#client [data-name]')) {
+        if (e.offsetParent === null && e.tagName !== 'CANVAS') continue;
+        const r = e.getBoundingClientRect();
+        out[e.dataset.name] = { bounds: [r.left - client.left, r.top - client.top, r.width, r.height].map(Math.round),
+          name: e.getAttribute('aria-label') || '' };
+      }
+      const win = document.getElementById('window');
+      out.Client = { bounds: [0, document.getElementById('client').offsetTop, client.width, client.height].map(Math.round) };
+      out.Window = { bounds: [0, 0, win.clientWidth, win.clientHeight] };
+      return out;
+    });
+    // Labels size themselves to their texts' fonts; their places are compared.
+    const placeOnly = new Set(['LaMps', 'LaAdrBus', 'LaDatBus', 'LaSig', 'LaOP', 'LaIP', 'LaBX', 'LaAX', 'LaDR', 'LaAR',
+      'LaALU', 'LaZeit']);
+    const mustHave = ['GrMps', 'GrRam', 'PaMain', 'Bx', 'ImNeum', 'EdAX', 'EdBX', 'EdIP', 'EdOP', 'EdAR', 'EdDR', 'EdAL',
+      'PaALU', 'PaSignF', 'RaTor', 'RaTakt', 'RaRam', 'BuTakt', 'TrZeit', 'Tor_0', 'Tor_F', 'La_0'];
+    let compared = 0;
+    for (const [name, desk] of Object.entries(table)) {
+      if (name === 'MenuBar') continue;
+      const web = shown[name];
+      if (!web) {
+        assert.ok(!mustHave.includes(name), `${name} is missing on the page`);
+        continue;
+      }
+      const want = placeOnly.has(name) ? desk.bounds.slice(0, 2) : desk.bounds;
+      const got = placeOnly.has(name) ? web.bounds.slice(0, 2) : web.bounds;
+      assert.deepEqual(got, want, `bounds of ${name}`);
+      if (desk.name && name !== 'Window') assert.equal(web.name, desk.name, `accessible name of ${name}`);
+      ++compared;
+    }
+    for (const name of mustHave) assert.ok(table[name] && shown[name], `${name} compared`);
+    assert.ok(compared >= 40, `only ${compared} controls compared`);
+  });
+});
+
+test('the data path has the 39 points of the desktop rules and draws idle ribbons', async () => {
+  await withPage('', async (page) => {
+    const r = await page.evaluate(() => ({
+      points: window.zelkotra.page.layoutState.points,
+      dark: (() => {
+        const c = document.querySelector('[data-name="Bx"]');
+        const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+        let n = 0;
+        for (let i = 3; i < d.length; i += 4) if (d[i] > 0) ++n;
+        return n;
+      })(),
+    }));
+    assert.equal(r.points.length, 39);
+    assert.ok(r.dark > 1000, 'the idle bus lines are drawn');
+  });
+});
+
+test('a run of isa.mpd with sum.ras to halt gives the registers and RAM zelkotra-run gives', async () => {
+  const want = runnerState(path.join(root, 'examples/isa.mpd'), path.join(root, 'examples/sum.ras'));
+  // Without timer in batches (-3), step by step (0), and on the browser's timer (1: 10 ms).
+  for (const speed of [-3, 0, 1]) {
+    await withPage(EXAMPLES, async (page) => {
+      await clickItem(page, 'RaTor', 0);  // "Automatisch aus MPS"
+      await clickItem(page, 'RaTakt', 3);  // "bis Halt"
+      await setSpeed(page, speed);
+      await page.click(sel('BuTakt'));
+      await runEnded(page);
+      const got = await pageState(page);
+      for (const reg of ['AX', 'BX', 'IP', 'OP', 'AR', 'DR', 'AL']) assert.equal(hex(got.regs[reg]), want[reg], `${reg} at speed ${speed}`);
+      assert.equal(got.ram.map(hex).join(''), want.ram, `RAM at speed ${speed}`);
+      // The register fields show the registers.
+      const ax = await page.$eval(sel('EdAX'), (e) => e.value);
+      assert.equal(ax, want.AX);
+    });
+  }
+});
+
+test('typing into register fields and grids follows the editing rules', async () => {
+  await withPage('', async (page) => {
+    // A register field: letters turn upper case, a third character does not fit.
+    // (The field selects its text once it has the focus, at the page's next turn.)
+    await page.click(sel('EdBX'), { clickCount: 3 });
+    await settle(page);
+    await page.keyboard.type('abc');
+    assert.equal(await page.$eval(sel('EdBX'), (e) => e.value), 'AB');
+    assert.equal((await pageState(page)).regs.BX, 0xab);
+    // 80 into AX shows the sign.
+    await page.click(sel('EdAX'), { clickCount: 3 });
+    await settle(page);
+    await page.keyboard.type('80');
+    assert.equal((await controls(page)).sign, '1');
+    // A bad character in a register field: the message box, modal in the
+    // page (a click beside it does nothing); Enter closes it.
+    await page.click(sel('EdIP'), { clickCount: 3 });
+    await settle(page);
+    await page.keyboard.type('g');
+    await page.waitForSelector('dialog[open]');
+    assert.match(await page.$eval('dialog[open] .body', (e) => e.textContent), /Eingabe ist ung/);
+    await page.click(sel('EdOP'));
+    assert.ok(await page.$('dialog[open]'), 'the box stays until it is answered');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => !document.querySelector('dialog[open]'));
+    assert.equal(await page.$eval(sel('EdIP'), (e) => e.value), '');
+    // The RAM grid: typing into a data cell writes the byte (the data view's
+    // columns hold 16 bytes each: column 3, row 1 is address 20).
+    const cell = await page.$(`${sel('GrRam')} .cell[data-col="3"][data-row="1"]`);
+    await cell.click();
+    await settle(page);
+    await page.keyboard.type('3f');
+    await settle(page);
+    assert.equal((await pageState(page)).ram[0x20], 0x3f);
+    // The store grid: a comment, a gate mark by the key "x", a follow-up address.
+    const comment = await page.$(`${sel('GrMps')} .cell[data-col="1"][data-row="2"]`);
+    await comment.click();
+    await settle(page);
+    await page.keyboard.type('Holen');
+    await settle(page);
+    const texts = await page.evaluate(() => [window.zelkotra.core.cellText(0, 1, 2)]);
+    assert.equal(texts[0], 'Holen');
+    // A comment longer than 12 characters: the message, the text cut.
+    await page.keyboard.type('ABCDEFGHIJ');
+    await settle(page);
+    const message = await page.$('dialog[open]');
+    assert.ok(message, 'the message about the comment');
+    assert.match(await page.$eval('dialog[open] .body', (e) => e.textContent), /12 Zeichen/);
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => !document.querySelector('dialog[open]'));
+    const comment12 = await page.evaluate(() => window.zelkotra.core.cellText(0, 1, 2));
+    assert.ok(comment12.length <= 12, comment12);
+    // A right click on a gate cell marks the gate in that row, a second one
+    // takes the mark away.
+    const gate5 = `${sel('GrMps')} .cell[data-col="7"][data-row="3"]`;
+    await page.click(gate5, { button: 'right' });
+    await settle(page);
+    assert.notEqual(await page.evaluate(() => window.zelkotra.core.cellText(0, 7, 3)), '');
+    await page.click(gate5, { button: 'right' });
+    await settle(page);
+    assert.equal(await page.evaluate(() => window.zelkotra.core.cellText(0, 7, 3)), '');
+  });
+});
+
+test('a microprogram saved as a download has the bytes zelkotra-run saves, and loads again', async () => {
+  const dir = mkdtempSync(path.join(tmpdir(), 'zelkotra-web-'));
+  const mpd = path.join(dir, 'isa.mpd');
+  const ras = path.join(dir, 'sum.ras');
+  execFileSync(runner, ['--until', 'none', '--save-mps', mpd, '--save-ram', ras,
+    path.join(root, 'examples/isa.mpd'), path.join(root, 'examples/sum.ras')]);
+  await withPage(EXAMPLES, async (page) => {
+    await page.evaluate(() => { window.zelkotraDownloads = []; });
+    const saved = async (key, name) => {
+      await page.keyboard.press(key);
+      await page.waitForSelector('dialog[open] input[type=text]');
+      await page.$eval('dialog[open] input[type=text]', (e) => { e.value = ''; });
+      await page.type('dialog[open] input[type=text]', name);
+      await page.keyboard.press('Enter');
+      await page.waitForFunction((n) => window.zelkotraDownloads.some((d) => d.name === n), {}, name);
+      return page.evaluate(async (n) => {
+        const d = window.zelkotraDownloads.find((x) => x.name === n);
+        return [...new Uint8Array(await d.blob.arrayBuffer())];
+      }, name);
+    };
+    const mpsBytes = await saved('F6', 'isa.mpd');
+    assert.deepEqual(Buffer.from(mpsBytes), readFileSync(mpd), 'the .mpd bytes');
+    const ramBytes = await saved('F5', 'sum.ras');
+    assert.deepEqual(Buffer.from(ramBytes), readFileSync(ras), 'the .ras bytes');
+    // Cleared, then the saved file loads through the file chooser.
+    await page.keyboard.press('F10');
+    await settle(page);
+    assert.equal(await page.evaluate(() => window.zelkotra.core.cellText(0, 1, 1)), '');
+    // The chooser is intercepted first (a round trip to the browser), then F4 opens it.
+    const waiting = page.waitForFileChooser({ timeout: 15000 });
+    await new Promise((r) => setTimeout(r, 300));
+    await page.keyboard.press('F4');
+    const chooser = await waiting;
+    await chooser.accept([mpd]);
+    await page.waitForFunction(() => window.zelkotra.core.cellText(0, 1, 1) !== '');
+    await settle(page);
+    const c = await controls(page);
+    assert.match(c.caption, /isa\.mpd/);
+    // A file dropped onto the page loads as well: the RAM, by its extension.
+    await page.keyboard.press('F9');
+    await page.evaluate(async (bytes) => {
+      const file = new File([new Uint8Array(bytes)], 'dropped.ras');
+      const data = new DataTransfer();
+      data.items.add(file);
+      document.body.dispatchEvent(new DragEvent('drop', { dataTransfer: data, bubbles: true, cancelable: true }));
+    }, [...readFileSync(ras)]);
+    await page.waitForFunction(() => window.zelkotra.core.controls().caption.includes('dropped.ras'));
+    const want = runnerState('--until', 'none', path.join(root, 'examples/sum.ras'));
+    assert.equal((await pageState(page)).ram.map(hex).join(''), want.ram);
+  });
+});
+
+test('Space and Stop act during a run without timer', async () => {
+  const loop = [...readFileSync(path.join(root, 'bench/loop.mpd'))];
+  await withPage('?speed=0', async (page) => {
+    await page.evaluate(async (bytes) => {
+      const data = new DataTransfer();
+      data.items.add(new File([new Uint8Array(bytes)], 'loop.mpd'));
+      document.body.dispatchEvent(new DragEvent('drop', { dataTransfer: data, bubbles: true, cancelable: true }));
+    }, loop);
+    await page.waitForFunction(() => window.zelkotra.core.controls().caption.includes('loop.mpd'));
+    await clickItem(page, 'RaTor', 0);
+    await clickItem(page, 'RaTakt', 3);
+    await setSpeed(page, -3);
+    await page.click(sel('BuTakt'));
+    await page.waitForFunction(() => window.zelkotra.page.slicing);
+    // The page still answers: Space (a press folded into the run) and edits.
+    const before = await page.evaluate(() => window.zelkotra.core.registers());
+    await page.keyboard.press('Space');
+    await new Promise((r) => setTimeout(r, 200));
+    assert.ok(await page.evaluate(() => window.zelkotra.page.slicing), 'the run goes on after Space');
+    const c = await controls(page);
+    assert.equal(c.buStopp.visible, true);
+    await page.click(sel('BuStopp'));
+    await runEnded(page, 5000);
+    const after = await page.evaluate(() => window.zelkotra.core.registers());
+    assert.notDeepEqual(after, before, 'the run ran');
+    // And then the user goes on: the next press of Space runs again, Stop ends it.
+    await page.keyboard.press('Space');
+    await page.waitForFunction(() => window.zelkotra.page.slicing);
+    await page.click(sel('BuStopp'));
+    await runEnded(page, 5000);
+  });
+});
+
+test('a breakpoint stops the run and Ctrl+Z steps back', async () => {
+  const want = runnerState('--break-row', '03', path.join(root, 'examples/isa.mpd'), path.join(root, 'examples/sum.ras'));
+  await withPage(EXAMPLES, async (page) => {
+    await clickItem(page, 'RaTor', 0);
+    await clickItem(page, 'RaTakt', 3);
+    await setSpeed(page, -3);
+    // A click on row 03's address marks it.
+    await page.click(`${sel('GrMps')} .cell[data-col="0"][data-row="4"]`);
+    await settle(page);
+    assert.ok(await page.$eval(`${sel('GrMps')} .cell[data-col="0"][data-row="4"]`, (e) => e.classList.contains('marked')));
+    await page.click(sel('BuTakt'));
+    await runEnded(page);
+    const c = await controls(page);
+    assert.match(c.laHalt, /Haltepunkt: Zeile 03/);
+    assert.ok(await page.$eval(sel('LaHalt'), (e) => !e.hidden));
+    const atBreak = await pageState(page);
+    for (const reg of ['AX', 'BX', 'IP']) assert.equal(hex(atBreak.regs[reg]), want[reg], reg);
+    // Ctrl+Z: one point back, then forward again by the same cycle.
+    await page.focus(sel('BuTakt'));
+    await page.keyboard.down('Control');
+    await page.keyboard.press('KeyZ');
+    await page.keyboard.up('Control');
+    await settle(page);
+    const back = await pageState(page);
+    assert.notDeepEqual(back.regs, atBreak.regs, 'stepped back');
+    assert.ok((await controls(page)).canStepBack);
+    // "Haltepunkte löschen" removes the mark.
+    await page.keyboard.down('Alt');
+    await page.keyboard.press('KeyU');
+    await page.keyboard.up('Alt');
+    await page.waitForSelector('.menu');
+    await page.keyboard.press('KeyH');
+    await settle(page);
+    assert.ok(!(await page.$eval(`${sel('GrMps')} .cell[data-col="0"][data-row="4"]`, (e) => e.classList.contains('marked'))));
+  });
+});
+
+test('the English page shows every text in English', async () => {
+  await withPage('?lang=en' + EXAMPLES.replace('?', '&'), async (page) => {
+    const texts = await page.evaluate(() => ({
+      menus: [...document.querySelectorAll('#menubar .entry')].map((e) => e.textContent),
+      clock: document.querySelector('[data-name="BuTakt"]').textContent,
+      ax: document.querySelector('[data-name="EdAX"]').getAttribute('aria-label'),
+      gate: document.querySelector('[data-name="Tor_3"]').getAttribute('aria-label'),
+      groups: [...document.querySelectorAll('fieldset legend')].map((e) => e.textContent),
+      mps: document.querySelector('[data-name="GrMps"]').getAttribute('aria-label'),
+      lang: document.documentElement.lang,
+    }));
+    assert.deepEqual(texts.menus, ['File', 'Settings', 'ClearRegister', 'Run', 'Help']);
+    assert.equal(texts.ax, 'Accumulator');
+    assert.equal(texts.gate, 'Gate 3');
+    assert.equal(texts.mps, 'Microprogram store');
+    assert.equal(texts.lang, 'en');
+    assert.doesNotMatch(texts.groups.join('|'), /Torsteuerung|Tore manuell|Anzeige/);
+    // The language is remembered: a page opened afterwards without lang= is English.
+  });
+});
+
+test('the page remembers the language and the speed in the browser storage', async () => {
+  const stored = JSON.stringify({ language: 'en', speed: 3, checks: { Hints: false } });
+  await withPage('', async (page) => {
+    const c = await controls(page);
+    assert.equal(c.speed, 3);
+    assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
+    assert.equal(await page.evaluate(() => window.zelkotra.core.menuItemCheck(11)), false);
+    // The address wins over what is stored.
+  }, { storage: stored });
+  await withPage('?lang=de&speed=5', async (page) => {
+    const c = await controls(page);
+    assert.equal(c.speed, 5);
+    assert.equal(await page.evaluate(() => document.documentElement.lang), 'de');
+    // "English", last in "Einstellungen", switches the open page and is remembered.
+    await page.keyboard.down('Alt');
+    await page.keyboard.press('KeyE');
+    await page.keyboard.up('Alt');
+    await page.click('[data-name="MeEnglish"]');
+    await page.waitForFunction(() => document.documentElement.lang === 'en');
+    await settle(page);
+    assert.equal(await page.$eval(sel('EdAX'), (e) => e.getAttribute('aria-label')), 'Accumulator');
+    assert.equal(await page.$eval('#menubar .entry', (e) => e.textContent), 'File');
+    assert.equal(JSON.parse(await page.evaluate(() => localStorage.getItem('zelkotra.settings'))).language, 'en');
+  }, { storage: stored });
+});
+
+test('loading over a changed microprogram asks first: No loads, Yes saves instead', async () => {
+  await withPage(EXAMPLES, async (page) => {
+    await page.evaluate(() => { window.zelkotraDownloads = []; });
+    // A gate marked by hand changes the microprogram.
+    await page.click(`${sel('GrMps')} .cell[data-col="7"][data-row="3"]`, { button: 'right' });
+    await settle(page);
+    // Yes: the save dialog instead of the load, then the download.
+    await page.keyboard.press('F4');
+    await page.waitForSelector('dialog[open][data-name="Question"]');
+    assert.match(await page.$eval('dialog[open] .body', (e) => e.textContent), /Mps speichern \?/);
+    await page.click('dialog[open] .buttons button:first-child');
+    await page.waitForSelector('dialog[open][data-name="SaveDialog"]');
+    await page.$eval('dialog[open] input[type=text]', (e) => { e.value = ''; });
+    await page.type('dialog[open] input[type=text]', 'changed.mpd');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => window.zelkotraDownloads.some((d) => d.name === 'changed.mpd'));
+    assert.match((await controls(page)).caption, /changed\.mpd/);
+    // Changed again; No: the file chooser, and the chosen file loads.
+    await page.click(`${sel('GrMps')} .cell[data-col="7"][data-row="3"]`, { button: 'right' });
+    await settle(page);
+    await page.keyboard.press('F4');
+    await page.waitForSelector('dialog[open][data-name="Question"]');
+    const waiting = page.waitForFileChooser({ timeout: 15000 });
+    await new Promise((r) => setTimeout(r, 300));
+    await page.keyboard.press('Escape');  // Escape answers No
+    const chooser = await waiting;
+    await chooser.accept([path.join(root, 'examples/isa.mpd')]);
+    await page.waitForFunction(() => window.zelkotra.core.controls().caption.includes('isa.mpd'));
+    assert.equal(await page.evaluate(() => window.zelkotra.core.cellText(0, 7, 3)), '', 'the mark is gone with the load');
+  });
+});

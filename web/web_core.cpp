@@ -1,0 +1,409 @@
+#include "web/web_core.h"
+
+#include <exception>
+
+#include "files/picture_format.h"
+#include "machine/cp1252.h"
+#include "machine/texts.h"
+#include "files/file_dialogs.h"
+#include "shell/key_message.h"
+
+namespace web {
+
+namespace {
+
+zk::GridId GridOf(int grid) { return grid == 0 ? zk::GridId::Mps : zk::GridId::Ram; }
+int GridNumber(zk::GridId grid) { return grid == zk::GridId::Mps ? 0 : 1; }
+
+}  // namespace
+
+WebCore::WebCore(val page) : page_(std::move(page)) {}
+
+template <class Handler>
+void WebCore::Guarded(Handler&& handler) {
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        errorReport(e.what());
+    }
+}
+
+void WebCore::StartUp(const std::vector<std::string>& args) {
+    Guarded([&] { core.StartUp({args, "/files"}); });
+}
+
+val WebCore::Filters() const {
+    // Each description translated, the patterns as they are.
+    const auto shown = [this](std::string_view filter) {
+        std::string out;
+        std::size_t start = 0;
+        for (int part = 0; start <= filter.size(); ++part) {
+            std::size_t bar = filter.find('|', start);
+            if (bar == std::string_view::npos) bar = filter.size();
+            const std::string piece(filter.substr(start, bar - start));
+            if (part > 0) out += '|';
+            out += part % 2 == 0 ? Text(piece) : piece;
+            start = bar + 1;
+        }
+        return out;
+    };
+    val f = val::object();
+    f.set("mps", shown(zk::MpsFilter));
+    f.set("ram", shown(zk::RamFilter));
+    f.set("picture", shown(zk::PictureFilter));
+    return f;
+}
+
+// ---- Control states ----
+
+val WebCore::Controls() const {
+    const auto button = [this](const zk::ButtonState& s) {
+        val b = val::object();
+        b.set("caption", Text(s.caption));
+        b.set("hint", Text(s.hint));
+        b.set("enabled", s.enabled);
+        b.set("visible", s.visible);
+        return b;
+    };
+    const auto group = [this](const zk::RadioGroupState& s) {
+        val g = val::object();
+        g.set("caption", Text(s.caption));
+        val items = val::array();
+        for (const std::string& item : s.items) items.call<void>("push", Text(item));
+        g.set("items", items);
+        g.set("columns", s.columns);
+        g.set("itemIndex", s.itemIndex);
+        return g;
+    };
+    const zk::RunControl& run = core.run;
+    val c = val::object();
+    c.set("buTakt", button(run.BuTakt));
+    c.set("buStopp", button(run.BuStopp));
+    c.set("raTor", group(run.RaTor));
+    c.set("raTakt", group(run.RaTakt));
+    c.set("raRam", group(core.ram.RaRam));
+    c.set("speed", run.TrZeit.position);
+    c.set("speedMin", run.TrZeit.min);
+    c.set("speedMax", run.TrZeit.max);
+    c.set("laZeit", Text(run.LaZeit));
+    c.set("laHalt", Text(run.LaHalt));
+    c.set("sign", Text(core.fields.PaSignF));
+    c.set("plusShown", core.gates.ShPlusVisible);
+    c.set("caption", Text(core.files.Caption));
+    const zk::SettingsMenu m = core.Menu();
+    val checks = val::object();
+    checks.set("Bus8", m.bus8);
+    checks.set("Hints", m.hints);
+    checks.set("Konfl", m.konfl);
+    checks.set("Pfeil", m.pfeil);
+    checks.set("TorKz", m.torKz);
+    c.set("checks", checks);
+    c.set("canStepBack", core.CanStepBack());
+    c.set("hintsShown", core.HintsShown());
+    c.set("timerEnabled", run.Timer.enabled);
+    c.set("timerInterval", run.Timer.interval);
+    c.set("ramFile", Text(core.files.RamFileName));
+    c.set("mpsFile", Text(core.files.MpsFileName));
+    return c;
+}
+
+val WebCore::MenuBar() const {
+    const auto item = [this](std::string_view name, std::string_view caption, std::string_view shortcut,
+                             zk::MenuCommand command, bool separatorBefore) {
+        val i = val::object();
+        i.set("name", std::string(name));
+        i.set("caption", Text(std::string(caption)));
+        i.set("shortcut", std::string(shortcut));
+        i.set("command", static_cast<int>(command));
+        i.set("separatorBefore", separatorBefore);
+        i.set("checkable", zk::MenuCheck(zk::SettingsMenu{}, command).has_value());
+        return i;
+    };
+    val bar = val::array();
+    for (const zk::MenuBarEntry& entry : zk::MenuBar) {
+        val e = item(entry.name, entry.caption, "", entry.command, false);
+        val items = val::array();
+        for (const zk::MenuItemEntry& i : entry.items)
+            items.call<void>("push", item(i.name, i.caption, i.shortcut, i.command, i.separatorBefore));
+        e.set("items", items);
+        bar.call<void>("push", e);
+    }
+    return bar;
+}
+
+val WebCore::GateButton(int gate) const {
+    const zk::GateButtonState& s = core.gates.GateButtons[gate & 0xF];
+    val b = val::object();
+    b.set("enabled", s.enabled);
+    b.set("open", s.open);
+    b.set("left", s.leftPointing);
+    b.set("hint", Text(s.hint));
+    return b;
+}
+
+val WebCore::RegisterField(int reg) const {
+    const zk::EditFieldState& f = core.fields.RegFields[reg];
+    val r = val::object();
+    r.set("text", Text(f.text));
+    r.set("selStart", f.selStart);
+    r.set("selLength", f.selLength);
+    r.set("readOnly", f.readOnly);
+    r.set("maxLength", f.maxLength);
+    return r;
+}
+
+val WebCore::Grid(int grid) const {
+    val g = val::object();
+    val widths = val::array();
+    const auto editor = [this, &g](const zk::CellEditor& e, zk::GridCursor current) {
+        g.set("col", current.col);
+        g.set("row", current.row);
+        g.set("alwaysShown", e.alwaysShown);
+        g.set("editText", Text(e.text));
+        g.set("selStart", e.selStart);
+        g.set("selLength", e.selLength);
+    };
+    if (GridOf(grid) == zk::GridId::Mps) {
+        using M = zk::MpsGridModel;
+        for (int c = 0; c < M::ColCount; ++c) widths.call<void>("push", M::ColWidth(c));
+        g.set("rows", M::RowCount);
+        g.set("rowHeight", M::RowHeight);
+        g.set("line", M::GridLineWidth);
+        g.set("hbar", false);
+        g.set("vbar", true);
+        g.set("entered", core.store.MpsGridFocused);
+        editor(core.store.GrMps.Editor, core.store.GrMps.Current);
+    } else {
+        const zk::RamGridModel& m = core.ram.GrRam;
+        for (int c = 0; c < m.ColCount; ++c) widths.call<void>("push", m.ColWidth(c));
+        g.set("rows", m.RowCount);
+        g.set("rowHeight", zk::RamGridModel::RowHeight);
+        g.set("line", zk::RamGridModel::GridLineWidth);
+        g.set("hbar", m.HorzScrollBar);
+        g.set("vbar", m.VertScrollBar);
+        g.set("entered", true);
+        editor(m.Editor, m.Current);
+    }
+    g.set("widths", widths);
+    return g;
+}
+
+val WebCore::Cell(int grid, int col, int row) const {
+    const zk::CellDrawing d =
+        GridOf(grid) == zk::GridId::Mps ? core.store.GrMpsDrawCell(col, row) : core.ram.GrRamDrawCell(col, row);
+    val c = val::object();
+    c.set("t", Text(d.text));
+    c.set("c", d.centred);
+    c.set("s", d.silver);
+    c.set("m", d.marked);
+    return c;
+}
+
+val WebCore::Cells(int grid) const {
+    int cols = 0, rows = 0;
+    if (GridOf(grid) == zk::GridId::Mps) {
+        cols = zk::MpsGridModel::ColCount;
+        rows = zk::MpsGridModel::RowCount;
+    } else {
+        cols = core.ram.GrRam.ColCount;
+        rows = core.ram.GrRam.RowCount;
+    }
+    val all = val::array();
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) all.call<void>("push", Cell(grid, c, r));
+    return all;
+}
+
+std::string WebCore::CellText(int grid, int col, int row) const {
+    if (GridOf(grid) == zk::GridId::Mps) return Text(core.store.MpsCellText(col, row));
+    const zk::RamGridModel& g = core.ram.GrRam;
+    if (col < 0 || col >= g.ColCount || row < 0 || row >= g.RowCount) return {};
+    return Text(g.Cell(col, row));
+}
+
+// ---- Events ----
+
+void WebCore::EditCell(int grid, int col, int row, const std::string& utf8) {
+    Guarded([&] {
+        if (GridOf(grid) == zk::GridId::Mps)
+            core.store.EditCellUtf8(col, row, utf8);
+        else
+            core.ram.EditCellUtf8(col, row, utf8);
+    });
+}
+
+void WebCore::SelectCell(int grid, int col, int row) {
+    Guarded([&] {
+        if (GridOf(grid) == zk::GridId::Mps)
+            core.store.GrMpsSelectCell(col, row);
+        else
+            core.ram.GrRamSelectCell(col, row);
+    });
+}
+
+void WebCore::EnterGrid(int grid) {
+    Guarded([&] {
+        if (GridOf(grid) == zk::GridId::Mps)
+            core.store.GrMpsEnter();
+        else
+            core.ram.GrRamEnter();
+    });
+}
+
+void WebCore::ExitGrid(int grid) {
+    Guarded([&] {
+        if (GridOf(grid) == zk::GridId::Mps)
+            core.store.GrMpsExit();
+        else
+            core.ram.GrRamExit();
+    });
+}
+
+void WebCore::LabelClick(int grid, int gridRow) {
+    Guarded([&] {
+        if (GridOf(grid) == zk::GridId::Mps)
+            core.store.GrMpsLabelClick(gridRow);
+        else
+            core.ram.GrRamLabelClick(gridRow);
+    });
+}
+
+void WebCore::MpsDblClick() { Guarded([&] { core.store.GrMpsDblClick(); }); }
+void WebCore::MpsRightDown(int col, int row) { Guarded([&] { core.store.GrMpsMouseDown(true, col, row); }); }
+
+void WebCore::RegTyped(int reg, const std::string& utf8) {
+    Guarded([&] {
+        std::string bytes;
+        zk::Utf8ToCp1252(utf8, bytes, '?');  // '?' is refused as bad input
+        core.fields.EdRegTyped(reg, bytes);
+    });
+}
+
+void WebCore::RegEnter(int reg) { Guarded([&] { core.fields.EdRegEnter(reg); }); }
+void WebCore::RegExit(int reg) { Guarded([&] { core.fields.EdRegExit(reg); }); }
+void WebCore::ClockClick() { Guarded([&] { core.run.BuTaktClick(); }); }
+void WebCore::TimerTick() { Guarded([&] { core.run.TimerTimer(); }); }
+void WebCore::GateClick(int gate) { Guarded([&] { core.run.TorClick(gate); }); }
+void WebCore::SelectRaTor(int item) { Guarded([&] { core.run.SelectRaTor(item); }); }
+void WebCore::SelectRaTakt(int item) { Guarded([&] { core.run.SelectRaTakt(item); }); }
+void WebCore::SelectRaRam(int item) { Guarded([&] { core.ram.SelectRaRam(item); }); }
+void WebCore::SetSpeed(int position) { Guarded([&] { core.run.SetTrZeitPosition(position); }); }
+
+bool WebCore::RunSlice() {
+    bool goesOn = false;
+    Guarded([&] { goesOn = core.run.RunSlice(); });
+    return goesOn;
+}
+
+bool WebCore::Key(bool down, int key, bool alt, bool mpsFocus, bool ctrl) {
+    zk::KeyMessage m;
+    m.kind = down ? zk::KeyEventKind::Down : zk::KeyEventKind::Up;
+    m.key = key;
+    m.altHeld = alt;
+    m.mpsGridHasFocus = mpsFocus;
+    m.ctrlHeld = ctrl;
+    bool handled = false;
+    Guarded([&] { handled = core.keys.OnAppMessage(m); });
+    return handled;
+}
+
+val WebCore::Menu(int command, const std::vector<std::string>& answers) {
+    answers_.Start(answers);
+    Guarded([&] { RunMenu(command); });
+    const auto& pending = answers_.Pending();
+    if (!pending) return val::null();
+    val p = val::object();
+    p.set("kind", pending->kind);
+    p.set("text", Text(pending->text));
+    p.set("filterIndex", pending->filterIndex);
+    p.set("defaultExt", pending->defaultExt);
+    return p;
+}
+
+void WebCore::RunMenu(int command) {
+    using zk::MenuCommand;
+    switch (static_cast<MenuCommand>(command)) {
+        case MenuCommand::LoadRam: core.files.MeLoadRamClick(answers_); break;
+        case MenuCommand::LoadMps: core.files.MeLoadMpsClick(answers_); break;
+        case MenuCommand::SaveRam: core.files.MeSaveRamClick(answers_); break;
+        case MenuCommand::SaveMps: core.files.MeSaveMpsClick(answers_); break;
+        case MenuCommand::ClrRam: core.ram.MeClrRamClick(); break;
+        case MenuCommand::ClrMps: core.store.MeClrMpsClick(); break;
+        case MenuCommand::SavePicture:
+            zk::SavePictureCommand(core.files, answers_, [this](const std::string& path, zk::PictureFormat format) {
+                const auto slash = path.find_last_of('/');
+                page_.call<void>("savePicture", path.substr(slash == std::string::npos ? 0 : slash + 1),
+                                 format == zk::PictureFormat::Svg);
+            });
+            break;
+        case MenuCommand::Bus8: core.display.MeBus_8Click(); break;
+        case MenuCommand::Hints: core.MeHintsClick(); break;
+        case MenuCommand::Konfl: core.gates.MeKonflClick(); break;
+        case MenuCommand::Pfeil: core.display.MePfeilClick(); break;
+        case MenuCommand::TorKz: core.store.MeTorKzClick(); break;
+        case MenuCommand::ClrReg: core.run.MeClrRegClick(); break;
+        case MenuCommand::StepBack: core.run.MeZurueckClick(); break;
+        case MenuCommand::ClrBreaks: core.run.MeClrBreaksClick(); break;
+        // Printing, the info box, the help and the end are the page's own.
+        case MenuCommand::PrnRam:
+        case MenuCommand::PrnMps:
+        case MenuCommand::Info:
+        case MenuCommand::Hilf:
+        case MenuCommand::Ende: break;
+    }
+    // The check marks and the step-back item follow every command.
+    controlsChanged();
+}
+
+val WebCore::Listing(bool ram) {
+    val result = val::object();
+    val lines = val::array();
+    Guarded([&] {
+        const std::vector<std::string> list =
+            ram ? core.files.GetRamList(core.ram.RamAsmView ? 1 : 0) : core.files.GetMpsList();
+        for (const std::string& line : list) lines.call<void>("push", zk::Cp1252ToUtf8(line));
+    });
+    result.set("lines", lines);
+    result.set("title", zk::Cp1252ToUtf8(ram ? core.files.RamFileName : core.files.MpsFileName));
+    return result;
+}
+
+// ---- The machine's state ----
+
+val WebCore::Registers() const {
+    val r = val::object();
+    const char* names[zk::RegCount] = {"AX", "BX", "IP", "OP", "AR", "DR", "AL"};
+    for (int i = 0; i < zk::RegCount; ++i) r.set(names[i], static_cast<int>(core.machine.Regs[i]));
+    return r;
+}
+
+val WebCore::Ram() const {
+    val a = val::array();
+    for (std::uint8_t b : core.machine.Ram) a.call<void>("push", static_cast<int>(b));
+    return a;
+}
+
+// ---- Host: each notification goes on to the page ----
+
+void WebCore::message(const std::string& text) { page_.call<void>("message", Text(text)); }
+void WebCore::errorReport(const std::string& text) { page_.call<void>("errorReport", Text(text)); }
+void WebCore::untimedRunStarted() { page_.call<void>("untimedRunStarted"); }
+void WebCore::timerChanged() { page_.call<void>("timerChanged", core.run.Timer.enabled, core.run.Timer.interval); }
+void WebCore::gateButtonChanged(int gate) { page_.call<void>("gateButtonChanged", gate); }
+void WebCore::aluSignChanged() { page_.call<void>("controlsChanged"); }
+void WebCore::controlsChanged() { page_.call<void>("controlsChanged"); }
+void WebCore::registerFieldChanged(int reg) { page_.call<void>("registerFieldChanged", reg); }
+void WebCore::fieldSelectionRequested(int reg) { page_.call<void>("fieldSelectionRequested", reg); }
+void WebCore::signPanelChanged() { page_.call<void>("controlsChanged"); }
+void WebCore::captionChanged() { page_.call<void>("controlsChanged"); }
+void WebCore::cellChanged(zk::GridId grid, int col, int row) {
+    page_.call<void>("cellChanged", GridNumber(grid), col, row);
+}
+void WebCore::gridChanged(zk::GridId grid) { page_.call<void>("gridChanged", GridNumber(grid)); }
+void WebCore::currentCellChanged(zk::GridId grid) { page_.call<void>("currentCellChanged", GridNumber(grid)); }
+void WebCore::editorChanged(zk::GridId grid) { page_.call<void>("editorChanged", GridNumber(grid)); }
+void WebCore::drawEvenTransfers(bool active) { page_.call<void>("drawTransfers", 0, active); }
+void WebCore::drawOddTransfers(bool active) { page_.call<void>("drawTransfers", 1, active); }
+void WebCore::repaintDataPath() { page_.call<void>("repaintDataPath"); }
+
+}  // namespace web

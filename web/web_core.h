@@ -1,0 +1,131 @@
+#pragma once
+// The page's core: one Simulator with the page as its host. The core's
+// notifications go on to the page's JavaScript object; the page's events
+// come in through the handlers below, which the bindings export. Texts cross
+// in UTF-8, translated into the language chosen (web_texts.h).
+#include <emscripten/val.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "display/window_layout.h"
+#include "machine/host.h"
+#include "shell/simulator.h"
+#include "web/page_answers.h"
+#include "web/web_texts.h"
+
+namespace web {
+
+using emscripten::val;
+
+class WebCore : public zk::Host {
+public:
+    // page: the object that hears the notifications (web/page/host.js).
+    explicit WebCore(val page);
+
+    zk::Simulator core{*this};
+
+    // ---- Start-up and language ----
+    // The core's start-up with the address's arguments ("/3", file paths).
+    void StartUp(const std::vector<std::string>& args);
+    void SetTranslations(const std::map<std::string, std::string>& table) { texts_.SetTranslations(table); }
+    std::string Text(const std::string& cp1252) const { return texts_.Shown(cp1252); }
+    std::string InfoText() const { return Text(zk::text::InfoText); }
+    // The file dialogs' filters ("description|pattern|..."), translated.
+    val Filters() const;
+
+    // ---- Layout: the regions and the data path's points for a client size;
+    // frame and bar are the page's grid frame width and scroll bar extent ----
+    val Layout(int clientWidth, int clientHeight, int frame, int bar);
+    static val PanelBounds();
+
+    // ---- Control states, read after a notification ----
+    // The menu bar's table (shell/menu_bar.h) with captions in the language chosen.
+    val MenuBar() const;
+    // Whether an item can be chosen now, and its check mark (null: none).
+    bool MenuItemEnabled(int command) const {
+        return zk::MenuEnabled(core.CanStepBack(), static_cast<zk::MenuCommand>(command));
+    }
+    val MenuItemCheck(int command) const {
+        const auto check = zk::MenuCheck(core.Menu(), static_cast<zk::MenuCommand>(command));
+        return check ? val(*check) : val::null();
+    }
+    val Controls() const;
+    val GateButton(int gate) const;
+    val RegisterField(int reg) const;
+    val Grid(int grid) const;
+    val Cell(int grid, int col, int row) const;
+    val Cells(int grid) const;  // every cell, row by row
+    std::string CellText(int grid, int col, int row) const;
+    val Strokes(int gate, bool active) const;
+    int OpenGates() const { return core.machine.OpenGates; }
+
+    // ---- Events ----
+    void EditCell(int grid, int col, int row, const std::string& utf8);
+    void SelectCell(int grid, int col, int row);
+    void EnterGrid(int grid);
+    void ExitGrid(int grid);
+    void LabelClick(int grid, int gridRow);
+    void MpsDblClick();
+    void MpsRightDown(int col, int row);
+    void RegTyped(int reg, const std::string& utf8);
+    void RegEnter(int reg);
+    void RegExit(int reg);
+    void ClockClick();
+    void StopClick() { core.run.BuStoppClick(); }
+    void TimerTick();
+    bool RunSlice();
+    void GateClick(int gate);
+    void SelectRaTor(int item);
+    void SelectRaTakt(int item);
+    void SelectRaRam(int item);
+    void SetSpeed(int position);
+    bool Key(bool down, int key, bool alt, bool mpsFocus, bool ctrl);
+    // A menu command (zk::MenuCommand) with the answers to its questions and
+    // dialogs so far: the question or dialog still to show, or null when the
+    // command has run.
+    val Menu(int command, const std::vector<std::string>& answers);
+    // The listing "Print RAM" or "Print MPS" prints, and its title.
+    val Listing(bool ram);
+
+    // ---- The machine's state, for the page's tests ----
+    val Registers() const;
+    val Ram() const;
+    double Cycles() const { return static_cast<double>(core.machine.AluClocks); }
+
+    // ---- Host ----
+    void message(const std::string& text) override;
+    void errorReport(const std::string& text) override;
+    bool ask(const std::string& text) override { return answers_.Ask(text); }
+    bool runsInSlices() const override { return true; }
+    void untimedRunStarted() override;
+    void timerChanged() override;
+    void gateButtonChanged(int gate) override;
+    void aluSignChanged() override;
+    void controlsChanged() override;
+    void registerFieldChanged(int reg) override;
+    void fieldSelectionRequested(int reg) override;
+    void signPanelChanged() override;
+    void captionChanged() override;
+    void cellChanged(zk::GridId grid, int col, int row) override;
+    void gridChanged(zk::GridId grid) override;
+    void currentCellChanged(zk::GridId grid) override;
+    void editorChanged(zk::GridId grid) override;
+    void drawEvenTransfers(bool active) override;
+    void drawOddTransfers(bool active) override;
+    void repaintDataPath() override;
+
+private:
+    // Runs an event's handler; an error that ends it goes to the error report.
+    template <class Handler>
+    void Guarded(Handler&& handler);
+    void RunMenu(int command);
+
+    val page_;
+    zk::display::WindowLayout layout_;
+    CoreTexts texts_;
+    PageAnswers answers_;
+};
+
+}  // namespace web

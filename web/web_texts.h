@@ -1,0 +1,23 @@
+#pragma once
+// The core's texts as the page shows them: Windows-1252 bytes turned into
+// UTF-8 and translated into the language chosen. A text the core filled from
+// one of its templates shows as the template's translation with the same
+// pieces, as in the desktop window.
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace web {
+
+class CoreTexts {
+public:
+    // German source text (UTF-8) to its translation; empty: German.
+    void SetTranslations(std::map<std::string, std::string> translations) { table_ = std::move(translations); }
+    std::string Shown(std::string_view cp1252) const;
+
+private:
+    std::string Translated(const std::string& utf8) const;
+    std::map<std::string, std::string> table_;
+};
+
+}  // namespace web
