@@ -31,5 +31,7 @@ inline constexpr std::string_view UsageText =
     "\n"
     "  --lang de|en  German or English texts for this start (also --lang=en)\n"
     "  --help        prints this text and exits\n"
+    "  --version     prints the version and exits\n"
     "\n"
-    "Example: zelkotra /3 examples/isa.mpd examples/sum.ras\n";
+    "Example, with the examples the package installs:\n"
+    "  cd /usr/share/zelkotra/examples && zelkotra /3 isa.mpd sum.ras\n";
