@@ -105,7 +105,8 @@ grep -qF "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metain
 grep -qF "<release version=\"${version%-*}\"" "$metainfo" || fail "the metainfo's release is not ${version%-*}"
 for program in zelkotra zelkotra-run; do
   page="$work/tree/usr/share/man/man1/$program.1.gz"
-  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >"$work/$program.man")
+  # Wide lines: no word checked below is broken.
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=200 man --warnings -E UTF-8 -l "$page" 2>&1 >"$work/$program.man")
   [ -z "$warnings" ] || fail "the manual page of $program has warnings: $warnings"
   for word in --help --version /usr/share/zelkotra/examples; do
     grep -qF -- "$word" "$work/$program.man" || fail "the manual page of $program lacks $word"
@@ -113,7 +114,7 @@ for program in zelkotra zelkotra-run; do
 done
 
 # Errors fail the check; the warnings left are explained in README.md.
-lintian --fail-on error --no-tag-display-limit "$run_deb" "$win_deb" || fail "lintian found errors"
+lintian --fail-on error --tag-display-limit 0 "$run_deb" "$win_deb" || fail "lintian found errors"
 
 # ---- The runner alone, as a grading server has it ----
 
@@ -208,7 +209,7 @@ for file in isa.mpd sum.ras; do
   [ "$got" = "$want" ] || fail "GLib takes $file for $got"
   got=$(env -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION xdg-mime query filetype "$examples/$file")
   [ "$got" = "$want" ] || fail "xdg-mime takes $file for $got"
-  got=$(env -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION xdg-mime query default "$want")
+  got=$(LC_ALL=C.UTF-8 gio mime "$want" | sed -n '1s/.*: //p')
   [ "$got" = "$app_id.desktop" ] || fail "$want opens with '$got'"
 done
 
