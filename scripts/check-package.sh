@@ -209,9 +209,13 @@ for file in isa.mpd sum.ras; do
   [ "$got" = "$want" ] || fail "GLib takes $file for $got"
   got=$(env -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION xdg-mime query filetype "$examples/$file")
   [ "$got" = "$want" ] || fail "xdg-mime takes $file for $got"
-  got=$(LC_ALL=C.UTF-8 gio mime "$want" | sed -n '1s/.*: //p')
+  got=$(env -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION xdg-mime query default "$want")
   [ "$got" = "$app_id.desktop" ] || fail "$want opens with '$got'"
 done
+# No mark tells a .ram image from a playlist: the system's type wins, and
+# Zelkotra opens it where no player claims that type (as here).
+got=$(env -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION xdg-mime query default application/ram)
+[ "$got" = "$app_id.desktop" ] || fail "application/ram opens with '$got'"
 
 remove_both
 for path in /usr/bin/zelkotra /usr/bin/zelkotra-run /usr/share/zelkotra; do
