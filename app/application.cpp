@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include <QIcon>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -25,7 +26,10 @@ void RunReportingErrors(QWidget* parent, const std::function<void()>& command) {
 
 ZelkotraApplication::ZelkotraApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Zelkotra"));
-    setDesktopFileName(QStringLiteral("zelkotra"));
+    setDesktopFileName(QStringLiteral(ZELKOTRA_APP_ID));
+    // The menu entry's icon, built in: window managers show it without the
+    // installed icon theme, also when started from the build folder.
+    setWindowIcon(QIcon(QStringLiteral(":/icons/zelkotra.svg")));
 }
 
 bool ZelkotraApplication::notify(QObject* receiver, QEvent* event) {

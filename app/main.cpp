@@ -1,5 +1,5 @@
-// Program entry: "--help" prints the usage and a wrong "--lang" says what is
-// wrong (no display needed for either); otherwise the application with its
+// Program entry: "--help" prints the usage, "--version" the version, and a
+// wrong "--lang" says what is wrong (no display needed for any of them); otherwise the application with its
 // error report and its one main window, started with the command line in the
 // language of "--lang", else in the one the menu chose last.
 #include <QSettings>
@@ -18,6 +18,10 @@ int main(int argc, char* argv[]) {
     for (const std::string& arg : given) {
         if (arg == "--help") {
             std::fwrite(UsageText.data(), 1, UsageText.size(), stdout);
+            return 0;
+        }
+        if (arg == "--version") {
+            std::fputs("zelkotra " ZELKOTRA_VERSION "\n", stdout);
             return 0;
         }
     }

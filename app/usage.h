@@ -8,7 +8,7 @@ inline constexpr std::string_view UsageText =
     "Starts the Zelkotra microprocessor simulator, German unless --lang en is\n"
     "given or English was chosen in the menu (Einstellungen > English).\n"
     "\n"
-    "An argument beginning with \"/\" carries options, read in any letter case:\n"
+    "An argument beginning with \"/\" carries options, read in any letter case.\n"
     "  0-9  digits of the clock speed (slider position); all digits of all option\n"
     "       arguments form one number: /1 /2 and /1b2 both give 12; 0 and below run\n"
     "       without the timer, 13 and above give 13 (10 s); default 8 (0.5 s)\n"
@@ -31,5 +31,7 @@ inline constexpr std::string_view UsageText =
     "\n"
     "  --lang de|en  German or English texts for this start (also --lang=en)\n"
     "  --help        prints this text and exits\n"
+    "  --version     prints the version and exits\n"
     "\n"
-    "Example: zelkotra /3 examples/isa.mpd examples/sum.ras\n";
+    "Example, with the examples the package installs:\n"
+    "  cd /usr/share/zelkotra/examples && zelkotra /3 isa.mpd sum.ras\n";

@@ -22,7 +22,7 @@ work=${FUZZ_WORK_DIR:-$build/work}
 targets=(mps_txt mps_bin ram_txt ram_bin)
 
 CXX=${CXX:-clang++} cmake -S . -B "$build" -G Ninja -DZELKOTRA_FUZZ=ON -DZELKOTRA_GUI=OFF \
-  -DZELKOTRA_TESTS=OFF >/dev/null
+  -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)" --target "${targets[@]/#/fuzz_load_}"
 
 status=0

@@ -28,8 +28,8 @@ int main(int argc, char** argv) {
         return ExitUsage;
     }
     const Options& options = *parsed.options;
-    if (options.help) {
-        out.Write(UsageText());
+    if (options.help || options.version) {
+        out.Write(options.help ? UsageText() : "zelkotra-run " ZELKOTRA_VERSION "\n");
         out.Finish();
         return ReportOutput(out) ? ExitDone : ExitFile;
     }

@@ -89,11 +89,12 @@ std::optional<std::string> ApplyValue(std::string_view option, const std::string
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     Options out;
-    // --help wins over everything else, wherever it stands before "--".
+    // --help and --version win over everything else, wherever they stand
+    // before "--"; the first of them is done.
     for (const std::string& a : args) {
         if (a == "--") break;
-        if (a == "--help" || a == "-h") {
-            out.help = true;
+        if (a == "--help" || a == "-h" || a == "--version") {
+            (a == "--version" ? out.version : out.help) = true;
             return {out, {}};
         }
     }
@@ -146,15 +147,16 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
 
 std::string UsageText() {
     return R"(Usage: zelkotra-run [OPTIONS] FILE...
-       zelkotra-run --grade SUITE [--csv | --json] [--jobs N] FILE...
+  or:  zelkotra-run --grade SUITE [--csv | --json] [--jobs N] FILE...
 
 Runs a Zelkotra microprogram without a window: loads the files, selects
 automatic gate control ("Automatisch aus MPS") and presses the clock button.
 With --grade, runs every microprogram FILE through the tests of SUITE and
 prints a table of what passed.
 
-FILE                 loaded in the order given: a microprogram (.mpd, .mps)
-                     or a RAM file (.rad, .ras, .ram, .erm), any letter case
+The FILEs are loaded in the order given: microprograms (.mpd, .mps) and RAM
+files (.rad, .ras, .ram, .erm), extensions in any letter case.
+
 Options:
   --set REG=HH       before the run, set register REG (AX, BX, IP, OP, AR, DR)
                      to the hex value HH (one or two digits); repeatable
@@ -179,9 +181,12 @@ Options:
   --trace            print one line per cycle: row, open gates, AL, registers
   --json             print the final state as one JSON object on one line
   --help             print this text
+  --version          print the version
 Grading:
   --grade SUITE      grade every FILE (a microprogram, .mpd or .mps) with the
-                     tests of the text file SUITE (see runner/README.md)
+                     tests of the text file SUITE (see
+                     /usr/share/doc/zelkotra-run/README.md.gz, in the
+                     sources runner/README.md)
   --csv              print every check of every test as CSV instead of a table
   --json             print the same as one JSON object
   --jobs N           run at most N tests at the same time (default: one per core)

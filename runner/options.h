@@ -25,6 +25,7 @@ struct Options {
     bool trace = false;
     bool json = false;
     bool help = false;  // print the usage and do nothing else
+    bool version = false;  // print the version and do nothing else
     // Breakpoints, set once the files are loaded.
     std::vector<int> breakRows;
     std::vector<int> breakAddresses;

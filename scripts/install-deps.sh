@@ -3,13 +3,21 @@
 # Idempotent: when everything is there it returns at once.
 set -euo pipefail
 
+# The build: compiler, Qt with its translation tools (qt6-tools-dev has
+# Qt's CMake functions for them), the man page maker, dpkg's build flags.
 packages=(
   cmake g++ make ninja-build pkg-config ccache
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-l10n-tools qt6-translations-l10n libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-l10n-tools qt6-tools-dev qt6-translations-l10n libgl-dev
+  help2man dpkg-dev
+)
+# The tests: GoogleTest, an X server for the window, a font, and what the
+# package check uses (lintian, the metainfo validator, the desktop's MIME
+# lookups).
+packages+=(
   libgtest-dev libgmock-dev
   xvfb xauth xdotool
   fonts-liberation
-  dpkg-dev
+  lintian appstream libglib2.0-bin xdg-utils libfile-mimeinfo-perl
 )
 # The fuzz targets (fuzz/README.md) need clang and its sanitizer runtimes;
 # the build and the tests do not, so they come only on request.

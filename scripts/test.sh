@@ -11,6 +11,13 @@ cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j"$(nproc)"
 
+# The default generator (Unix Makefiles), as a plain "cmake -S . -B b &&
+# cmake --build b" uses it: unlike Ninja it makes no folder for a rule's
+# output, so the translations' rules, which write into a folder of the build
+# tree, are built with it too.
+cmake -S . -B build-make -G "Unix Makefiles" -DBUILD_TESTING=OFF >/dev/null
+cmake --build build-make -j"$(nproc)" --target zelkotra_translations
+
 # The web page: the core as WebAssembly in Debian's chromium (headless),
 # compared with the window's layout table and zelkotra-run of this build.
 ./scripts/web-test.sh
@@ -23,7 +30,7 @@ ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)"
 # The window under the sanitizers, driven by the monkey's random clicks and
 # keys (also during runs, menus and message boxes) on both example sets. Leak
 # reports are off: the libraries under Qt keep caches until the process ends.
-cmake -S . -B build-sanitize-gui -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZELKOTRA_TESTS=OFF \
+cmake -S . -B build-sanitize-gui -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=OFF \
   -DZELKOTRA_SANITIZE=ON -DZELKOTRA_WERROR=ON >/dev/null
 cmake --build build-sanitize-gui -j"$(nproc)" --target zelkotra-monkey
 export ASAN_OPTIONS=detect_leaks=0

@@ -1,7 +1,9 @@
 // The command line goes to the program, none of it to the toolkit: the
 // application is built here as the program builds it, from a command line
-// full of the toolkit's own options, and none of them takes effect.
+// full of the toolkit's own options, and none of them takes effect. And
+// the program answers --help and --version without a display.
 #include <QApplication>
+#include <QProcess>
 #include <QStyle>
 
 #include "app/application.h"
@@ -65,6 +67,47 @@ private slots:
         QCOMPARE(w.size(), QSize(728, 552));
         // The program's own option among them still counts.
         QVERIFY(!w.core().Menu().konfl);
+    }
+
+    // The application gives every window the menu entry's icon, drawn from
+    // the SVG built into the program.
+    void windowHasTheMenuEntrysIcon() {
+        TFoSim w(started_.commandLine);
+        const QPixmap icon = w.windowIcon().pixmap(48);
+        QCOMPARE(icon.size(), QSize(48, 48));
+        const QImage image = icon.toImage();
+        QVERIFY(image.pixelColor(24, 24).alpha() > 0);  // the chip's body, not a blank square
+        QCOMPARE(image.pixelColor(0, 0).alpha(), 0);    // outside the chip
+    }
+
+    // With no display to open, a program that made its window would end
+    // with an abort; these end before the toolkit starts.
+    void helpAndVersionNeedNoDisplay() {
+        const struct {
+            QStringList args;
+            const char* begins;
+        } cases[] = {
+            {{"--version"}, "zelkotra " ZELKOTRA_VERSION "\n"},
+            {{"/3", "missing.mpd", "--version"}, "zelkotra " ZELKOTRA_VERSION "\n"},
+            {{"--lang", "fr", "--version"}, "zelkotra " ZELKOTRA_VERSION "\n"},
+            {{"--version", "--help"}, "zelkotra " ZELKOTRA_VERSION "\n"},
+            {{"--help", "--version"}, "Usage: zelkotra "},
+        };
+        QProcessEnvironment noDisplay = QProcessEnvironment::systemEnvironment();
+        noDisplay.remove(QStringLiteral("DISPLAY"));
+        noDisplay.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        noDisplay.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        for (const auto& c : cases) {
+            QProcess p;
+            p.setProcessEnvironment(noDisplay);
+            p.start(QStringLiteral(ZELKOTRA_PROGRAM), c.args);
+            QVERIFY(p.waitForFinished(10000));
+            const QString out = QString::fromUtf8(p.readAllStandardOutput());
+            QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(p.exitCode(), 0);
+            QVERIFY2(out.startsWith(QString::fromUtf8(c.begins)), qPrintable(c.args.join(' ') + ": " + out));
+            QVERIFY(p.readAllStandardError().isEmpty());
+        }
     }
 
 private:

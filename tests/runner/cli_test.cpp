@@ -117,10 +117,30 @@ TEST(Cli, HelpPrintsTheUsageAndWinsOverBadArguments) {
     }
 }
 
+// The version comes from the build (the project's version); the first of
+// --help and --version is done, whatever stands around it, but not after "--".
+TEST(Cli, VersionPrintsTheBuildsVersionAndWinsOverBadArguments) {
+    ScratchDir dir;
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--version"}, {"--bogus", "x.txt", "--version"},
+          {"--grade", "--version"}, {"--version", "--help"}}) {
+        const RunResult r = RunTool(args, dir);
+        EXPECT_EQ(r.exitCode, 0) << args.front();
+        EXPECT_EQ(r.out, "zelkotra-run " ZELKOTRA_VERSION "\n");
+        EXPECT_EQ(r.err, "");
+    }
+    const RunResult helpFirst = RunTool({"--help", "--version"}, dir);
+    EXPECT_EQ(helpFirst.out.rfind("Usage: zelkotra-run", 0), 0u) << helpFirst.out;
+    EXPECT_NE(helpFirst.out.find("--version"), std::string::npos);
+    const RunResult afterEnd = RunTool({"--", "--version"}, dir);
+    EXPECT_EQ(afterEnd.exitCode, 2);
+    EXPECT_NE(afterEnd.err.find("'--version': unknown kind of file"), std::string::npos) << afterEnd.err;
+}
+
 TEST(Cli, OutputThatCannotBeWrittenIsAFailure) {
     ScratchDir dir;
     const std::string err = dir / "stderr.txt";
-    for (const std::string options : {"--json", "--trace", "--help", ""}) {
+    for (const std::string options : {"--json", "--trace", "--help", "--version", ""}) {
         const std::string cmd = ShellQuote(ZELKOTRA_RUN) + " " + options + " " +
                                 ShellQuote(Examples + "/isa.mpd") + " " +
                                 ShellQuote(Examples + "/sum.ras") + " >/dev/full 2>" + ShellQuote(err);

@@ -73,7 +73,9 @@ void CheckSession(const std::vector<Step>& steps, const std::string& folder, con
         const std::string cmd = "cd " + ShellQuote(folder) + " && " + ShellQuote(ZELKOTRA_RUN) +
                                 s.command.substr(12) + " >" + ShellQuote(scratch / "out.txt") +
                                 " 2>/dev/null";
-        std::system(cmd.c_str());
+        // The exit code is the grading's (4 when a test failed); a crash is not.
+        const int status = std::system(cmd.c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << s.command;
         EXPECT_EQ(ReadFile(scratch / "out.txt"), Joined(s.output)) << s.command;
         ++commands;
     }
