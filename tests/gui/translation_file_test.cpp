@@ -18,6 +18,7 @@
 #include "german_words.h"
 #include "machine/cp1252.h"
 #include "machine/texts.h"
+#include "machine/transfer_texts.h"
 #include "shell/menu_bar.h"
 
 namespace {
@@ -69,6 +70,7 @@ QStringList CoreTexts() {
     QStringList texts;
     for (const char* m : t::Messages) texts << Utf8(m);
     for (const char* m : t::Templates) texts << Utf8(m);
+    for (const char* m : t::TransferMessages) texts << Utf8(m);
     for (const char* c : {t::WindowCaption, t::InfoText, t::GateOpenHint, t::GateCloseHint, t::ClockCaption,
                           t::StopCaption, t::StopHint, t::SecondPhaseCaption, t::GateControlCaption,
                           t::AutoGatesCaption, t::ManualGatesCaption, t::RamViewCaption})
