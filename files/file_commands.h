@@ -4,6 +4,7 @@
 // make a load ask first, and the window caption that shows the names. The
 // formats themselves are read and written here too (mps_files.cpp,
 // ram_files.cpp). File errors are thrown as FileError, naming the file.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,14 @@ public:
     void SaveMpsBin(const std::string& path);
     void LoadMpsBin(const std::string& path);
     void LoadMpsBin(ByteSource& source);
+    // The microprogram as text (.mpt, mpt_commands.cpp). A text that is no
+    // microprogram throws MptFileError and leaves the store as it was.
+    std::string MptTextBytes() const;
+    void SaveMptFile(const std::string& path);
+    void LoadMptFile(const std::string& path);
+    void LoadMpt(ByteSource& source);
+    // Every row of the store replaced, the address labels as after clearing.
+    void ApplyStoreRows(const std::array<MpsRow, 256>& rows);
     std::vector<std::string> GetRamList(int view);
     std::string RamTxtBytes(int view);  // switches to the view, as GetRamList does
     void SaveRamTxt(const std::string& path, int view);

@@ -1,5 +1,6 @@
 #pragma once
-// Why a text of register transfers cannot be a store row's gates, as
+// Why a text of register transfers cannot be a store row's gates, and why a
+// line of a microprogram as text cannot be a store row, as
 // Windows-1252 texts of the interface (machine/register_transfers.h). A text
 // holding "%1" or "%2" is a template filled with a register, a gate digit or a
 // character of the text; the window translates the template and fills in the
@@ -41,18 +42,31 @@ inline constexpr const char* TransferNeedPart = "Hier fehlt ein Transfer";
 inline constexpr const char* TransferJumpTarget = "Nach -> folgt OP oder SF";
 inline constexpr const char* TransferGateDigits = "Nach ! folgen nur Tornummern";
 
+// What is wrong with a line of a microprogram as text (.mpt).
+inline constexpr const char* MptAddress = "Eine Zeile beginnt mit ihrer Adresse: zwei Hexziffern";
+inline constexpr const char* MptRowTwice = "Zeile %1 steht zweimal";  // %1: the address
+inline constexpr const char* MptBlank = "Hier fehlt ein Leerzeichen";
+inline constexpr const char* MptComment = "Der Kommentar hat 12 Zeichen, mit Leerzeichen aufgef\xFC" "llt";
+inline constexpr const char* MptFa = "Am Ende steht die Folgeadresse: zwei Hexziffern";
+inline constexpr const char* MptArrow = "Vor der Folgeadresse fehlt ->";
+inline constexpr const char* MptNotCp1252 = "Dieses Zeichen fehlt in Windows-1252";
+inline constexpr const char* MptNotUtf8 = "Hier ist kein UTF-8";
+inline constexpr const char* MptControl = "Hier steht ein Steuerzeichen";
+
 // Every text above.
-inline constexpr std::array<const char*, 23> TransferMessages = {
+inline constexpr std::array<const char*, 32> TransferMessages = {
     TransferGateAlone,     TransferOnlyInputA,    TransferOnlyInputB,  TransferBothInputA,
     TransferBothInputB,    TransferNotToAlu,      TransferNoTarget,    TransferAlAlone,
     TransferTwice,         TransferOneAluValue,   TransferTwoValues,   TransferRamTakesDr,
     TransferRamToDr,       TransferRamNotThroughAlu, TransferUnknownWord, TransferBadChar,
     TransferNeedTarget,    TransferNeedValue,     TransferNeedAssign,  TransferNeedSemicolon,
-    TransferNeedPart,      TransferJumpTarget,    TransferGateDigits};
+    TransferNeedPart,      TransferJumpTarget,    TransferGateDigits,  MptAddress,
+    MptRowTwice,           MptBlank,              MptComment,          MptFa,
+    MptArrow,              MptNotCp1252,          MptNotUtf8,          MptControl};
 
 // The templates among them.
-inline constexpr std::array<const char*, 10> TransferTemplates = {
-    TransferGateAlone, TransferOnlyInputA, TransferOnlyInputB, TransferBothInputA,  TransferBothInputB,
-    TransferNotToAlu,  TransferNoTarget,   TransferTwice,      TransferUnknownWord, TransferBadChar};
+inline constexpr std::array<const char*, 11> TransferTemplates = {
+    TransferGateAlone, TransferOnlyInputA, TransferOnlyInputB,  TransferBothInputA, TransferBothInputB, TransferNotToAlu,
+    TransferNoTarget,  TransferTwice,      TransferUnknownWord, TransferBadChar,    MptRowTwice};
 
 }  // namespace zk::text

@@ -433,6 +433,42 @@ Rewritten in C++ with Qt, free for schools and universities.</translation>
         <source>Nach ! folgen nur Tornummern</source>
         <translation>Only gate digits follow !</translation>
     </message>
+    <message>
+        <source>Eine Zeile beginnt mit ihrer Adresse: zwei Hexziffern</source>
+        <translation>A line starts with its address: two hex digits</translation>
+    </message>
+    <message>
+        <source>Zeile %1 steht zweimal</source>
+        <translation>Row %1 appears twice</translation>
+    </message>
+    <message>
+        <source>Hier fehlt ein Leerzeichen</source>
+        <translation>A blank is missing here</translation>
+    </message>
+    <message>
+        <source>Der Kommentar hat 12 Zeichen, mit Leerzeichen aufgefüllt</source>
+        <translation>The comment has 12 characters, padded with blanks</translation>
+    </message>
+    <message>
+        <source>Am Ende steht die Folgeadresse: zwei Hexziffern</source>
+        <translation>The line ends with the follow-up address: two hex digits</translation>
+    </message>
+    <message>
+        <source>Vor der Folgeadresse fehlt -&gt;</source>
+        <translation>-&gt; is missing before the follow-up address</translation>
+    </message>
+    <message>
+        <source>Dieses Zeichen fehlt in Windows-1252</source>
+        <translation>This character is not in Windows-1252</translation>
+    </message>
+    <message>
+        <source>Hier ist kein UTF-8</source>
+        <translation>This is not UTF-8</translation>
+    </message>
+    <message>
+        <source>Hier steht ein Steuerzeichen</source>
+        <translation>A control character stands here</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
