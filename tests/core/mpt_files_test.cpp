@@ -120,6 +120,16 @@ TEST_F(MptFiles, AnMpdStoreComesBackByteForByte) {
 
 // Any store whose comments hold no control characters and end in no blank:
 // gate sets allowed or not, every follow-up address, Windows-1252 comments.
+// The shipped text is what the writer makes of the shipped listing's store.
+TEST_F(MptFiles, TheShippedTextIsTheExampleListing) {
+    core.files.LoadMpsFile(ZELKOTRA_EXAMPLES "/isa.mpd");
+    EXPECT_EQ(ReadBytes(ZELKOTRA_EXAMPLES "/isa.mpt"), core.files.MptTextBytes());
+    Fixture text;
+    text.core.files.LoadMpsFile(ZELKOTRA_EXAMPLES "/isa.mpt");
+    EXPECT_EQ(text.core.machine.Mps, core.machine.Mps);
+    EXPECT_EQ(text.core.files.MpsBinBytes(), core.files.MpsBinBytes());
+}
+
 TEST_F(MptFiles, AnyStoreComesBackByteForByte) {
     std::mt19937 rng(28);
     for (int round = 0; round < 20; ++round) {
