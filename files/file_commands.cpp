@@ -38,6 +38,15 @@ void FileCommands::LoadMpsFile(const std::string& path) {
         else
             LoadMpsTxt(path);
     });
+    MpsFileLoaded(path);
+}
+
+void FileCommands::LoadMptFileAs(const std::string& path) {
+    LoadStartingHistory([&] { LoadMptFile(path); });
+    MpsFileLoaded(path);
+}
+
+void FileCommands::MpsFileLoaded(const std::string& path) {
     // The marks belong to the rows of the program that was there.
     if (run_.Breaks.rows.any()) {
         run_.Breaks.rows.reset();

@@ -33,13 +33,18 @@ void FileCommands::LoadMpt(ByteSource& source) {
     for (std::string_view chunk = source.Chunk(); !chunk.empty(); chunk = source.Chunk()) bytes.append(chunk);
     const MptRead read = ReadMpt(bytes);
     if (read.error) throw MptFileError(source.Name(), *read.error);
+    for (int r = 0; r < 256; ++r) store_.GrMps.Label[r] = ByteToHex(r);
     ApplyStoreRows(read.rows);
+}
+
+void FileCommands::SaveMptFileAs(const std::string& path) {
+    SaveMptFile(path);
+    RecordFile(MpsFileName, MpsModified, path);
 }
 
 void FileCommands::ApplyStoreRows(const std::array<MpsRow, 256>& rows) {
     RepaintOnExit repaint(host_, GridId::Mps);
     for (int r = 0; r < 256; ++r) {
-        store_.GrMps.Label[r] = ByteToHex(r);
         machine_.SetMpsComment(r, rows[r].Comment);
         for (int g = 0; g < GateCount; ++g) machine_.SetMpsGate(g, r, (rows[r].Gates & GateBit[g]) != 0);
         machine_.SetMpsFa(r, rows[r].Fa());

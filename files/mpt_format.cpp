@@ -145,7 +145,11 @@ std::string MptBytes(const StoreRows& rows) {
     return out;
 }
 
-MptRead ReadMpt(std::string_view bytes) {
+namespace {
+
+// Reads every line; each error goes to errors when it is given, else the
+// first one ends the read.
+MptRead ReadLines(std::string_view bytes, std::vector<MptError>* errors) {
     MptRead out{ClearedStoreRows(), std::nullopt};
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
     std::array<int, Rows> listedIn{};  // the line that listed a row, 0 for none
@@ -159,16 +163,34 @@ MptRead ReadMpt(std::string_view bytes) {
         const std::size_t first = line.find_first_not_of(" \t");
         const bool comment = first == std::string_view::npos || line[first] == ';';
         const LineText decoded = DecodeLine(line, number, comment);
-        if (decoded.error) return {out.rows, decoded.error};
-        if (comment) continue;
-        RowLine row = ReadRowLine(decoded.text, number);
+        RowLine row;
+        if (decoded.error)
+            row.error = decoded.error;
+        else if (comment)
+            continue;
+        else
+            row = ReadRowLine(decoded.text, number);
         if (!row.error && listedIn[row.address])
             row.error = MptError{number, 1, FillText(text::MptRowTwice, {ByteToHex(row.address)})};
-        if (row.error) return {out.rows, row.error};
+        if (row.error) {
+            if (!errors) return {out.rows, row.error};
+            errors->push_back(*row.error);
+            continue;
+        }
         listedIn[row.address] = number;
         out.rows[row.address] = std::move(row.row);
     }
     return out;
+}
+
+}  // namespace
+
+MptRead ReadMpt(std::string_view bytes) { return ReadLines(bytes, nullptr); }
+
+std::vector<MptError> MptErrors(std::string_view bytes) {
+    std::vector<MptError> errors;
+    ReadLines(bytes, &errors);
+    return errors;
 }
 
 }  // namespace zk

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "files/file_error.h"
 #include "machine/machine_state.h"
@@ -42,6 +43,10 @@ struct MptRead {
     std::optional<MptError> error;
 };
 MptRead ReadMpt(std::string_view bytes);
+
+// The first error of every line that has one, in the order of the lines; a
+// row listed twice is an error of the later line.
+std::vector<MptError> MptErrors(std::string_view bytes);
 
 // A file whose text is no microprogram: "Error in file" with the path, and
 // as its reason the line, the column and the message (in UTF-8).

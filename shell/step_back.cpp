@@ -18,6 +18,9 @@ void Simulator::stepComing() {
 }
 
 void Simulator::changeComing(const EditSpot& spot) {
+    // A store cell typed into changes its row in place, without the machine's
+    // notification; the text of the store is made anew when next read.
+    if (spot.place == EditPlace::StoreCell) storeText.StoreChanged();
     // Further keystrokes into the place being edited belong to its point.
     if (spot.place != EditPlace::None && spot == editSpot_ && CanStepBack()) return;
     TakePoint();
@@ -73,6 +76,8 @@ void Simulator::ShowRestoredState(const HistoryMarks& marks, const RestoredParts
     if ((marks.mpsCol < 0 && marks.mpsRow < 0) || MpsGridModel::IsBodyCell(marks.mpsCol, marks.mpsRow))
         store.GrMpsSelectCell(marks.mpsCol, marks.mpsRow);
     if (ram.GrRam.IsBodyCell(marks.ramCol, marks.ramRow)) ram.GrRamSelectCell(marks.ramCol, marks.ramRow);
+    if (parts.rows.any()) storeText.StoreChanged();
+    storeText.CurrentRowMoved();
 
     files.MpsModified = marks.mpsModified;
     files.RamModified = marks.ramModified;

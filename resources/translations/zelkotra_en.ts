@@ -469,6 +469,18 @@ Rewritten in C++ with Qt, free for schools and universities.</translation>
         <source>Hier steht ein Steuerzeichen</source>
         <translation>A control character stands here</translation>
     </message>
+    <message>
+        <source>&amp;Mikroprogramm als Text</source>
+        <translation>&amp;Microprogram as text</translation>
+    </message>
+    <message>
+        <source>Mikroprogramm als Text</source>
+        <translation>Microprogram as text</translation>
+    </message>
+    <message>
+        <source>Mikroprogramm als Text (*.mpt)</source>
+        <translation>Microprogram as text (*.mpt)</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

@@ -1,0 +1,13 @@
+#include "editors/store_row_hint.h"
+
+#include "editors/store_grid.h"
+#include "machine/register_transfers.h"
+
+namespace zk {
+
+std::string StoreCellHint(const Machine& machine, int col, int row) {
+    if (!MpsGridModel::IsGateCol(col) || !MpsGridModel::IsBodyRow(row)) return {};
+    return TransferText(machine.Mps[row - 1].Gates);
+}
+
+}  // namespace zk
