@@ -656,5 +656,45 @@ Von Neumann cycle:
         <source>Zelkotra Hilfe</source>
         <translation>Zelkotra Help</translation>
     </message>
+    <message>
+        <source>Fehler im Text</source>
+        <translation>Errors in the text</translation>
+    </message>
+    <message>
+        <source>Ü&amp;bernehmen</source>
+        <translation>&amp;Apply</translation>
+    </message>
+    <message>
+        <source>Den Text in den MPS übernehmen (Strg+Enter)</source>
+        <translation>Apply the text to the MPS (Ctrl+Enter)</translation>
+    </message>
+    <message>
+        <source>Ö&amp;ffnen...</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <source>&amp;Speichern...</source>
+        <translation>&amp;Save...</translation>
+    </message>
+    <message>
+        <source>Schl&amp;ießen</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Zeile %1, Spalte %2: %3</source>
+        <translation>Line %1, column %2: %3</translation>
+    </message>
+    <message>
+        <source>Fehler: nichts übernommen</source>
+        <translation>Errors: nothing applied</translation>
+    </message>
+    <message>
+        <source>Geändert, nicht übernommen</source>
+        <translation>Changed, not applied</translation>
+    </message>
+    <message>
+        <source>Wie im MPS</source>
+        <translation>As in the MPS</translation>
+    </message>
 </context>
 </TS>
