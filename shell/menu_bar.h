@@ -76,7 +76,7 @@ inline constexpr std::array<MenuBarEntry, 6> MenuBar = {{
     {"MeEinstell", "&Einstellungen", EinstellItems},
     {"MeClrReg", "&ClearRegister", {}, MenuCommand::ClrReg},
     {"MeAblauf", "Abla&uf", AblaufItems},
-    {"MeMpsText", "&Mikroprogramm als Text", {}, MenuCommand::MpsText},  // the second window, also Ctrl+M
+    {"MeMpsText", "Mikropro&gramm als Text", {}, MenuCommand::MpsText},  // the second window, also Ctrl+M
     {"MeHilfe", "&Hilfe", HilfeItems},
 }};
 

@@ -470,8 +470,8 @@ Rewritten in C++ with Qt, free for schools and universities.</translation>
         <translation>A control character stands here</translation>
     </message>
     <message>
-        <source>&amp;Mikroprogramm als Text</source>
-        <translation>&amp;Microprogram as text</translation>
+        <source>Mikropro&amp;gramm als Text</source>
+        <translation>Micropro&amp;gram as text</translation>
     </message>
     <message>
         <source>Mikroprogramm als Text</source>

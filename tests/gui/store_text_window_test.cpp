@@ -171,17 +171,27 @@ private slots:
         TypeLine(t, "0B LDI", "0B LDI nn       AX:=AX+BX -> 00");
         t.BuApply->click();
         QCOMPARE(t.windowTitle(), QString("Microprogram as text"));
-        QCOMPARE(MenuAction(w, "MeMpsText")->text(), QString("&Microprogram as text"));
+        QCOMPARE(MenuAction(w, "MeMpsText")->text(), QString("Micropro&gram as text"));
         QCOMPARE(t.ErrorList->item(0)->text(), QString("Line 11, column 24: AX and BX cannot both go to input A"));
         for (const QString& text : {t.windowTitle(), t.BuApply->text(), t.BuOpen->text(), t.BuSave->text(),
                                     t.BuClose->text(), t.BuApply->toolTip(), t.LaState->text(),
                                     t.ErrorList->accessibleName()})
             QVERIFY2(guitest::GermanIn(text).isEmpty(), qPrintable(text));
+        // The window's own access keys are given once, in both languages.
+        const auto keysUnique = [&] {
+            QStringList keys;
+            for (QPushButton* b : {t.BuApply, t.BuOpen, t.BuSave, t.BuClose})
+                keys << QKeySequence::mnemonic(b->text()).toString();
+            keys.removeDuplicates();
+            return keys.size() == 4 && !keys.contains(QString());
+        };
+        QVERIFY(keysUnique());
         // Switched back, the open window is German again.
         w.setLanguage(Language::German);
         QTRY_COMPARE(t.BuSave->text(), QString("&Speichern..."));
         QCOMPARE(t.ErrorList->item(0)->text(),
                  QString::fromUtf8("Zeile 11, Spalte 24: AX und BX k\xC3\xB6nnen nicht beide an Eingang A"));
+        QVERIFY(keysUnique());
     }
 };
 
