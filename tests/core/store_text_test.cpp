@@ -250,6 +250,19 @@ TEST_F(StoreTextTest, OpensAndSavesFiles) {
     EXPECT_EQ(core.machine.Mps[0x40].Gates, GateBit[G0]);
 }
 
+// The window's command line loads a microprogram as text as it loads the others.
+TEST(StoreTextStart, TheCommandLineLoadsText) {
+    RecordingHost host;
+    Simulator core(host);
+    core.StartUp(StartCommandLine{{"isa.mpt", "sum.ras"}, ZELKOTRA_EXAMPLES "/"});
+    Fixture listing;
+    listing.core.files.LoadMpsFile(ZELKOTRA_EXAMPLES "/isa.mpd");
+    EXPECT_EQ(core.machine.Mps, listing.core.machine.Mps);
+    EXPECT_EQ(core.files.MpsFileName, "isa.mpt");
+    EXPECT_EQ(core.files.RamFileName, "sum.ras");
+    EXPECT_TRUE(host.messages.empty());
+}
+
 TEST_F(StoreTextTest, ControlMShowsTheWindowFromAnyControl) {
     for (bool inGrid : {false, true}) {
         KeyMessage m;
