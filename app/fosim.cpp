@@ -15,6 +15,7 @@
 
 #include "app/application.h"
 #include "app/shell.h"
+#include "app/store_text_window.h"
 #include "display/data_path_view.h"
 #include "display/fonts.h"
 #include "display/gate_button.h"
@@ -53,6 +54,7 @@ TFoSim::TFoSim(const zk::StartCommandLine& commandLine, Language language, QWidg
     connect(shell_->Menu().EnglishItem(), &QAction::triggered, this, &TFoSim::MeEnglishClick);
     shell_->HelpLanguage = language_;
     shell_->Menu().ShowLanguage(language_ == Language::English);
+    storeTextWindow_ = new StoreTextWindow(core_, this);
     core_.StartUp(commandLine);
     shell_->Started();
     showAll();

@@ -30,6 +30,7 @@ class CellGridView;
 class RegisterField;
 class Shape;
 class Shell;
+class StoreTextWindow;
 
 class TFoSim : public QMainWindow, public zk::Host {
     Q_OBJECT
@@ -52,6 +53,8 @@ public:
     zk::Simulator& core() { return core_; }
     // Menu bar, file and print dialogs, key hook and hint switch.
     Shell& shell() { return *shell_; }
+    // The second window "Mikroprogramm als Text", hidden until asked for.
+    StoreTextWindow& storeTextWindow() { return *storeTextWindow_; }
     const zk::display::WindowLayout& layoutState() const { return layout_; }
 
     // Host notifications.
@@ -135,4 +138,5 @@ private:
     zk::display::WindowLayout layout_;
     zk::Simulator core_{*this};
     std::unique_ptr<Shell> shell_;  // refers to core_: declared after it, so it goes first
+    StoreTextWindow* storeTextWindow_ = nullptr;  // a child window: Qt deletes it first
 };

@@ -87,6 +87,7 @@ void Shell::RunCommand(zk::MenuCommand command) {
         case MenuCommand::ClrBreaks: core_.run.MeClrBreaksClick(); break;
         case MenuCommand::Info: ShowInfo(&window_); break;
         case MenuCommand::Hilf: ShowHelp(&window_, HelpFileFor(HelpLanguage)); break;
+        case MenuCommand::MpsText: core_.storeText.Show(); break;
     }
 }
 

@@ -38,6 +38,8 @@ public:
     virtual int gridLineWidth() const = 0;
     virtual zk::CellDrawing drawCell(int col, int row) const = 0;
     virtual std::string cellText(int col, int row) const = 0;
+    // A cell's own hint (Windows-1252); empty: the grid's hint shows.
+    virtual std::string cellHint(int /*col*/, int /*row*/) const { return {}; }
 
     // Every change of the cell editor's text, as the user made it.
     void editCell(int col, int row, const QString& text);

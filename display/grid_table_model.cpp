@@ -25,6 +25,10 @@ QVariant GridTableModel::data(const QModelIndex& index, int role) const {
             return FromCp1252(grid_.drawCell(col, row).text);
         case Qt::EditRole:
             return FromCp1252(grid_.cellText(col, row));
+        case Qt::ToolTipRole: {
+            const std::string hint = grid_.cellHint(col, row);
+            return hint.empty() ? QVariant() : QVariant(FromCp1252(hint));
+        }
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(grid_.drawCell(col, row).centred
                                            ? Qt::Alignment(Qt::AlignCenter)

@@ -28,6 +28,8 @@ zk::CellDrawing StoreGridView::drawCell(int col, int row) const {
 
 std::string StoreGridView::cellText(int col, int row) const { return store_.MpsCellText(col, row); }
 
+std::string StoreGridView::cellHint(int col, int row) const { return store_.MpsCellHint(col, row); }
+
 void StoreGridView::editCellUtf8(int col, int row, std::string_view utf8) { store_.EditCellUtf8(col, row, utf8); }
 
 const zk::CellEditor& StoreGridView::coreEditor() const { return store_.GrMps.Editor; }

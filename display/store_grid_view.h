@@ -18,6 +18,7 @@ public:
     int gridLineWidth() const override;
     zk::CellDrawing drawCell(int col, int row) const override;
     std::string cellText(int col, int row) const override;
+    std::string cellHint(int col, int row) const override;  // a gate cell: its row's transfers
     bool editorDoubleClicked() override;
 
 protected:

@@ -55,6 +55,7 @@ public:
 
     // ---- What the grid shows ----
     std::string MpsCellText(int col, int row) const;    // text held by a cell
+    std::string MpsCellHint(int col, int row) const;    // a cell's own hint (store_row_hint.cpp)
     CellDrawing GrMpsDrawCell(int col, int row) const;  // what the painter draws
 
     // ---- Following the machine ----

@@ -29,12 +29,24 @@ void FileCommands::LoadStartingHistory(Load load) {
 
 void FileCommands::LoadMpsFile(const std::string& path) {
     LoadStartingHistory([&] {
-        // .mps is the record file; .mpd, any other extension or none is a listing.
+        // .mps is the record file, .mpt the text; .mpd, any other extension or
+        // none is a listing.
         if (ExtIndex(path, MpsExts) == 1)
             LoadMpsBin(path);
+        else if (ExtIndex(path, MptExts) == 0)
+            LoadMptFile(path);
         else
             LoadMpsTxt(path);
     });
+    MpsFileLoaded(path);
+}
+
+void FileCommands::LoadMptFileAs(const std::string& path) {
+    LoadStartingHistory([&] { LoadMptFile(path); });
+    MpsFileLoaded(path);
+}
+
+void FileCommands::MpsFileLoaded(const std::string& path) {
     // The marks belong to the rows of the program that was there.
     if (run_.Breaks.rows.any()) {
         run_.Breaks.rows.reset();
@@ -62,6 +74,8 @@ void FileCommands::LoadRamFile(const std::string& path) {
 void FileCommands::SaveMpsFile(const std::string& path) {
     if (ExtIndex(path, MpsExts) == 1)
         SaveMpsBin(path);
+    else if (ExtIndex(path, MptExts) == 0)
+        SaveMptFile(path);
     else
         SaveMpsTxt(path);
     RecordFile(MpsFileName, MpsModified, path);

@@ -4,6 +4,7 @@
 // make a load ask first, and the window caption that shows the names. The
 // formats themselves are read and written here too (mps_files.cpp,
 // ram_files.cpp). File errors are thrown as FileError, naming the file.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,18 @@ public:
     void SaveMpsBin(const std::string& path);
     void LoadMpsBin(const std::string& path);
     void LoadMpsBin(ByteSource& source);
+    // The microprogram as text (.mpt, mpt_commands.cpp). A text that is no
+    // microprogram throws MptFileError and leaves the store as it was.
+    std::string MptTextBytes() const;
+    void SaveMptFile(const std::string& path);
+    void LoadMptFile(const std::string& path);
+    void LoadMpt(ByteSource& source);
+    // Every row of the store replaced.
+    void ApplyStoreRows(const std::array<MpsRow, 256>& rows);
+    // Load and save the text whatever the file's name, as LoadMpsFile and
+    // SaveMpsFile do (name, caption, modified flag, history, breakpoints).
+    void LoadMptFileAs(const std::string& path);
+    void SaveMptFileAs(const std::string& path);
     std::vector<std::string> GetRamList(int view);
     std::string RamTxtBytes(int view);  // switches to the view, as GetRamList does
     void SaveRamTxt(const std::string& path, int view);
@@ -75,6 +88,8 @@ private:
     // After a successful load or save: the name without directory, the caption
     // and the modified flag.
     void RecordFile(std::string& fileName, bool& modified, const std::string& path);
+    // After a microprogram was loaded: the breakpoints of rows go, then as RecordFile.
+    void MpsFileLoaded(const std::string& path);
     // A load: the history starts anew once the load changed the machine.
     template <class Load>
     void LoadStartingHistory(Load load);

@@ -10,6 +10,8 @@ namespace zk {
 
 inline constexpr std::array<std::string_view, 2> MpsExts = {"MPD", "MPS"};
 inline constexpr std::array<std::string_view, 4> RamExts = {"RAD", "RAS", "RAM", "ERM"};
+// The microprogram as text, beside the two formats of the file dialogs.
+inline constexpr std::array<std::string_view, 1> MptExts = {"MPT"};
 
 // Index of the name's extension (any letter case) in the list, or -1. The
 // extension is the text after the last "." of the name without its directory.

@@ -17,8 +17,8 @@ namespace zk::runner {
 
 Submission ReadSubmission(const std::string& path) {
     Submission s{path, {}, {}};
-    if (ExtIndex(path, MpsExts) < 0) {
-        s.error = "not a microprogram file (.mpd or .mps)";
+    if (ExtIndex(path, MpsExts) < 0 && ExtIndex(path, MptExts) < 0) {
+        s.error = "not a microprogram file (.mpd, .mps or .mpt)";
         return s;
     }
     try {

@@ -15,7 +15,7 @@ struct Submission {
     std::string error;  // why not
 };
 
-// Reads a FILE to grade: a microprogram (.mpd or .mps), else the reason why not.
+// Reads a FILE to grade: a microprogram (.mpd, .mps or .mpt), else the reason why not.
 Submission ReadSubmission(const std::string& path);
 
 // jobs: the most tests that run at the same time (at least 1).

@@ -14,27 +14,27 @@ namespace zk::runner {
 namespace {
 
 std::optional<std::string> AddFile(const std::string& path, Options& out) {
-    if (ExtIndex(path, MpsExts) >= 0)
+    if (ExtIndex(path, MpsExts) >= 0 || ExtIndex(path, MptExts) >= 0)
         out.files.push_back({path, FileKind::Mps});
     else if (ExtIndex(path, RamExts) >= 0)
         out.files.push_back({path, FileKind::Ram});
     else
         return Quoted(path) +
-               ": unknown kind of file (microprogram .mpd or .mps, RAM .rad, .ras, .ram or .erm)";
+               ": unknown kind of file (microprogram .mpd, .mps or .mpt, RAM .rad, .ras, .ram or .erm)";
     return std::nullopt;
 }
 
 bool TakesValue(std::string_view option) {
     return option == "--set" || option == "--until" || option == "--presses" ||
            option == "--max-cycles" || option == "--back" || option == "--save-mps" || option == "--save-ram" ||
-           option == "--grade" || option == "--jobs" || option == "--break-row" || option == "--break-at";
+           option == "--save-mpt" || option == "--grade" || option == "--jobs" || option == "--break-row" || option == "--break-at";
 }
 
 // Options of a single run; when grading, the suite sets every run instead.
 bool RunOnly(std::string_view option) {
     return option == "--trace" || option == "--set" || option == "--until" ||
            option == "--presses" || option == "--max-cycles" || option == "--back" || option == "--save-mps" ||
-           option == "--save-ram" || option == "--break-row" || option == "--break-at";
+           option == "--save-ram" || option == "--save-mpt" || option == "--break-row" || option == "--break-at";
 }
 
 bool GradeOnly(std::string_view option) { return option == "--csv" || option == "--jobs"; }
@@ -80,6 +80,8 @@ std::optional<std::string> ApplyValue(std::string_view option, const std::string
         out.saveMps = value;
     else if (option == "--save-ram")
         out.saveRam = value;
+    else if (option == "--save-mpt")
+        out.saveMpt = value;
     else
         out.gradeSuite = value;
     return std::nullopt;
@@ -154,7 +156,7 @@ automatic gate control ("Automatisch aus MPS") and presses the clock button.
 With --grade, runs every microprogram FILE through the tests of SUITE and
 prints a table of what passed.
 
-The FILEs are loaded in the order given: microprograms (.mpd, .mps) and RAM
+The FILEs are loaded in the order given: microprograms (.mpd, .mps, .mpt as text) and RAM
 files (.rad, .ras, .ram, .erm), extensions in any letter case.
 
 Options:
@@ -171,7 +173,10 @@ Options:
                      and before every further cycle of a run; at most the
                      latest 100000 points are kept
   --save-mps FILE    after the run, save the microprogram (.mps: records,
-                     otherwise an .mpd listing); an existing file is replaced
+                     .mpt: text, otherwise an .mpd listing); an existing
+                     file is replaced
+  --save-mpt FILE    after the run, save the microprogram as text (.mpt:
+                     rows as register transfers), whatever the name
   --save-ram FILE    after the run, save the RAM (.ras, .ram, .erm by their
                      extension, otherwise a .rad listing)
   --break-row HH     stop a run before it executes store row HH (hex);
@@ -183,8 +188,8 @@ Options:
   --help             print this text
   --version          print the version
 Grading:
-  --grade SUITE      grade every FILE (a microprogram, .mpd or .mps) with the
-                     tests of the text file SUITE (see
+  --grade SUITE      grade every FILE (a microprogram, .mpd, .mps or .mpt)
+                     with the tests of the text file SUITE (see
                      /usr/share/doc/zelkotra-run/README.md.gz, in the
                      sources runner/README.md)
   --csv              print every check of every test as CSV instead of a table

@@ -22,6 +22,7 @@ struct Options {
     std::uint64_t back = 0;  // points to step back after the run
     std::string saveMps;  // empty: no save
     std::string saveRam;
+    std::string saveMpt;  // the microprogram as text, whatever the name
     bool trace = false;
     bool json = false;
     bool help = false;  // print the usage and do nothing else

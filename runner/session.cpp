@@ -93,6 +93,7 @@ std::vector<FileError> SaveResults(Simulator& core, const Options& options) {
     };
     save(&FileCommands::SaveMpsFile, options.saveMps);
     save(&FileCommands::SaveRamFile, options.saveRam);
+    save(&FileCommands::SaveMptFile, options.saveMpt);
     return errors;
 }
 

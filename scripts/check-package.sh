@@ -127,6 +127,7 @@ if ldd /usr/bin/zelkotra-run | grep -i qt; then fail "zelkotra-run links Qt"; fi
 grep -qF /usr/share/doc/zelkotra-run/README.md.gz <<<"$(/usr/bin/zelkotra-run --help)" ||
   fail "zelkotra-run --help does not name its installed README"
 /usr/bin/zelkotra-run /usr/share/zelkotra/examples/isa.mpd /usr/share/zelkotra/examples/sum.ras >/dev/null
+/usr/bin/zelkotra-run /usr/share/zelkotra/examples/isa.mpt /usr/share/zelkotra/examples/sum.ras >/dev/null
 # The example suite finds its RAM files beside it where it is installed.
 /usr/bin/zelkotra-run --grade /usr/share/zelkotra/examples/grading/suite.txt \
   /usr/share/zelkotra/examples/grading/submissions/anna.mpd >/dev/null

@@ -43,6 +43,10 @@ bool KeyHook::OnAppMessage(const KeyMessage& message) {
             if (!IsStepBackKey(message)) break;
             run_.MeZurueckClick();
             return true;
+        case vk::LetterM:
+            if (!message.ctrlHeld || message.altHeld) break;
+            storeText_.Show();
+            return true;
         case vk::Insert:
         case vk::Delete:
             if (!message.mpsGridHasFocus || !CtrlDown) return false;

@@ -2,16 +2,19 @@
 // The application-wide key hook OnAppMessage: it sees every key before the
 // focused control does. Space runs the clock, Control with a hex digit works a
 // gate, Control with Insert or Delete edits the store's rows, Control with Z
-// steps back, whichever control has the focus.
+// steps back, Control with M shows the store as text, whichever control has
+// the focus.
 #include "editors/store_editor.h"
 #include "machine/run_control.h"
 #include "shell/key_message.h"
+#include "shell/store_text.h"
 
 namespace zk {
 
 class KeyHook {
 public:
-    KeyHook(RunControl& run, StoreEditor& store) : run_(run), store_(store) {}
+    KeyHook(RunControl& run, StoreEditor& store, StoreText& storeText)
+        : run_(run), store_(store), storeText_(storeText) {}
     KeyHook(const KeyHook&) = delete;
     KeyHook& operator=(const KeyHook&) = delete;
 
@@ -26,6 +29,7 @@ public:
 private:
     RunControl& run_;
     StoreEditor& store_;
+    StoreText& storeText_;
 };
 
 }  // namespace zk

@@ -25,6 +25,7 @@ enum class MenuCommand {
     StepBack,
     ClrBreaks,
     Info, Hilf,
+    MpsText,
 };
 
 struct MenuItemEntry {
@@ -70,11 +71,12 @@ inline constexpr std::array<MenuItemEntry, 2> HilfeItems = {{
     {"MeHilf", "&Hilfe", "F1", MenuCommand::Hilf},
 }};
 
-inline constexpr std::array<MenuBarEntry, 5> MenuBar = {{
+inline constexpr std::array<MenuBarEntry, 6> MenuBar = {{
     {"MeDatei", "&Datei", DateiItems},
     {"MeEinstell", "&Einstellungen", EinstellItems},
     {"MeClrReg", "&ClearRegister", {}, MenuCommand::ClrReg},
     {"MeAblauf", "Abla&uf", AblaufItems},
+    {"MeMpsText", "Mikropro&gramm als Text", {}, MenuCommand::MpsText},  // the second window, also Ctrl+M
     {"MeHilfe", "&Hilfe", HilfeItems},
 }};
 

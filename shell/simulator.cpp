@@ -11,8 +11,9 @@ Simulator::Simulator(Host& host)
       store(machine, gates, run, *this, host),
       ram(machine, run, *this, host),
       files(machine, store, ram, run, *this, host),
+      storeText(machine, store, files, *this, host),
       display(host),
-      keys(run, store),
+      keys(run, store, storeText),
       host_(host) {
     machine.Attach(*this);
     history_.Follow(machine);
@@ -71,20 +72,31 @@ void Simulator::ramCleared() {
 void Simulator::storeGateWritten(int row, int gate) {
     store.ShowGateMark(gate, row, machine.MpsGate(gate, row));
     files.MpsModified = true;
+    storeText.StoreChanged();
 }
 
-void Simulator::storeCommentWritten(int row) { store.MpsCellWritten(MpsGridModel::CommentCol, row + 1); }
+void Simulator::storeCommentWritten(int row) {
+    store.MpsCellWritten(MpsGridModel::CommentCol, row + 1);
+    storeText.StoreChanged();
+}
 
-void Simulator::storeFaWritten(int row) { store.MpsCellWritten(MpsGridModel::FaCol, row + 1); }
+void Simulator::storeFaWritten(int row) {
+    store.MpsCellWritten(MpsGridModel::FaCol, row + 1);
+    storeText.StoreChanged();
+}
 
 void Simulator::storeCleared() {
     store.ShowClearedStore();
     files.MpsModified = false;
+    storeText.StoreChanged();
 }
 
 void Simulator::gateChanged(int gate, bool open) { gates.GateChanged(gate, open); }
 
-void Simulator::currentRowMoved(int microAddr) { store.SetMpsCurrentRow(microAddr); }
+void Simulator::currentRowMoved(int microAddr) {
+    store.SetMpsCurrentRow(microAddr);
+    storeText.CurrentRowMoved();
+}
 
 void Simulator::ramAddressed(int address) { ram.MoveRamCursor(address); }
 

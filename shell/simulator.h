@@ -23,6 +23,7 @@
 #include "shell/key_hook.h"
 #include "shell/menu_bar.h"
 #include "shell/start_settings.h"
+#include "shell/store_text.h"
 
 namespace zk {
 
@@ -40,6 +41,7 @@ public:
     StoreEditor store;         // GrMps, "&Tor statt Kreuz"
     RamEditor ram;             // GrRam and its view selector
     FileCommands files;        // file names, modified flags, caption, formats
+    StoreText storeText;       // the window "Mikroprogramm als Text"
     DataPathSettings display;  // "&Bus-8-Bit", "Ohne &Pfeile"
     KeyHook keys;              // OnAppMessage
 
@@ -93,7 +95,10 @@ private:
     void changeComing(const EditSpot& spot) override;
     void editEnded() override { editSpot_ = {}; }
     void stepBackAsked() override;
-    void fileLoaded() override { ClearHistory(); }
+    void fileLoaded() override {
+        ClearHistory();
+        storeText.StoreChanged();
+    }
     void stepsComing(const Machine& from, int runMode) override;
     void stepsRan(std::uint64_t aluClocks) override;
 

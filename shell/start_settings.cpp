@@ -92,7 +92,7 @@ void Simulator::ApplyStartSettings(const StartCommandLine& commandLine) {
         // Names that do not exist or have another extension are passed over.
         if (!Exists(path)) continue;
         const bool ramFile = ExtIndex(path, RamExts) >= 0;
-        const bool mpsFile = !ramFile && ExtIndex(path, MpsExts) >= 0;
+        const bool mpsFile = !ramFile && (ExtIndex(path, MpsExts) >= 0 || ExtIndex(path, MptExts) >= 0);
         if (!ramFile && !mpsFile) continue;
         // A file that cannot be read is reported like a failed load command, and
         // start-up goes on with the remaining arguments and the settings.

@@ -18,6 +18,9 @@ void Simulator::stepComing(bool withinRun) {
 }
 
 void Simulator::changeComing(const EditSpot& spot) {
+    // A store cell typed into changes its row in place, without the machine's
+    // notification; the text of the store is made anew when next read.
+    if (spot.place == EditPlace::StoreCell) storeText.StoreChanged();
     // Further keystrokes into the place being edited belong to its point.
     if (spot.place != EditPlace::None && spot == editSpot_ && CanStepBack()) return;
     TakePoint();
@@ -77,6 +80,8 @@ void Simulator::ShowRestoredState(const HistoryMarks& marks, const RestoredParts
         store.SetMpsCurrentRow(machine.MicroAddr);
         ram.MoveRamCursor(machine.Regs[AR]);
     }
+    if (parts.rows.any()) storeText.StoreChanged();
+    storeText.CurrentRowMoved();
 
     files.MpsModified = marks.mpsModified;
     files.RamModified = marks.ramModified;

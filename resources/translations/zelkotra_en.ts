@@ -341,6 +341,146 @@ Rewritten in C++ with Qt, free for schools and universities.</translation>
         <source>SVG-Grafik (*.svg)</source>
         <translation>SVG graphic (*.svg)</translation>
     </message>
+    <message>
+        <source>Tor %1 steht allein</source>
+        <translation>Gate %1 must stand alone</translation>
+    </message>
+    <message>
+        <source>%1 kann nur an Eingang A der ALU</source>
+        <translation>%1 can only go to input A of the ALU</translation>
+    </message>
+    <message>
+        <source>%1 kann nur an Eingang B der ALU</source>
+        <translation>%1 can only go to input B of the ALU</translation>
+    </message>
+    <message>
+        <source>%1 und %2 können nicht beide an Eingang A</source>
+        <translation>%1 and %2 cannot both go to input A</translation>
+    </message>
+    <message>
+        <source>%1 und %2 können nicht beide an Eingang B</source>
+        <translation>%1 and %2 cannot both go to input B</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht an die ALU</source>
+        <translation>%1 cannot go to the ALU</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht Ziel sein</source>
+        <translation>%1 cannot be a destination</translation>
+    </message>
+    <message>
+        <source>AL steht nur ohne andere Ziele</source>
+        <translation>AL cannot stand with other destinations</translation>
+    </message>
+    <message>
+        <source>%1 steht zweimal</source>
+        <translation>%1 appears twice</translation>
+    </message>
+    <message>
+        <source>Die ALU liefert nur einen Wert je Zeile</source>
+        <translation>The ALU gives only one value per row</translation>
+    </message>
+    <message>
+        <source>Die ALU verknüpft nur zwei Werte</source>
+        <translation>The ALU combines only two values</translation>
+    </message>
+    <message>
+        <source>RAM[AR] nimmt nur DR auf</source>
+        <translation>RAM[AR] takes only DR</translation>
+    </message>
+    <message>
+        <source>RAM[AR] geht nur nach DR</source>
+        <translation>RAM[AR] goes only to DR</translation>
+    </message>
+    <message>
+        <source>RAM[AR] geht nicht durch die ALU</source>
+        <translation>RAM[AR] does not pass through the ALU</translation>
+    </message>
+    <message>
+        <source>%1 gibt es im Datenpfad nicht</source>
+        <translation>The data path has no %1</translation>
+    </message>
+    <message>
+        <source>%1 gehört nicht hierher</source>
+        <translation>%1 does not belong here</translation>
+    </message>
+    <message>
+        <source>Hier fehlt ein Ziel: AX, BX, IP, OP, AR, DR oder AL</source>
+        <translation>A destination is missing here: AX, BX, IP, OP, AR, DR or AL</translation>
+    </message>
+    <message>
+        <source>Hier fehlt ein Wert: AX, BX, IP, 1, DR oder 0</source>
+        <translation>A value is missing here: AX, BX, IP, 1, DR or 0</translation>
+    </message>
+    <message>
+        <source>Hier fehlt :=</source>
+        <translation>:= is missing here</translation>
+    </message>
+    <message>
+        <source>Hier fehlt ;</source>
+        <translation>; is missing here</translation>
+    </message>
+    <message>
+        <source>Hier fehlt ein Transfer</source>
+        <translation>A transfer is missing here</translation>
+    </message>
+    <message>
+        <source>Nach -&gt; folgt OP oder SF</source>
+        <translation>-&gt; is followed by OP or SF</translation>
+    </message>
+    <message>
+        <source>Nach ! folgen nur Tornummern</source>
+        <translation>Only gate digits follow !</translation>
+    </message>
+    <message>
+        <source>Eine Zeile beginnt mit ihrer Adresse: zwei Hexziffern</source>
+        <translation>A line starts with its address: two hex digits</translation>
+    </message>
+    <message>
+        <source>Zeile %1 steht zweimal</source>
+        <translation>Row %1 appears twice</translation>
+    </message>
+    <message>
+        <source>Hier fehlt ein Leerzeichen</source>
+        <translation>A blank is missing here</translation>
+    </message>
+    <message>
+        <source>Der Kommentar hat 12 Zeichen, mit Leerzeichen aufgefüllt</source>
+        <translation>The comment has 12 characters, padded with blanks</translation>
+    </message>
+    <message>
+        <source>Am Ende steht die Folgeadresse: zwei Hexziffern</source>
+        <translation>The line ends with the follow-up address: two hex digits</translation>
+    </message>
+    <message>
+        <source>Vor der Folgeadresse fehlt -&gt;</source>
+        <translation>-&gt; is missing before the follow-up address</translation>
+    </message>
+    <message>
+        <source>Dieses Zeichen fehlt in Windows-1252</source>
+        <translation>This character is not in Windows-1252</translation>
+    </message>
+    <message>
+        <source>Hier ist kein UTF-8</source>
+        <translation>This is not UTF-8</translation>
+    </message>
+    <message>
+        <source>Hier steht ein Steuerzeichen</source>
+        <translation>A control character stands here</translation>
+    </message>
+    <message>
+        <source>Mikropro&amp;gramm als Text</source>
+        <translation>Micropro&amp;gram as text</translation>
+    </message>
+    <message>
+        <source>Mikroprogramm als Text</source>
+        <translation>Microprogram as text</translation>
+    </message>
+    <message>
+        <source>Mikroprogramm als Text (*.mpt)</source>
+        <translation>Microprogram as text (*.mpt)</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
@@ -515,6 +655,46 @@ Von Neumann cycle:
     <message>
         <source>Zelkotra Hilfe</source>
         <translation>Zelkotra Help</translation>
+    </message>
+    <message>
+        <source>Fehler im Text</source>
+        <translation>Errors in the text</translation>
+    </message>
+    <message>
+        <source>Ü&amp;bernehmen</source>
+        <translation>&amp;Apply</translation>
+    </message>
+    <message>
+        <source>Den Text in den MPS übernehmen (Strg+Enter)</source>
+        <translation>Apply the text to the MPS (Ctrl+Enter)</translation>
+    </message>
+    <message>
+        <source>Ö&amp;ffnen...</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <source>&amp;Speichern...</source>
+        <translation>&amp;Save...</translation>
+    </message>
+    <message>
+        <source>Schl&amp;ießen</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Zeile %1, Spalte %2: %3</source>
+        <translation>Line %1, column %2: %3</translation>
+    </message>
+    <message>
+        <source>Fehler: nichts übernommen</source>
+        <translation>Errors: nothing applied</translation>
+    </message>
+    <message>
+        <source>Geändert, nicht übernommen</source>
+        <translation>Changed, not applied</translation>
+    </message>
+    <message>
+        <source>Wie im MPS</source>
+        <translation>As in the MPS</translation>
     </message>
 </context>
 </TS>

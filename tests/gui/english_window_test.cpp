@@ -43,7 +43,10 @@ void TextsOfWidget(QWidget* w, QStringList& out) {
     if (auto* b = qobject_cast<QAbstractButton*>(w)) add("text", b->text());
     if (auto* g = qobject_cast<QGroupBox*>(w)) add("title", g->title());
     if (auto* e = qobject_cast<QLineEdit*>(w)) add("text", e->text());
-    if (auto* m = qobject_cast<QPlainTextEdit*>(w)) add("text", m->toPlainText());
+    // The store as text holds the user's data in the file's form, whose
+    // comment line stays German whatever the language.
+    if (auto* m = qobject_cast<QPlainTextEdit*>(w); m && m->objectName() != QLatin1String("MpsTextEdit"))
+        add("text", m->toPlainText());
     if (auto* m = qobject_cast<QMenu*>(w)) add("title", m->title());
     // The grids' header row; the body holds the user's data.
     if (auto* g = qobject_cast<CellGridView*>(w)) {
@@ -164,11 +167,15 @@ QStringList WindowAccessKeys(TFoSim& w) {
         const QKeySequence key = QKeySequence::mnemonic(text);
         if (!key.isEmpty()) keys << key.toString() + QStringLiteral(" ") + text;
     };
+    // Only the controls of the main window itself: a window of its own (the
+    // store as text) has its access keys to itself.
     for (QAction* a : w.menuBar()->actions()) add(a->text());
     for (QLabel* l : w.findChildren<QLabel*>())
-        if (l->buddy()) add(l->text());
-    for (QAbstractButton* b : w.findChildren<QAbstractButton*>()) add(b->text());
-    for (QGroupBox* g : w.findChildren<QGroupBox*>()) add(g->title());
+        if (l->buddy() && l->window() == &w) add(l->text());
+    for (QAbstractButton* b : w.findChildren<QAbstractButton*>())
+        if (b->window() == &w) add(b->text());
+    for (QGroupBox* g : w.findChildren<QGroupBox*>())
+        if (g->window() == &w) add(g->title());
     return keys;
 }
 

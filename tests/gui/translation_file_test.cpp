@@ -18,7 +18,9 @@
 #include "german_words.h"
 #include "machine/cp1252.h"
 #include "machine/texts.h"
+#include "machine/transfer_texts.h"
 #include "shell/menu_bar.h"
+#include "shell/store_text.h"
 
 namespace {
 
@@ -69,6 +71,8 @@ QStringList CoreTexts() {
     QStringList texts;
     for (const char* m : t::Messages) texts << Utf8(m);
     for (const char* m : t::Templates) texts << Utf8(m);
+    for (const char* m : t::TransferMessages) texts << Utf8(m);
+    texts << Utf8(t::StoreTextCaption);
     for (const char* c : {t::WindowCaption, t::InfoText, t::GateOpenHint, t::GateCloseHint, t::ClockCaption,
                           t::StopCaption, t::StopHint, t::SecondPhaseCaption, t::GateControlCaption,
                           t::AutoGatesCaption, t::ManualGatesCaption, t::RamViewCaption})
@@ -81,7 +85,7 @@ QStringList CoreTexts() {
         texts << Utf8(entry.caption);
         for (const zk::MenuItemEntry& item : entry.items) texts << Utf8(item.caption);
     }
-    for (std::string_view filter : {zk::MpsFilter, zk::RamFilter, zk::PictureFilter}) {
+    for (std::string_view filter : {zk::MpsFilter, zk::RamFilter, zk::PictureFilter, zk::MptFilter}) {
         const QStringList parts = Utf8(filter).split('|');
         for (qsizetype i = 0; i < parts.size(); i += 2) texts << parts[i];
     }

@@ -205,8 +205,8 @@ TEST(GradeFileNames, MessagesEscapeTheName) {
     EXPECT_EQ(run.err, "zelkotra-run: Cannot open file m\\xFCll\\x1B.mpd: No such file or directory\n");
     const RunResult kind = RunTool({"m\xFCll\x1B.txt"}, dir, true);
     EXPECT_EQ(kind.exitCode, 2);
-    EXPECT_EQ(Lines(kind.err).at(0), "zelkotra-run: 'm\\xFCll\\x1B.txt': unknown kind of file (microprogram .mpd or "
-                                     ".mps, RAM .rad, .ras, .ram or .erm)");
+    EXPECT_EQ(Lines(kind.err).at(0), "zelkotra-run: 'm\\xFCll\\x1B.txt': unknown kind of file (microprogram .mpd, "
+                                     ".mps or .mpt, RAM .rad, .ras, .ram or .erm)");
 }
 
 }  // namespace

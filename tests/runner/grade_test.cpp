@@ -111,8 +111,8 @@ const UnreadableCase UnreadableCases[] = {
     {"Directory", "dir.mpd", "Cannot open file dir.mpd: Is a directory"},
     // A listing saved under the record file's name is too short for one.
     {"ListingAsRecordFile", "listing.mps", "Read error in file listing.mps: unexpected end of file"},
-    {"RamFile", "sum.ras", "not a microprogram file (.mpd or .mps)"},
-    {"OtherKind", "notes.txt", "not a microprogram file (.mpd or .mps)"},
+    {"RamFile", "sum.ras", "not a microprogram file (.mpd, .mps or .mpt)"},
+    {"OtherKind", "notes.txt", "not a microprogram file (.mpd, .mps or .mpt)"},
 };
 
 class UnreadableFile : public ::testing::TestWithParam<UnreadableCase> {};

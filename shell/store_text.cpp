@@ -1,0 +1,128 @@
+#include "shell/store_text.h"
+
+#include "files/input_file.h"
+#include "machine/hex.h"
+#include "machine/texts.h"
+
+namespace zk {
+
+StoreText::StoreText(Machine& machine, StoreEditor& store, FileCommands& files, MachineObserver& history,
+                     Host& host)
+    : machine_(machine), store_(store), files_(files), history_(history), host_(host) {}
+
+void StoreText::Show() {
+    visible_ = true;
+    if (listener_) listener_->storeTextShown();
+}
+
+const std::string& StoreText::Text() {
+    if (stale_ && !ownEdits_) {
+        text_ = StoreBytes();
+        stale_ = false;
+    }
+    notified_ = false;
+    return text_;
+}
+
+void StoreText::Changed() {
+    if (listener_ && !notified_) {
+        notified_ = true;
+        listener_->storeTextChanged();
+    }
+}
+
+void StoreText::Edit(std::string utf8) {
+    text_ = std::move(utf8);
+    stale_ = false;
+    ownEdits_ = text_ != StoreBytes();
+    if (!ownEdits_) errorsShown_ = false;
+    errors_ = errorsShown_ ? MptErrors(text_) : std::vector<MptError>{};
+}
+
+bool StoreText::Apply() {
+    const std::string& text = Text();
+    errors_ = MptErrors(text);
+    errorsShown_ = !errors_.empty();
+    if (errorsShown_) {
+        Changed();
+        return false;
+    }
+    const MptRead read = ReadMpt(text);
+    if (!(read.rows == machine_.Mps)) {
+        history_.changeComing({});
+        files_.ApplyStoreRows(read.rows);
+        history_.editEnded();
+    }
+    ownEdits_ = false;
+    stale_ = true;
+    Changed();
+    return true;
+}
+
+int StoreText::MarkedLine() {
+    const int row = store_.GrMps.Current.row - 1;
+    if (row < 0 || row > 255) return -1;
+    const std::string& text = Text();
+    int line = 0;
+    for (std::size_t start = 0; start < text.size(); ++line) {
+        const std::size_t end = text.find('\n', start);
+        const std::string_view l = std::string_view(text).substr(start, end - start);
+        // A row line: two hex digits and a blank.
+        if (l.size() > 2 && l[2] == ' ' && IsHexNumber(l.substr(0, 2)) && HexToByte(l.substr(0, 2)) == row)
+            return line;
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return -1;
+}
+
+void StoreText::Open(MptDialogs& dialogs) {
+    // Yes saves instead, as the store's load command does.
+    if (files_.MpsModified && host_.ask(text::SaveMpsQuestion)) {
+        Save(dialogs);
+        return;
+    }
+    if (const auto path = dialogs.OpenMpt()) OpenFile(*path);
+}
+
+void StoreText::OpenFile(const std::string& path) {
+    std::string bytes;
+    {
+        InputFile file(path);
+        for (std::string_view chunk = file.Chunk(); !chunk.empty(); chunk = file.Chunk()) bytes.append(chunk);
+    }
+    if (!MptErrors(bytes).empty()) {
+        // Kept for mending: the store stays as it is.
+        Edit(std::move(bytes));
+        ownEdits_ = true;
+        errorsShown_ = true;
+        errors_ = MptErrors(text_);
+        Changed();
+        return;
+    }
+    files_.LoadMptFileAs(path);
+    ownEdits_ = false;
+    errorsShown_ = false;
+    errors_.clear();
+    stale_ = true;
+    Changed();
+}
+
+void StoreText::Save(MptDialogs& dialogs) {
+    const auto path = dialogs.SaveMpt();
+    if (!path || !files_.ConfirmOverwrite(*path)) return;
+    if (ownEdits_ && !Apply()) return;
+    files_.SaveMptFileAs(*path);
+}
+
+void StoreText::StoreChanged() {
+    if (ownEdits_) return;
+    stale_ = true;
+    Changed();
+}
+
+void StoreText::CurrentRowMoved() {
+    if (listener_) listener_->storeTextMarkMoved();
+}
+
+}  // namespace zk
