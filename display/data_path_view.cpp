@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QPolygon>
 
-#include "display/data_path_settings.h"
+#include "machine/data_path_settings.h"
 #include "machine/machine.h"
 
 namespace dp = zk::display;

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "display/data_path_settings.h"
+#include "machine/data_path_settings.h"
 #include "editors/ram_editor.h"
 #include "editors/store_editor.h"
 #include "files/file_commands.h"

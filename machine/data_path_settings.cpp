@@ -1,4 +1,4 @@
-#include "display/data_path_settings.h"
+#include "machine/data_path_settings.h"
 
 namespace zk {
 
