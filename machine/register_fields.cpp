@@ -83,13 +83,13 @@ void RegisterFields::RefreshRegisterFields() {
     for (int reg = AX; reg <= AL; ++reg) SetFieldText(reg, ByteToHex(machine_.Regs[reg]));
 }
 
-void RegisterFields::ShowRestoredValues() {
+void RegisterFields::ShowRestoredValues(int typedReg) {
     RefreshRegisterFields();
-    for (int reg = AX; reg <= AL; ++reg) {
-        EditFieldState& f = RegFields[reg];
+    if (typedReg >= AX && typedReg <= AL) {
+        EditFieldState& f = RegFields[typedReg];
         f.selStart = 0;
         f.selLength = static_cast<int>(f.text.size());
-        host_.fieldSelectionRequested(reg);
+        host_.fieldSelectionRequested(typedReg);
     }
     ShowSign();
 }

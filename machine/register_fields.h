@@ -34,9 +34,10 @@ public:
     void EdARChange();
     // Every field shows its register.
     void RefreshRegisterFields();
-    // After a step back: every field shows its register with the whole text
-    // selected, so that digits typed next replace it, and the sign panel AX.
-    void ShowRestoredValues();
+    // After a step back: every field shows its register, the one typed into
+    // (typedReg, or -1) with the whole text selected, so that digits typed
+    // next replace it; the sign panel shows AX.
+    void ShowRestoredValues(int typedReg);
 
 private:
     // The sign panel shows the sign of AX.

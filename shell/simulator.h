@@ -105,7 +105,7 @@ private:
     // Points of the history (EditSpot: the place a typed change goes to).
     void TakePoint(bool withinRun = false);
     EditSpot editSpot_;
-    void ShowRestoredState(const HistoryMarks& marks, const RestoredParts& parts);
+    void ShowRestoredState(const HistoryMarks& marks, const RestoredParts& parts, int typedReg);
 
     MachineHistory history_;
     // Batches of a run that took no points yet: where each began, with the

@@ -42,11 +42,13 @@ void Simulator::stepBackAsked() {
     HistoryMarks marks = Marks();
     RestoredParts parts;
     if (!history_.StepBack(machine, marks, &parts)) return;
+    // The field typed into shows its restored value selected.
+    const int typedReg = editSpot_.place == EditPlace::Register ? editSpot_.col : -1;
     editSpot_ = {};
-    ShowRestoredState(marks, parts);
+    ShowRestoredState(marks, parts, typedReg);
 }
 
-void Simulator::ShowRestoredState(const HistoryMarks& marks, const RestoredParts& parts) {
+void Simulator::ShowRestoredState(const HistoryMarks& marks, const RestoredParts& parts, int typedReg) {
     run.ShowIdle();
 
     // Every button shows its gate, whatever a fast run left unshown.
@@ -68,7 +70,7 @@ void Simulator::ShowRestoredState(const HistoryMarks& marks, const RestoredParts
             if (parts.ram[a]) ram.ShowRamByte(a, machine.Ram[a]);
     }
 
-    fields.ShowRestoredValues();
+    fields.ShowRestoredValues(typedReg);
 
     // The current cells as they were; a cell of a view no longer shown stays.
     if ((marks.mpsCol < 0 && marks.mpsRow < 0) || MpsGridModel::IsBodyCell(marks.mpsCol, marks.mpsRow))

@@ -593,6 +593,9 @@ TEST(StepBack, ARegisterFieldShowsTheRestoredValueSelected) {
     EXPECT_EQ(bx.selLength, 2);
     EXPECT_NE(std::find(f.host.fieldSelections.begin(), f.host.fieldSelections.end(), BX),
               f.host.fieldSelections.end());
+    // The other fields are not selected: the user typed into BX alone.
+    EXPECT_EQ(std::find(f.host.fieldSelections.begin(), f.host.fieldSelections.end(), AX),
+              f.host.fieldSelections.end());
     // And the user goes on typing: the new digits are the register's value.
     f.core.fields.EdRegTyped(BX, "3");
     EXPECT_EQ(f.core.machine.Regs[BX], 0x03);
