@@ -51,6 +51,10 @@ EMSCRIPTEN_BINDINGS(zelkotra) {
         .function("key", &WebCore::Key)
         .function("menu", &WebCore::Menu)
         .function("listing", &WebCore::Listing)
+        .function("storeText", &WebCore::StoreText)
+        .function("storeTextEdit", &WebCore::StoreTextEdit)
+        .function("storeTextApply", &WebCore::StoreTextApply)
+        .function("storeTextClosed", &WebCore::StoreTextClosed)
         .function("registers", &WebCore::Registers)
         .function("ram", &WebCore::Ram)
         .function("cycles", &WebCore::Cycles);

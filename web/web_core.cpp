@@ -17,7 +17,7 @@ int GridNumber(zk::GridId grid) { return grid == zk::GridId::Mps ? 0 : 1; }
 
 }  // namespace
 
-WebCore::WebCore(val page) : page_(std::move(page)) {}
+WebCore::WebCore(val page) : page_(std::move(page)) { core.storeText.SetListener(this); }
 
 template <class Handler>
 void WebCore::Guarded(Handler&& handler) {
@@ -344,6 +344,7 @@ void WebCore::RunMenu(int command) {
         case MenuCommand::ClrReg: core.run.MeClrRegClick(); break;
         case MenuCommand::StepBack: core.run.MeZurueckClick(); break;
         case MenuCommand::ClrBreaks: core.run.MeClrBreaksClick(); break;
+        case MenuCommand::MpsText: core.storeText.Show(); break;
         // Printing, the info box, the help and the end are the page's own.
         case MenuCommand::PrnRam:
         case MenuCommand::PrnMps:
@@ -353,6 +354,36 @@ void WebCore::RunMenu(int command) {
     }
     // The check marks and the step-back item follow every command.
     controlsChanged();
+}
+
+val WebCore::StoreText() {
+    val state = val::object();
+    val errors = val::array();
+    Guarded([&] {
+        state.set("text", core.storeText.Text());
+        state.set("ownEdits", core.storeText.OwnEdits());
+        state.set("marked", core.storeText.MarkedLine());
+        for (const zk::MptError& e : core.storeText.Errors()) {
+            val error = val::object();
+            error.set("line", e.line);
+            error.set("column", e.column);
+            error.set("message", Text(e.message));
+            errors.call<void>("push", error);
+        }
+    });
+    state.set("errors", errors);
+    return state;
+}
+
+void WebCore::StoreTextEdit(const std::string& utf8) {
+    Guarded([&] { core.storeText.Edit(utf8); });
+}
+
+bool WebCore::StoreTextApply() {
+    bool applied = false;
+    Guarded([&] { applied = core.storeText.Apply(); });
+    controlsChanged();  // the step-back item
+    return applied;
 }
 
 val WebCore::Listing(bool ram) {

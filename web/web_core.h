@@ -19,7 +19,7 @@ namespace web {
 
 using emscripten::val;
 
-class WebCore : public zk::Host {
+class WebCore : public zk::Host, private zk::StoreTextListener {
 public:
     // page: the object that hears the notifications (web/page/host.js).
     explicit WebCore(val page);
@@ -89,6 +89,14 @@ public:
     // The listing "Print RAM" or "Print MPS" prints, and its title.
     val Listing(bool ram);
 
+    // ---- "Mikroprogramm als Text": the store as register transfers ----
+    // The text, whether it is the user's, its errors (line, column, message
+    // translated) and the line of the current row (-1: none).
+    val StoreText();
+    void StoreTextEdit(const std::string& utf8);
+    bool StoreTextApply();
+    void StoreTextClosed() { core.storeText.Closed(); }
+
     // ---- The machine's state, for the page's tests ----
     val Registers() const;
     val Ram() const;
@@ -117,6 +125,11 @@ public:
     void repaintDataPath() override;
 
 private:
+    // The text window's notifications, handed to the page.
+    void storeTextShown() override { page_.call<void>("showStoreText"); }
+    void storeTextChanged() override { page_.call<void>("storeTextChanged"); }
+    void storeTextMarkMoved() override { page_.call<void>("storeTextChanged"); }
+
     // Runs an event's handler; an error that ends it goes to the error report.
     template <class Handler>
     void Guarded(Handler&& handler);

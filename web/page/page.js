@@ -11,6 +11,7 @@ import * as files from './files.js';
 import { drawNeumann, NeumannText } from './neumann.js';
 import { panelPicture } from './picture.js';
 import { virtualKey } from './keys.js';
+import { StoreTextWindow } from './storetext.js';
 
 const REGS = ['EdAX', 'EdBX', 'EdIP', 'EdOP', 'EdAR', 'EdDR', 'EdAL'];
 // Register fields are named by their hints.
@@ -31,6 +32,7 @@ export class Page {
     this.glyphs = glyphs;
     this.settings = settings;
     this.dialogs = new Dialogs(texts);
+    this.storeTextWindow = new StoreTextWindow(this);
     this.core = new module.Core(this);
     this.dirty = { controls: false, gates: new Set() };
     this.frame = 0;
@@ -243,6 +245,7 @@ export class Page {
 
   // Every text of the window's own in the language chosen.
   showTexts() {
+    this.storeTextWindow.showTexts();
     const w = (t) => this.texts.window(t);
     for (const { l, caption } of this.labels) {
       if (l === this.LaZeit) continue;
@@ -329,6 +332,14 @@ export class Page {
 
   errorReport(text) {
     this.dialogs.message(text, { error: true, name: 'ErrorReport' });
+  }
+
+  showStoreText() {
+    this.storeTextWindow.show();
+  }
+
+  storeTextChanged() {
+    this.storeTextWindow.refresh();
   }
 
   timerChanged(enabled, interval) {

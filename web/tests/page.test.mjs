@@ -8,7 +8,8 @@ import { execFileSync } from 'node:child_process';
 import { readFileSync, existsSync, mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { serve, launch, open, settle, controls, runEnded, sel, root, runner, layoutTable } from './harness.mjs';
+import { serve, launch, open, settle, controls, runEnded, sel, root, runner, layoutTable, chord,
+  withPage as harnessWithPage } from './harness.mjs';
 
 let server;
 let browser;
@@ -22,16 +23,7 @@ after(async () => {
 });
 
 // Opens the page, runs the test body, and fails on any console error.
-async function withPage(query, body, options) {
-  const { page, errors } = await open(browser, server.base, query, options);
-  try {
-    await body(page);
-    await settle(page);
-  } finally {
-    await page.close();
-  }
-  assert.deepEqual(errors, [], 'console errors');
-}
+const withPage = (query, body, options) => harnessWithPage(browser, server.base, query, body, options);
 
 const EXAMPLES = '?mps=examples/isa.mpd&ram=examples/sum.ras';
 
@@ -412,5 +404,34 @@ test('loading over a changed microprogram asks first: No loads, Yes saves instea
     await chooser.accept([path.join(root, 'examples/isa.mpd')]);
     await page.waitForFunction(() => window.zelkotra.core.controls().caption.includes('isa.mpd'));
     assert.equal(await page.evaluate(() => window.zelkotra.core.cellText(0, 7, 3)), '', 'the mark is gone with the load');
+  });
+});
+
+test('"Mikroprogramm als Text" shows the store as register transfers, applies as one step and refuses errors', async () => {
+  await withPage(EXAMPLES, async (page) => {
+    await page.focus(sel('EdAX'));
+    await chord(page, ['Control'], 'KeyM');  // through the key hook, as on the desktop
+    const text = await page.$('#MpsTextEdit');
+    assert.ok(text, 'the text window opens');
+    assert.equal(await page.$eval('#MpsTextEdit', (t) => t.getAttribute('aria-label')), 'Mikroprogramm als Text');
+    const shown = await page.$eval('#MpsTextEdit', (t) => t.value);
+    assert.match(shown, /^00 AR:=IP +AR:=IP -> 01$/m);
+    // A transfer the data path cannot do: refused with its message, nothing applied.
+    await page.$eval('#MpsTextEdit', (t) => { t.value = t.value.replace(/^(00 AR:=IP +)AR:=IP/m, '$1AX:=DR+AX'); t.dispatchEvent(new Event('input')); });
+    await page.focus('#MpsTextEdit');
+    await chord(page, ['Control'], 'Enter');
+    const errors = await page.$$eval('#MpsTextErrors li', (l) => l.map((e) => e.textContent));
+    assert.equal(errors.length, 1);
+    assert.match(errors[0], /^Zeile \d+, Spalte \d+: DR kann nur an Eingang B der ALU/);
+    assert.equal(await page.evaluate(() => window.zelkotra.core.cellText(0, 2, 1)), '');  // gate 0 of row 00 still clear
+    // A transfer it can do: applied to the store as one step, which Ctrl+Z in the main window undoes.
+    await page.$eval('#MpsTextEdit', (t) => { t.value = t.value.replace('AX:=DR+AX', 'AX:=DR'); t.dispatchEvent(new Event('input')); });
+    await page.click('#MpsText button');
+    assert.equal(await page.$$eval('#MpsTextErrors li', (l) => l.length), 0);
+    assert.notEqual(await page.evaluate(() => window.zelkotra.core.cellText(0, 2, 1)), '');
+    await page.focus(sel('EdAX'));
+    await chord(page, ['Control'], 'KeyZ');
+    assert.equal(await page.evaluate(() => window.zelkotra.core.cellText(0, 2, 1)), '');
+    assert.match(await page.$eval('#MpsTextEdit', (t) => t.value), /^00 AR:=IP +AR:=IP -> 01$/m);
   });
 });
