@@ -142,18 +142,28 @@ test('a run of isa.mpd with sum.ras to halt gives the registers and RAM zelkotra
   }
 });
 
+// Waits until a register field has the focus and its whole text selected,
+// which the page does at its next turn after the focus came (a loaded machine
+// may take several frames).
+async function fieldSelected(page, name) {
+  await page.waitForFunction((s) => {
+    const e = document.querySelector(s);
+    return document.activeElement === e && e.selectionStart === 0 && e.selectionEnd === e.value.length;
+  }, { timeout: 5000 }, sel(name));
+}
+
 test('typing into register fields and grids follows the editing rules', async () => {
   await withPage('', async (page) => {
     // A register field: letters turn upper case, a third character does not fit.
     // (The field selects its text once it has the focus, at the page's next turn.)
     await page.click(sel('EdBX'), { clickCount: 3 });
-    await settle(page);
+    await fieldSelected(page, 'EdBX');
     await page.keyboard.type('abc');
     assert.equal(await page.$eval(sel('EdBX'), (e) => e.value), 'AB');
     assert.equal((await pageState(page)).regs.BX, 0xab);
     // 80 into AX shows the sign.
     await page.click(sel('EdAX'), { clickCount: 3 });
-    await settle(page);
+    await fieldSelected(page, 'EdAX');
     await page.keyboard.type('80');
     assert.equal((await controls(page)).sign, '1');
     // A bad character in a register field: the message box, modal in the
@@ -339,7 +349,7 @@ test('the English page shows every text in English', async () => {
       mps: document.querySelector('[data-name="GrMps"]').getAttribute('aria-label'),
       lang: document.documentElement.lang,
     }));
-    assert.deepEqual(texts.menus, ['File', 'Settings', 'ClearRegister', 'Run', 'Help']);
+    assert.deepEqual(texts.menus, ['File', 'Settings', 'ClearRegister', 'Run', 'Microprogram as text', 'Help']);
     assert.equal(texts.ax, 'Accumulator');
     assert.equal(texts.gate, 'Gate 3');
     assert.equal(texts.mps, 'Microprogram store');
