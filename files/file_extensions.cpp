@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "machine/cp1252.h"
+#include "machine/utf8.h"
 
 namespace zk {
 
@@ -29,16 +30,9 @@ std::string FileNameText(std::string_view path) {
     std::string one;
     std::size_t i = 0;
     while (i < path.size()) {
-        const auto lead = static_cast<unsigned char>(path[i]);
-        const std::size_t len = lead < 0x80           ? 1
-                                : (lead & 0xE0) == 0xC0 ? 2
-                                : (lead & 0xF0) == 0xE0 ? 3
-                                : (lead & 0xF8) == 0xF0 ? 4
-                                                        : 0;
-        bool utf8 = len > 0 && i + len <= path.size();
-        for (std::size_t k = 1; utf8 && k < len; ++k)
-            utf8 = (static_cast<unsigned char>(path[i + k]) & 0xC0) == 0x80;
-        if (!utf8) {
+        char32_t code = 0;
+        const std::size_t len = Utf8SequenceAt(path, i, code);
+        if (len == 0) {
             out += path[i];  // a name in an 8-bit code page: keep its byte
             ++i;
             continue;

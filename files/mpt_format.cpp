@@ -8,6 +8,7 @@
 #include "machine/cp1252.h"
 #include "machine/hex.h"
 #include "machine/register_transfers.h"
+#include "machine/utf8.h"
 #include "machine/text_template.h"
 #include "machine/transfer_texts.h"
 
@@ -48,22 +49,9 @@ LineText DecodeLine(std::string_view line, int number, bool comment) {
         return out;
     };
     while (i < line.size()) {
-        const auto lead = static_cast<unsigned char>(line[i]);
-        const std::size_t length = lead < 0x80           ? 1
-                                   : (lead & 0xE0) == 0xC0 ? 2
-                                   : (lead & 0xF0) == 0xE0 ? 3
-                                   : (lead & 0xF8) == 0xF0 ? 4
-                                                           : 0;
-        if (length == 0 || i + length > line.size()) return fail(text::MptNotUtf8);
-        char32_t c = length == 1 ? lead : lead & (0x7F >> length);
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto cont = static_cast<unsigned char>(line[i + k]);
-            if ((cont & 0xC0) != 0x80) return fail(text::MptNotUtf8);
-            c = (c << 6) | (cont & 0x3F);
-        }
-        // Overlong forms and surrogates are no UTF-8 either.
-        constexpr char32_t Least[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (c < Least[length] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) return fail(text::MptNotUtf8);
+        char32_t c = 0;
+        const std::size_t length = Utf8SequenceAt(line, i, c);
+        if (length == 0) return fail(text::MptNotUtf8);
         if (!comment) {
             if ((c < 0x20 && c != '\t') || c == 0x7F) return fail(text::MptControl);
             if (!Utf8ToCp1252(line.substr(i, length), one)) return fail(text::MptNotCp1252);

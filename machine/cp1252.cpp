@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "machine/utf8.h"
+
 namespace zk {
 
 namespace {
@@ -47,22 +49,9 @@ bool Utf8ToCp1252(std::string_view utf8, std::string& out, char standIn) {
     bool complete = true;
     std::size_t i = 0;
     while (i < utf8.size()) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        int len = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
-        if (len == 0 || i + len > utf8.size()) {
-            complete = false;
-            if (standIn) out += standIn;
-            ++i;
-            continue;
-        }
-        char32_t c = len == 1 ? lead : lead & (0x7F >> len);
-        bool ok = true;
-        for (int k = 1; k < len; ++k) {
-            const auto cont = static_cast<unsigned char>(utf8[i + k]);
-            if ((cont & 0xC0) != 0x80) ok = false;
-            c = (c << 6) | (cont & 0x3F);
-        }
-        if (!ok) {
+        char32_t c = 0;
+        const std::size_t len = Utf8SequenceAt(utf8, i, c);
+        if (len == 0) {
             complete = false;
             if (standIn) out += standIn;
             ++i;
