@@ -125,10 +125,14 @@ public:
     void repaintDataPath() override;
 
 private:
-    // The text window's notifications, handed to the page.
+    // The text window's notifications, handed to the page while it shows the
+    // window (showing it reads the text afresh), so a run does not call the
+    // page at every row for a closed window.
     void storeTextShown() override { page_.call<void>("showStoreText"); }
-    void storeTextChanged() override { page_.call<void>("storeTextChanged"); }
-    void storeTextMarkMoved() override { page_.call<void>("storeTextChanged"); }
+    void storeTextChanged() override {
+        if (core.storeText.Visible()) page_.call<void>("storeTextChanged");
+    }
+    void storeTextMarkMoved() override { storeTextChanged(); }
 
     // Runs an event's handler; an error that ends it goes to the error report.
     template <class Handler>
