@@ -341,6 +341,62 @@ Rewritten in C++ with Qt, free for schools and universities.</translation>
         <source>SVG-Grafik (*.svg)</source>
         <translation>SVG graphic (*.svg)</translation>
     </message>
+    <message>
+        <source>Unbekannter Befehl: %1</source>
+        <translation>Unknown instruction: %1</translation>
+    </message>
+    <message>
+        <source>Befehl %1 ist mehrdeutig: MPS-Zeilen %2 und %3</source>
+        <translation>Instruction %1 is ambiguous: store rows %2 and %3</translation>
+    </message>
+    <message>
+        <source>Befehl %1 braucht einen Operanden</source>
+        <translation>Instruction %1 needs an operand</translation>
+    </message>
+    <message>
+        <source>Befehl %1 hat keinen Operanden</source>
+        <translation>Instruction %1 takes no operand</translation>
+    </message>
+    <message>
+        <source>Unbekannte Marke: %1</source>
+        <translation>Unknown label: %1</translation>
+    </message>
+    <message>
+        <source>Marke %1 steht schon in Zeile %2</source>
+        <translation>Label %1 is already defined in line %2</translation>
+    </message>
+    <message>
+        <source>Marke %1 liest sich als Zahl</source>
+        <translation>Label %1 reads as a number</translation>
+    </message>
+    <message>
+        <source>Ungültige Marke: %1</source>
+        <translation>Invalid label: %1</translation>
+    </message>
+    <message>
+        <source>Adresse %1 ist schon belegt (Zeile %2)</source>
+        <translation>Address %1 is already taken (line %2)</translation>
+    </message>
+    <message>
+        <source>Mehr als 256 Bytes: über Adresse FF hinaus</source>
+        <translation>More than 256 bytes: past address FF</translation>
+    </message>
+    <message>
+        <source>Ungültige Zahl: %1</source>
+        <translation>Invalid number: %1</translation>
+    </message>
+    <message>
+        <source>Unerwartet: %1</source>
+        <translation>Unexpected: %1</translation>
+    </message>
+    <message>
+        <source>Wert erwartet</source>
+        <translation>Value expected</translation>
+    </message>
+    <message>
+        <source>Zahl erwartet</source>
+        <translation>Number expected</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

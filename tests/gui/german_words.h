@@ -22,7 +22,8 @@ inline QString GermanIn(const QString& text) {
         "auch",      "wiederhole", "aufs",      "einem",     "erfolgt",   "anderes",    "zugriff",
         "erlaubt",   "kommentar",  "bitte",     "oder",      "wenn",      "nach",       "von der",
         "schule",    "studium",    "geschrieben", "prinzip", "zyklus",    "konstante",  "tasten",
-        "mikroprozessor", "bild", "grafik", "ablauf", "haltepunkt", "haltepunkte", "zeile", "schritt"};
+        "mikroprozessor", "bild", "grafik", "ablauf", "haltepunkt", "haltepunkte", "zeile", "schritt",
+        "marke",     "zahl",       "erwartet",  "unerwartet", "belegt",  "hinaus",     "unbekannte"};
     static const QRegularExpression wordPattern(
         QStringLiteral("\\b(") + words.join('|') + QStringLiteral(")\\b"), QRegularExpression::CaseInsensitiveOption);
     // Stems of German compounds ("Taktzeit", "Befehlsregister", "Datenbus").

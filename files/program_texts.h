@@ -1,0 +1,32 @@
+#pragma once
+// The messages of the program text's assembler, as Windows-1252 templates of
+// the core's texts (see machine/texts.h): "%1" and so on stand for a word of
+// the program, a line or an address, which a translation keeps.
+#include <array>
+
+namespace zk::text {
+
+inline constexpr const char* AsmUnknownMnemonic = "Unbekannter Befehl: %1";
+// %2, %3: the two store rows whose comments begin with the word.
+inline constexpr const char* AsmAmbiguousMnemonic = "Befehl %1 ist mehrdeutig: MPS-Zeilen %2 und %3";
+inline constexpr const char* AsmMissingOperand = "Befehl %1 braucht einen Operanden";
+inline constexpr const char* AsmExtraOperand = "Befehl %1 hat keinen Operanden";
+inline constexpr const char* AsmUnknownLabel = "Unbekannte Marke: %1";
+inline constexpr const char* AsmDoubledLabel = "Marke %1 steht schon in Zeile %2";
+inline constexpr const char* AsmLabelIsNumber = "Marke %1 liest sich als Zahl";
+inline constexpr const char* AsmBadLabel = "Ung\xFC" "ltige Marke: %1";
+// %1: the address, %2: the line that wrote it first.
+inline constexpr const char* AsmByteTwice = "Adresse %1 ist schon belegt (Zeile %2)";
+inline constexpr const char* AsmPastLastAddress = "Mehr als 256 Bytes: \xFC" "ber Adresse FF hinaus";
+inline constexpr const char* AsmBadNumber = "Ung\xFC" "ltige Zahl: %1";
+inline constexpr const char* AsmUnexpected = "Unerwartet: %1";
+inline constexpr const char* AsmValueExpected = "Wert erwartet";
+inline constexpr const char* AsmNumberExpected = "Zahl erwartet";
+
+// Every message of the assembler.
+inline constexpr std::array<const char*, 14> AsmMessages = {
+    AsmUnknownMnemonic, AsmAmbiguousMnemonic, AsmMissingOperand, AsmExtraOperand, AsmUnknownLabel,
+    AsmDoubledLabel,    AsmLabelIsNumber,     AsmBadLabel,       AsmByteTwice,    AsmPastLastAddress,
+    AsmBadNumber,       AsmUnexpected,        AsmValueExpected,  AsmNumberExpected};
+
+}  // namespace zk::text
