@@ -48,8 +48,8 @@ public:
     void SaveRamFile(const std::string& path);
     // A program text (.asm) assembled against the store as it stands, loaded
     // as a RAM file is; a ProgramTextError, and the RAM unchanged, when it
-    // does not assemble (files/program_file.cpp).
-    Assembly LoadProgramTextFile(const std::string& path);
+    // does not assemble (files/program_file.cpp). The text read goes to text.
+    Assembly LoadProgramTextFile(const std::string& path, std::string* text = nullptr);
     void UpdateTitle();
     // True when no file of that name exists or the user agrees to replace it.
     bool ConfirmOverwrite(const std::string& path);

@@ -34,9 +34,10 @@ void SaveProgramText(const std::string& path, const std::array<std::uint8_t, 256
     WriteFileSafely(path, DisassembleProgram(ram, store));
 }
 
-Assembly FileCommands::LoadProgramTextFile(const std::string& path) {
-    const std::string text = ReadProgramText(path);
-    Assembly assembly = AssembleProgram(text, machine_.Mps);
+Assembly FileCommands::LoadProgramTextFile(const std::string& path, std::string* text) {
+    std::string read = ReadProgramText(path);
+    Assembly assembly = AssembleProgram(read, machine_.Mps);
+    if (text != nullptr) *text = std::move(read);
     if (!assembly.Ok()) throw ProgramTextError(path, assembly.errors);
     // Nothing can fail once the text assembled: the history starts anew.
     machine_.Ram = assembly.bytes;

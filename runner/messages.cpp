@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "machine/cp1252.h"
+
 namespace zk::runner {
 
 void Error(const std::string& text) {
@@ -13,6 +15,14 @@ std::string FileMessage(const FileError& e) {
     std::string text = e.Lead() + " " + e.Path();
     if (!e.Reason().empty()) text += ": " + e.Reason();
     return text;
+}
+
+void ProgramTextErrors(const ProgramTextError& e) {
+    std::string lines;
+    for (const AsmError& error : e.Errors())
+        lines += e.Path() + ":" + std::to_string(error.line) + ":" + std::to_string(error.column) + ": " +
+                 Cp1252ToUtf8(error.Text()) + "\n";
+    std::fwrite(lines.data(), 1, lines.size(), stderr);
 }
 
 bool ReportOutput(const Output& out) {

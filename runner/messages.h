@@ -3,6 +3,7 @@
 #include <string>
 
 #include "files/file_error.h"
+#include "files/program_text.h"
 #include "runner/output.h"
 
 namespace zk::runner {
@@ -13,6 +14,10 @@ void Error(const std::string& text);
 // The file as it was typed (the bytes of the command line, not the window's
 // Windows-1252 text) and the system's reason.
 std::string FileMessage(const FileError& e);
+
+// Every error of a program text, "FILE:LINE:COLUMN: message" a line on
+// stderr, the file as it was typed and the message in UTF-8.
+void ProgramTextErrors(const ProgramTextError& e);
 
 // Output that could not be written is a failure, not success: a full disk
 // must not look like a finished run. A reader that went away (head) is not.
