@@ -12,7 +12,7 @@ fail() { echo "check-package: $*" >&2; exit 1; }
 contents=$(dpkg-deb -c "$deb")
 for path in ./usr/bin/zelkotra ./usr/bin/zelkotra-run \
     ./usr/share/zelkotra/ZelkHelp.txt ./usr/share/zelkotra/ZelkHelp_en.txt \
-    ./usr/share/zelkotra/examples/isa.mpd \
+    ./usr/share/zelkotra/examples/isa.mpd ./usr/share/zelkotra/examples/sum.asm \
     ./usr/share/applications/zelkotra.desktop \
     ./usr/share/icons/hicolor/scalable/apps/zelkotra.svg \
     ./usr/share/mime/packages/zelkotra.xml; do
@@ -35,6 +35,7 @@ trap '$SUDO apt-get -o DPkg::Lock::Timeout=300 remove -y -qq zelkotra >/dev/null
 /usr/bin/zelkotra-run --help >/dev/null
 QT_QPA_PLATFORM=offscreen /usr/bin/zelkotra --help >/dev/null
 /usr/bin/zelkotra-run /usr/share/zelkotra/examples/isa.mpd /usr/share/zelkotra/examples/sum.ras >/dev/null
+/usr/bin/zelkotra-run /usr/share/zelkotra/examples/isa.mpd /usr/share/zelkotra/examples/sum.asm >/dev/null
 # The example suite finds its RAM files beside it where it is installed.
 /usr/bin/zelkotra-run --grade /usr/share/zelkotra/examples/grading/suite.txt \
     /usr/share/zelkotra/examples/grading/submissions/anna.mpd >/dev/null

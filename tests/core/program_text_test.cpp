@@ -387,6 +387,17 @@ TEST(Listing, LinesBesideTheirAddressesAndBytes) {
                                        }));
 }
 
+// ---- The shipped program texts ----
+
+TEST(ShippedPrograms, EachTextGivesExactlyTheBytesOfItsRasFile) {
+    const Store store = ExampleStore();
+    for (const std::string name : {"sum", "countdown", "multiply"}) {
+        const Assembly a = AssembleProgram(ReadProgramText(ZELKOTRA_EXAMPLES "/" + name + ".asm"), store);
+        ASSERT_TRUE(a.Ok()) << name << ": " << a.errors.front().line << ": " << a.errors.front().Text();
+        EXPECT_EQ(a.bytes, ExampleRam(name + ".ras")) << name;
+    }
+}
+
 // ---- Files ----
 
 struct ProgramFiles : ::testing::Test, Fixture {

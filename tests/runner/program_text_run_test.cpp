@@ -43,6 +43,23 @@ TEST(ProgramTextRun, ATextRunsAsItsRasFileDoes) {
     EXPECT_EQ(fromText.out, fromRas.out);
 }
 
+// The shipped texts run to the results of their .ras files, also one
+// instruction at a time.
+TEST(ProgramTextRun, ShippedTextsRunAsTheirRasFiles) {
+    ScratchDir dir;
+    for (const std::string name : {"sum", "countdown", "multiply"})
+        for (const std::vector<std::string>& how :
+             {std::vector<std::string>{}, {"--until", "instruction", "--presses", "7"}}) {
+            std::vector<std::string> text = {Isa, Examples + "/" + name + ".asm", "--json"};
+            std::vector<std::string> ras = {Isa, Examples + "/" + name + ".ras", "--json"};
+            text.insert(text.end(), how.begin(), how.end());
+            ras.insert(ras.end(), how.begin(), how.end());
+            const RunResult fromText = RunTool(text, dir);
+            EXPECT_EQ(fromText.exitCode, 0) << name << fromText.err;
+            EXPECT_EQ(fromText.out, RunTool(ras, dir).out) << name;
+        }
+}
+
 // Named before the microprogram, the text meets an empty store: no instruction.
 TEST(ProgramTextRun, TheStoreAsItStandsWhenTheTextsTurnComes) {
     ScratchDir dir;
