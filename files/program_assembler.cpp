@@ -13,11 +13,13 @@ namespace zk {
 
 std::string AsmError::Text() const { return FillText(templ, pieces); }
 
-int Assembly::LineAt(int address) const {
+int LineAt(const std::vector<PlacedLine>& placed, int address) {
     for (const PlacedLine& p : placed)
         if (address >= p.address && address < p.address + p.count) return p.line;
     return 0;
 }
+
+int Assembly::LineAt(int address) const { return zk::LineAt(placed, address); }
 
 Assembly Assemble(const ParsedProgram& program, const std::array<MpsRow, 256>& store) {
     Assembly out;

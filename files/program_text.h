@@ -70,9 +70,11 @@ struct Assembly {
     std::vector<AsmError> errors;           // by line and column; empty: bytes is the program
 
     bool Ok() const { return errors.empty(); }
-    // The line whose bytes hold the address, or 0 when none does.
     int LineAt(int address) const;
 };
+
+// The line whose bytes hold the address, or 0 when none does.
+int LineAt(const std::vector<PlacedLine>& placed, int address);
 
 ParsedProgram ParseProgram(std::string_view utf8);
 Assembly Assemble(const ParsedProgram& program, const std::array<MpsRow, 256>& store);

@@ -1,6 +1,7 @@
 // The application-wide key hook: Space runs the clock, Control with a hex
 // digit works a gate, Control with Insert or Delete edits the store's rows,
-// Control with Z steps back, whichever control has the focus.
+// Control with Z steps back, Control with G opens the program text window,
+// whichever control has the focus.
 #include "shell/key_hook.h"
 
 namespace zk {
@@ -19,6 +20,11 @@ int GateOfKey(int key) {
 bool KeyHook::IsStepBackKey(const KeyMessage& message) {
     // Ctrl+Z, not with Alt (AltGr): the focused control's own undo never sees it.
     return message.kind == KeyEventKind::Down && message.key == vk::LetterZ && message.ctrlHeld &&
+           !message.altHeld;
+}
+
+bool KeyHook::IsProgramTextKey(const KeyMessage& message) {
+    return message.kind == KeyEventKind::Down && message.key == vk::LetterG && message.ctrlHeld &&
            !message.altHeld;
 }
 
@@ -42,6 +48,10 @@ bool KeyHook::OnAppMessage(const KeyMessage& message) {
         case vk::LetterZ:
             if (!IsStepBackKey(message)) break;
             run_.MeZurueckClick();
+            return true;
+        case vk::LetterG:
+            if (!IsProgramTextKey(message)) break;
+            if (ProgramTextAsked) ProgramTextAsked();
             return true;
         case vk::Insert:
         case vk::Delete:

@@ -2,7 +2,10 @@
 // The application-wide key hook OnAppMessage: it sees every key before the
 // focused control does. Space runs the clock, Control with a hex digit works a
 // gate, Control with Insert or Delete edits the store's rows, Control with Z
-// steps back, whichever control has the focus.
+// steps back, Control with G opens the window "Programm als Text", whichever
+// control has the focus.
+#include <functional>
+
 #include "editors/store_editor.h"
 #include "machine/run_control.h"
 #include "shell/key_message.h"
@@ -22,6 +25,10 @@ public:
     // The key that steps back, which the hook takes before any control's own
     // use of it.
     static bool IsStepBackKey(const KeyMessage& message);
+    // The key that opens the program text window, taken the same way.
+    static bool IsProgramTextKey(const KeyMessage& message);
+    // What opening the program text window means to the front end.
+    std::function<void()> ProgramTextAsked;
 
 private:
     RunControl& run_;

@@ -25,6 +25,7 @@ enum class MenuCommand {
     StepBack,
     ClrBreaks,
     Info, Hilf,
+    ProgramText,
 };
 
 struct MenuItemEntry {
@@ -70,11 +71,13 @@ inline constexpr std::array<MenuItemEntry, 2> HilfeItems = {{
     {"MeHilf", "&Hilfe", "F1", MenuCommand::Hilf},
 }};
 
-inline constexpr std::array<MenuBarEntry, 5> MenuBar = {{
+inline constexpr std::array<MenuBarEntry, 6> MenuBar = {{
     {"MeDatei", "&Datei", DateiItems},
     {"MeEinstell", "&Einstellungen", EinstellItems},
     {"MeClrReg", "&ClearRegister", {}, MenuCommand::ClrReg},
     {"MeAblauf", "Abla&uf", AblaufItems},
+    // Also Ctrl+G, which the key hook takes from every control.
+    {"MeProgText", "&Programm als Text", {}, MenuCommand::ProgramText},
     {"MeHilfe", "&Hilfe", HilfeItems},
 }};
 

@@ -11,6 +11,7 @@ Simulator::Simulator(Host& host)
       store(machine, gates, run, *this, host),
       ram(machine, run, *this, host),
       files(machine, store, ram, run, *this, host),
+      program(machine, files, *this),
       display(host),
       keys(run, store),
       host_(host) {
