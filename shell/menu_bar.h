@@ -77,7 +77,7 @@ inline constexpr std::array<MenuBarEntry, 6> MenuBar = {{
     {"MeClrReg", "&ClearRegister", {}, MenuCommand::ClrReg},
     {"MeAblauf", "Abla&uf", AblaufItems},
     // Also Ctrl+G, which the key hook takes from every control.
-    {"MeProgText", "&Programm als Text", {}, MenuCommand::ProgramText},
+    {"MeProgText", "Pro&gramm als Text", {}, MenuCommand::ProgramText},
     {"MeHilfe", "&Hilfe", HilfeItems},
 }};
 

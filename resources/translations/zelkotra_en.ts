@@ -397,6 +397,10 @@ Rewritten in C++ with Qt, free for schools and universities.</translation>
         <source>Zahl erwartet</source>
         <translation>Number expected</translation>
     </message>
+    <message>
+        <source>Pro&amp;gramm als Text</source>
+        <translation>Pro&amp;gram as text</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
@@ -571,6 +575,74 @@ Von Neumann cycle:
     <message>
         <source>Zelkotra Hilfe</source>
         <translation>Zelkotra Help</translation>
+    </message>
+    <message>
+        <source>Programm als Text</source>
+        <translation>Program as text</translation>
+    </message>
+    <message>
+        <source>&amp;Übernehmen</source>
+        <translation>&amp;Apply</translation>
+    </message>
+    <message>
+        <source>Den Text mit den Befehlen des MPS ins RAM übersetzen (Strg+Eingabe)</source>
+        <translation>Assemble the text into the RAM with the store&apos;s instructions (Ctrl+Enter)</translation>
+    </message>
+    <message>
+        <source>Aus &amp;RAM</source>
+        <translation>From &amp;RAM</translation>
+    </message>
+    <message>
+        <source>Das RAM als Text zeigen</source>
+        <translation>Show the RAM as text</translation>
+    </message>
+    <message>
+        <source>Ö&amp;ffnen...</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <source>&amp;Speichern...</source>
+        <translation>&amp;Save...</translation>
+    </message>
+    <message>
+        <source>Programmtext</source>
+        <translation>Program text</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Errors</translation>
+    </message>
+    <message>
+        <source>Zustand</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Zeile %1, Spalte %2: %3</source>
+        <translation>Line %1, column %2: %3</translation>
+    </message>
+    <message>
+        <source>Ins RAM übernommen.</source>
+        <translation>Applied to the RAM.</translation>
+    </message>
+    <message>
+        <source>Nichts übernommen: das Programm hat Fehler.</source>
+        <translation>Nothing applied: the program has errors.</translation>
+    </message>
+    <message>
+        <source>Aus dem RAM gelesen.</source>
+        <translation>Read from the RAM.</translation>
+    </message>
+    <message>
+        <source>Programmtext (*.asm)</source>
+        <translation>Program text (*.asm)</translation>
+    </message>
+    <message>
+        <source>Programmtext öffnen</source>
+        <translation>Open program text</translation>
+    </message>
+    <message>
+        <source>Programmtext speichern</source>
+        <translation>Save program text</translation>
     </message>
 </context>
 </TS>

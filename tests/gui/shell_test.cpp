@@ -180,7 +180,7 @@ private slots:
         TFoSim w;
         QStringList bar;
         for (QAction* a : w.menuBar()->actions()) bar << a->text();
-        QCOMPARE(bar, QStringList({"&Datei", "&Einstellungen", "&ClearRegister", "Abla&uf", "&Hilfe"}));
+        QCOMPARE(bar, QStringList({"&Datei", "&Einstellungen", "&ClearRegister", "Abla&uf", "Pro&gramm als Text", "&Hilfe"}));
         const struct {
             const char* name;
             const char* caption;
