@@ -179,7 +179,10 @@ void TFoSim::controlsChanged() {
     LaHalt->setVisible(!core_.run.LaHalt.empty());
 }
 
-void TFoSim::registerFieldChanged(int reg) { Ed[reg]->showText(); }
+void TFoSim::registerFieldChanged(int reg) {
+    Ed[reg]->showText();
+    if (reg == zk::IP && shell_) shell_->RegistersShown();
+}
 
 void TFoSim::fieldSelectionRequested(int reg) { Ed[reg]->requestSelection(); }
 

@@ -65,8 +65,8 @@ bool KeyHookFilter::eventFilter(QObject* watched, QEvent* event) {
         // undo of a text field) nor of the menu: it comes to the hook as a
         // key press.
         if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != mainWindow_) return false;
-        if (!zk::KeyHook::IsStepBackKey(Message(static_cast<const QKeyEvent&>(*event), zk::KeyEventKind::Down)))
-            return false;
+        const zk::KeyMessage message = Message(static_cast<const QKeyEvent&>(*event), zk::KeyEventKind::Down);
+        if (!zk::KeyHook::IsWindowKey(message)) return false;
         event->accept();
         return true;
     }

@@ -1,6 +1,7 @@
 // The RAM grid: clearing, cell/address mapping, showing a byte, the assembler
 // text of a line and the drawing of a cell. The views are built in
 // ram_views.cpp, the editing rules live in ram_editing.cpp.
+#include "editors/instruction_set.h"
 #include "editors/ram_editor.h"
 #include "machine/hex.h"
 #include "machine/texts.h"
@@ -10,10 +11,9 @@ namespace zk {
 std::string AsmText(const std::string& opText, const std::string& operandText,
                     const std::array<MpsRow, 256>& store) {
     const int opcode = HexToByte(opText) & 0xFF;
-    if (opcode < 0x0A) return {};  // opcodes 00 to 09 have no assembler text
+    if (opcode < FirstOpcode) return {};
     std::string text = store[opcode].Comment;
-    // Only the lower-case "nn" stands for the operand, and only its first use.
-    const std::size_t at = text.find("nn");
+    const std::size_t at = OperandPlace(text);
     if (at != std::string::npos) text.replace(at, 2, operandText);
     return text;
 }

@@ -12,6 +12,7 @@
 #include "editors/store_editor.h"
 #include "files/byte_source.h"
 #include "files/file_dialogs.h"
+#include "files/program_text.h"
 #include "machine/host.h"
 #include "machine/machine.h"
 #include "machine/machine_observer.h"
@@ -46,6 +47,10 @@ public:
     void LoadRamFile(const std::string& path);
     void SaveMpsFile(const std::string& path);
     void SaveRamFile(const std::string& path);
+    // A program text (.asm) assembled against the store as it stands, loaded
+    // as a RAM file is; a ProgramTextError, and the RAM unchanged, when it
+    // does not assemble (files/program_file.cpp). The text read goes to text.
+    Assembly LoadProgramTextFile(const std::string& path, std::string* text = nullptr);
     void UpdateTitle();
     // True when no file of that name exists or the user agrees to replace it.
     bool ConfirmOverwrite(const std::string& path);

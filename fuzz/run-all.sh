@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the four fuzz targets and runs them one after another, each for
+# Builds the five fuzz targets and runs them one after another, each for
 # SECONDS seconds or RUNS inputs, whichever comes first, at low priority.
 # Prints inputs, inputs per second and findings per target; exits 1 when a
 # target found something (the input is in WORK/findings/<target>/).
@@ -19,7 +19,7 @@ seconds=$1
 runs=${2:--1}
 build=${FUZZ_BUILD_DIR:-build-fuzz}
 work=${FUZZ_WORK_DIR:-$build/work}
-targets=(mps_txt mps_bin ram_txt ram_bin)
+targets=(mps_txt mps_bin ram_txt ram_bin asm)
 
 CXX=${CXX:-clang++} cmake -S . -B "$build" -G Ninja -DZELKOTRA_FUZZ=ON -DZELKOTRA_GUI=OFF \
   -DBUILD_TESTING=OFF >/dev/null

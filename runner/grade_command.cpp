@@ -5,7 +5,10 @@
 #include <thread>
 
 #include "files/file_error.h"
+#include "files/file_extensions.h"
 #include "files/input_file.h"
+#include "files/program_text.h"
+#include "machine/cp1252.h"
 #include "runner/exit_codes.h"
 #include "runner/file_images.h"
 #include "runner/grade_report.h"
@@ -44,14 +47,35 @@ std::optional<Suite> ReadSuite(const std::string& path) {
     }
     // Each RAM file is read once, however many tests run on it.
     std::map<std::string, std::string> images;
+    std::map<std::string, std::shared_ptr<const ParsedProgram>> programs;
     for (SuiteTest& test : parsed.suite->tests) {
         if (test.ramPath.empty()) continue;
+        const std::string where = Printable(path) + " line " + std::to_string(test.ramLine) + ": ";
+        if (ExtIndex(test.ramPath, ProgramTextExts) >= 0) {
+            auto program = programs.find(test.ramPath);
+            if (program == programs.end()) {
+                try {
+                    program = programs.emplace(test.ramPath, std::make_shared<const ParsedProgram>(
+                                                                 ParseProgram(ReadProgramText(test.ramPath))))
+                                  .first;
+                } catch (const FileError& e) {
+                    Error(where + FileMessage(e));
+                    return std::nullopt;
+                }
+                // What is wrong whatever the store is wrong with the suite.
+                for (const AsmError& e : program->second->errors)
+                    Error(where + ProgramTextErrorText(test.ramPath, e));
+                if (!program->second->errors.empty()) return std::nullopt;
+            }
+            test.ramProgram = program->second;
+            continue;
+        }
         auto found = images.find(test.ramPath);
         if (found == images.end()) {
             try {
                 found = images.emplace(test.ramPath, RamImage(test.ramPath)).first;
             } catch (const FileError& e) {
-                Error(Printable(path) + " line " + std::to_string(test.ramLine) + ": " + FileMessage(e));
+                Error(where + FileMessage(e));
                 return std::nullopt;
             }
         }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "files/file_error.h"
+#include "files/program_text.h"
 #include "runner/exit_codes.h"
 #include "runner/grade_command.h"
 #include "runner/messages.h"
@@ -48,11 +49,15 @@ int main(int argc, char** argv) {
     // The core's grids hold a few thousand strings: keep it off the stack.
     auto core = std::make_unique<zk::Simulator>(host);
     host.attach(*core);
+    std::string listing;
     try {
-        PrepareSession(*core, options);
+        listing = PrepareSession(*core, options);
     } catch (const zk::FileError& e) {
         Error(FileMessage(e));
         return ExitFile;
+    } catch (const zk::ProgramTextError& e) {
+        ProgramTextErrors(e);
+        return ExitUsage;
     } catch (const std::exception& e) {
         // Not a file error the core names; still a failed load.
         Error(std::string("error: ") + e.what());
@@ -72,6 +77,7 @@ int main(int argc, char** argv) {
     // The saves do not depend on the output, and a failed save does not hide
     // the final state: it is printed first, the errors after it.
     const std::vector<zk::FileError> saveErrors = SaveResults(*core, options);
+    out.Write(listing);
     out.Write(options.json ? FinalJson(core->machine, run) : FinalSummary(core->machine, run));
     out.Finish();
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "files/file_extensions.h"
+#include "files/program_text.h"
 #include "machine/hex.h"
 #include "runner/words.h"
 
@@ -18,23 +19,28 @@ std::optional<std::string> AddFile(const std::string& path, Options& out) {
         out.files.push_back({path, FileKind::Mps});
     else if (ExtIndex(path, RamExts) >= 0)
         out.files.push_back({path, FileKind::Ram});
+    else if (ExtIndex(path, ProgramTextExts) >= 0)
+        out.files.push_back({path, FileKind::ProgramText});
     else
         return Quoted(path) +
-               ": unknown kind of file (microprogram .mpd, .mps or .mpt, RAM .rad, .ras, .ram or .erm)";
+               ": unknown kind of file (microprogram .mpd, .mps or .mpt, RAM .rad, .ras, .ram or .erm, "
+               "program text .asm)";
     return std::nullopt;
 }
 
 bool TakesValue(std::string_view option) {
-    return option == "--set" || option == "--until" || option == "--presses" ||
-           option == "--max-cycles" || option == "--back" || option == "--save-mps" || option == "--save-ram" ||
-           option == "--save-mpt" || option == "--grade" || option == "--jobs" || option == "--break-row" || option == "--break-at";
+    return option == "--set" || option == "--until" || option == "--presses" || option == "--max-cycles" ||
+           option == "--back" || option == "--save-mps" || option == "--save-ram" || option == "--save-mpt" ||
+           option == "--save-asm" || option == "--grade" || option == "--jobs" || option == "--break-row" ||
+           option == "--break-at";
 }
 
 // Options of a single run; when grading, the suite sets every run instead.
 bool RunOnly(std::string_view option) {
     return option == "--trace" || option == "--set" || option == "--until" ||
            option == "--presses" || option == "--max-cycles" || option == "--back" || option == "--save-mps" ||
-           option == "--save-ram" || option == "--save-mpt" || option == "--break-row" || option == "--break-at";
+           option == "--save-ram" || option == "--save-mpt" || option == "--save-asm" || option == "--listing" ||
+           option == "--break-row" || option == "--break-at";
 }
 
 bool GradeOnly(std::string_view option) { return option == "--csv" || option == "--jobs"; }
@@ -82,6 +88,8 @@ std::optional<std::string> ApplyValue(std::string_view option, const std::string
         out.saveRam = value;
     else if (option == "--save-mpt")
         out.saveMpt = value;
+    else if (option == "--save-asm")
+        out.saveAsm = value;
     else
         out.gradeSuite = value;
     return std::nullopt;
@@ -112,16 +120,17 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 error = AddFile(arg, out);
         } else if (arg == "--") {
             optionsEnded = true;
-        } else if (arg == "--trace" || arg == "--json" || arg == "--csv") {
+        } else if (arg == "--trace" || arg == "--json" || arg == "--csv" || arg == "--listing") {
             error = Misplaced(arg, grading);
             out.trace = out.trace || arg == "--trace";
+            out.listing = out.listing || arg == "--listing";
             out.json = out.json || arg == "--json";
             out.csv = out.csv || arg == "--csv";
         } else {
             const auto eq = arg.find('=');
             const std::string option = arg.substr(0, eq);
             if (!TakesValue(option)) {
-                if (option == "--trace" || option == "--json" || option == "--csv")
+                if (option == "--trace" || option == "--json" || option == "--csv" || option == "--listing")
                     error = option + " takes no value";
                 else
                     error = "unknown option " + Quoted(option);
@@ -156,8 +165,11 @@ automatic gate control ("Automatisch aus MPS") and presses the clock button.
 With --grade, runs every microprogram FILE through the tests of SUITE and
 prints a table of what passed.
 
-The FILEs are loaded in the order given: microprograms (.mpd, .mps, .mpt as text) and RAM
-files (.rad, .ras, .ram, .erm), extensions in any letter case.
+FILE                 loaded in the order given: a microprogram (.mpd, .mps,
+                     .mpt as text), a RAM file (.rad, .ras, .ram, .erm) or a
+                     program text (.asm), any letter case; a program text is
+                     assembled with the instructions of the store as it
+                     stands then
 
 Options:
   --set REG=HH       before the run, set register REG (AX, BX, IP, OP, AR, DR)
@@ -179,6 +191,9 @@ Options:
                      rows as register transfers), whatever the name
   --save-ram FILE    after the run, save the RAM (.ras, .ram, .erm by their
                      extension, otherwise a .rad listing)
+  --save-asm FILE    after the run, save the RAM as a program text (.asm)
+  --listing          print every program text loaded beside its addresses
+                     and bytes, before the final state
   --break-row HH     stop a run before it executes store row HH (hex);
                      repeatable; the next press goes on at that row
   --break-at HH      stop a run where it is to fetch the instruction at
@@ -198,7 +213,8 @@ Grading:
 An option's value may also follow an "=" (--until=cycle); "--" ends the options.
 
 Exit codes: 0 done, 1 a file could not be read or written, 2 a bad command
-line, 3 the cycle bound of --max-cycles was reached, 5 the last press
+line or a program text with errors (each printed as FILE:LINE:COLUMN:
+message), 3 the cycle bound of --max-cycles was reached, 5 the last press
 stopped at a breakpoint. When grading: 0 every
 test passed, 1 a FILE could not be read, 2 a bad command line or suite,
 4 a test failed.

@@ -9,7 +9,7 @@
 
 namespace zk::runner {
 
-enum class FileKind { Mps, Ram };
+enum class FileKind { Mps, Ram, ProgramText };
 
 struct InputFile {
     std::string path;
@@ -23,6 +23,8 @@ struct Options {
     std::string saveMps;  // empty: no save
     std::string saveRam;
     std::string saveMpt;  // the microprogram as text, whatever the name
+    std::string saveAsm;  // the RAM's disassembly as a program text
+    bool listing = false;  // print the listing of every program text loaded
     bool trace = false;
     bool json = false;
     bool help = false;  // print the usage and do nothing else

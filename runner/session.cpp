@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "files/program_text.h"
 #include "machine/hex.h"
 
 namespace zk::runner {
@@ -29,15 +30,25 @@ void Press(Simulator& core) {
 
 }  // namespace
 
-void PrepareSession(Simulator& core, const Options& options) {
+std::string PrepareSession(Simulator& core, const Options& options) {
     // Only a run that steps back afterwards keeps a history.
     core.History().SetEnabled(options.back > 0);
     core.StartUp();
+    std::string listing;
     for (const InputFile& f : options.files) {
-        if (f.kind == FileKind::Mps)
-            core.files.LoadMpsFile(f.path);
-        else
-            core.files.LoadRamFile(f.path);
+        switch (f.kind) {
+            case FileKind::Mps: core.files.LoadMpsFile(f.path); break;
+            case FileKind::Ram: core.files.LoadRamFile(f.path); break;
+            case FileKind::ProgramText: {
+                // Against the store as the files before it left it.
+                std::string text;
+                const Assembly assembly = core.files.LoadProgramTextFile(f.path, &text);
+                if (!options.listing) break;
+                listing += "; " + f.path + "\n";
+                for (const std::string& line : ProgramListing(text, assembly)) listing += line + "\n";
+                break;
+            }
+        }
     }
     // After the loads, which drop the marks of their kind.
     for (int row : options.breakRows)
@@ -45,6 +56,7 @@ void PrepareSession(Simulator& core, const Options& options) {
     for (int address : options.breakAddresses)
         if (!core.run.Breaks.addresses[address]) core.ram.ToggleAddressBreak(address);
     ApplyRunSettings(core, options.run);
+    return listing;
 }
 
 void ApplyRunSettings(Simulator& core, const RunSettings& run) {
@@ -93,6 +105,15 @@ std::vector<FileError> SaveResults(Simulator& core, const Options& options) {
     };
     save(&FileCommands::SaveMpsFile, options.saveMps);
     save(&FileCommands::SaveRamFile, options.saveRam);
+    if (!options.saveAsm.empty()) {
+        try {
+            SaveProgramText(options.saveAsm, core.machine.Ram, core.machine.Mps);
+        } catch (const FileError& e) {
+            errors.push_back(e);
+        } catch (const std::exception& e) {
+            errors.push_back(CannotCreateFile(options.saveAsm, e.what()));
+        }
+    }
     save(&FileCommands::SaveMptFile, options.saveMpt);
     return errors;
 }

@@ -2,6 +2,7 @@
 // One run of zelkotra-run on the core, through the same operations the window
 // uses: start-up, loading the files, automatic gate control, the run mode,
 // the fastest speed, the register settings, the presses and the saves.
+#include <string>
 #include <vector>
 
 #include "files/file_error.h"
@@ -11,8 +12,10 @@
 namespace zk::runner {
 
 // Start-up, the files in the order given, then the controls and registers.
-// A file that cannot be read ends it with its FileError.
-void PrepareSession(Simulator& core, const Options& options);
+// A file that cannot be read ends it with its FileError, a program text that
+// does not assemble with its ProgramTextError. With --listing, the listing
+// of every program text loaded, one line each.
+std::string PrepareSession(Simulator& core, const Options& options);
 
 // Once the files are loaded: automatic gate control, the run mode, the
 // fastest speed, the cycle bound and the register presets.

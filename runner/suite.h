@@ -2,8 +2,11 @@
 // A grading suite: tests that each run a microprogram on a RAM program and
 // check the state the run ends in.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "files/program_text.h"
 
 #include "runner/run_settings.h"
 
@@ -27,6 +30,9 @@ struct SuiteTest {
     std::string ramPath;   // joined to the suite's folder; empty: the RAM stays cleared
     int ramLine = 0;       // of the line that named the RAM file
     std::string ramImage;  // the RAM after loading that file, 256 bytes; filled in later
+    // A program text (.asm) instead, read once and assembled against every
+    // microprogram graded, as its store's comments define the instructions.
+    std::shared_ptr<const ParsedProgram> ramProgram;
     RunSettings run;
     std::vector<Check> checks;
 };

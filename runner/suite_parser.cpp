@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "files/file_extensions.h"
+#include "files/program_text.h"
 #include "machine/hex.h"
 #include "machine/machine_state.h"
 #include "runner/printable.h"
@@ -216,8 +217,8 @@ private:
 
     Error Ram(int number, std::string_view rest, SuiteTest& into) {
         if (rest.empty()) return std::string("ram needs a file name");
-        if (ExtIndex(rest, RamExts) < 0)
-            return "ram: " + Quoted(rest) + " is not a RAM file (.rad, .ras, .ram or .erm)";
+        if (ExtIndex(rest, RamExts) < 0 && ExtIndex(rest, ProgramTextExts) < 0)
+            return "ram: " + Quoted(rest) + " is not a RAM file (.rad, .ras, .ram, .erm) or program text (.asm)";
         const std::filesystem::path name(rest);
         into.ramPath = name.is_absolute() || folder_.empty()
                            ? std::string(rest)

@@ -2,8 +2,11 @@
 
 #include <memory>
 
+#include "files/file_extensions.h"
+
 #include "runner/checks.h"
 #include "runner/file_images.h"
+#include "runner/messages.h"
 #include "runner/run_host.h"
 #include "runner/session.h"
 
@@ -20,6 +23,15 @@ public:
     bool ask(const std::string&) override { return false; }
 };
 
+// The test's result when its program text does not assemble against the
+// microprogram: one failed check that names the first error.
+TestResult ProgramFailure(const std::string& path, const AsmError& error) {
+    const std::string where = ProgramTextErrorText(FileNamePart(path), error);
+    TestResult result;
+    result.checks.push_back({"asm", "assembles", where, false, where});
+    return result;
+}
+
 }  // namespace
 
 TestResult RunTest(const std::string& microprogramImage, const SuiteTest& test) {
@@ -31,6 +43,13 @@ TestResult RunTest(const std::string& microprogramImage, const SuiteTest& test) 
     core->History().SetEnabled(false);
     core->StartUp();
     LoadMicroprogramImage(*core, microprogramImage);
+    if (test.ramProgram) {
+        // The program's instructions are this microprogram's: without them
+        // the test cannot run.
+        const Assembly assembly = Assemble(*test.ramProgram, core->machine.Mps);
+        if (!assembly.Ok()) return ProgramFailure(test.ramPath, assembly.errors.front());
+        LoadRamImage(*core, std::string(assembly.bytes.begin(), assembly.bytes.end()));
+    }
     if (!test.ramImage.empty()) LoadRamImage(*core, test.ramImage);
     ApplyRunSettings(*core, test.run);
     const bool limit = RunPresses(*core, test.run);

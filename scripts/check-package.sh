@@ -45,7 +45,7 @@ desktop=$(grep -o '^\./usr/share/applications/.*\.desktop$' "$work/zelkotra.file
 app_id=$(basename "$desktop" .desktop)
 holds zelkotra-run /usr/bin/zelkotra-run \
   /usr/share/zelkotra/examples/isa.mpd /usr/share/zelkotra/examples/sum.ras \
-  /usr/share/zelkotra/examples/grading/suite.txt /usr/share/zelkotra/examples/grading/README.md \
+  /usr/share/zelkotra/examples/sum.asm /usr/share/zelkotra/examples/grading/suite.txt /usr/share/zelkotra/examples/grading/README.md \
   /usr/share/man/man1/zelkotra-run.1.gz \
   /usr/share/doc/zelkotra-run/copyright /usr/share/doc/zelkotra-run/changelog.Debian.gz \
   /usr/share/doc/zelkotra-run/README.md.gz
@@ -128,6 +128,7 @@ grep -qF /usr/share/doc/zelkotra-run/README.md.gz <<<"$(/usr/bin/zelkotra-run --
   fail "zelkotra-run --help does not name its installed README"
 /usr/bin/zelkotra-run /usr/share/zelkotra/examples/isa.mpd /usr/share/zelkotra/examples/sum.ras >/dev/null
 /usr/bin/zelkotra-run /usr/share/zelkotra/examples/isa.mpt /usr/share/zelkotra/examples/sum.ras >/dev/null
+/usr/bin/zelkotra-run /usr/share/zelkotra/examples/isa.mpd /usr/share/zelkotra/examples/sum.asm >/dev/null
 # The example suite finds its RAM files beside it where it is installed.
 /usr/bin/zelkotra-run --grade /usr/share/zelkotra/examples/grading/suite.txt \
   /usr/share/zelkotra/examples/grading/submissions/anna.mpd >/dev/null

@@ -1,6 +1,7 @@
 // The application-wide key hook: Space runs the clock, Control with a hex
 // digit works a gate, Control with Insert or Delete edits the store's rows,
-// Control with Z steps back, whichever control has the focus.
+// Control with Z steps back, Control with M and G open the text windows,
+// whichever control has the focus.
 #include "shell/key_hook.h"
 
 namespace zk {
@@ -16,10 +17,10 @@ int GateOfKey(int key) {
 
 }  // namespace
 
-bool KeyHook::IsStepBackKey(const KeyMessage& message) {
-    // Ctrl+Z, not with Alt (AltGr): the focused control's own undo never sees it.
-    return message.kind == KeyEventKind::Down && message.key == vk::LetterZ && message.ctrlHeld &&
-           !message.altHeld;
+bool KeyHook::IsWindowKey(const KeyMessage& message) {
+    // Not with Alt: AltGr is Control with Alt, and types characters.
+    const bool commandLetter = message.key == vk::LetterZ || message.key == vk::LetterM || message.key == vk::LetterG;
+    return message.kind == KeyEventKind::Down && commandLetter && message.ctrlHeld && !message.altHeld;
 }
 
 bool KeyHook::OnAppMessage(const KeyMessage& message) {
@@ -40,12 +41,16 @@ bool KeyHook::OnAppMessage(const KeyMessage& message) {
             run_.BuTaktClick();
             return true;
         case vk::LetterZ:
-            if (!IsStepBackKey(message)) break;
+            if (!IsWindowKey(message)) break;
             run_.MeZurueckClick();
             return true;
         case vk::LetterM:
-            if (!message.ctrlHeld || message.altHeld) break;
+            if (!IsWindowKey(message)) break;
             storeText_.Show();
+            return true;
+        case vk::LetterG:
+            if (!IsWindowKey(message)) break;
+            if (ProgramTextAsked) ProgramTextAsked();
             return true;
         case vk::Insert:
         case vk::Delete:

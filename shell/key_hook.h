@@ -2,8 +2,10 @@
 // The application-wide key hook OnAppMessage: it sees every key before the
 // focused control does. Space runs the clock, Control with a hex digit works a
 // gate, Control with Insert or Delete edits the store's rows, Control with Z
-// steps back, Control with M shows the store as text, whichever control has
-// the focus.
+// steps back, Control with M shows the store as text, Control with G opens the
+// window "Programm als Text", whichever control has the focus.
+#include <functional>
+
 #include "editors/store_editor.h"
 #include "machine/run_control.h"
 #include "shell/key_message.h"
@@ -22,9 +24,11 @@ public:
 
     // True when the message is handled and must not reach the focused control.
     bool OnAppMessage(const KeyMessage& message);
-    // The key that steps back, which the hook takes before any control's own
-    // use of it.
-    static bool IsStepBackKey(const KeyMessage& message);
+    // Control with Z, M or G: the window's own commands, which the hook takes
+    // before any control's own use of the key (a text field's undo).
+    static bool IsWindowKey(const KeyMessage& message);
+    // What opening the program text window means to the front end.
+    std::function<void()> ProgramTextAsked;
 
 private:
     RunControl& run_;

@@ -12,6 +12,7 @@ inline constexpr int Insert = 45;
 inline constexpr int Delete = 46;
 inline constexpr int Digit0 = 48;  // main keyboard "0" to "9": 48..57
 inline constexpr int LetterA = 65;  // "A" to "F": 65..70
+inline constexpr int LetterG = 71;
 inline constexpr int LetterM = 77;
 inline constexpr int LetterZ = 90;
 inline constexpr int Numpad0 = 96;  // keypad digits have codes of their own: 96..105

@@ -26,6 +26,7 @@ enum class MenuCommand {
     ClrBreaks,
     Info, Hilf,
     MpsText,
+    ProgramText,
 };
 
 struct MenuItemEntry {
@@ -71,12 +72,15 @@ inline constexpr std::array<MenuItemEntry, 2> HilfeItems = {{
     {"MeHilf", "&Hilfe", "F1", MenuCommand::Hilf},
 }};
 
-inline constexpr std::array<MenuBarEntry, 6> MenuBar = {{
+inline constexpr std::array<MenuBarEntry, 7> MenuBar = {{
     {"MeDatei", "&Datei", DateiItems},
     {"MeEinstell", "&Einstellungen", EinstellItems},
     {"MeClrReg", "&ClearRegister", {}, MenuCommand::ClrReg},
     {"MeAblauf", "Abla&uf", AblaufItems},
-    {"MeMpsText", "Mikropro&gramm als Text", {}, MenuCommand::MpsText},  // the second window, also Ctrl+M
+    // The two text windows; also Ctrl+M and Ctrl+G, which the key hook takes
+    // from every control.
+    {"MeMpsText", "Mi&kroprogramm als Text", {}, MenuCommand::MpsText},
+    {"MeProgText", "Pro&gramm als Text", {}, MenuCommand::ProgramText},
     {"MeHilfe", "&Hilfe", HilfeItems},
 }};
 

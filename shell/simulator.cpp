@@ -12,6 +12,7 @@ Simulator::Simulator(Host& host)
       ram(machine, run, *this, host),
       files(machine, store, ram, run, *this, host),
       storeText(machine, store, files, *this, host),
+      program(machine, files, *this),
       display(host),
       keys(run, store, storeText),
       host_(host) {

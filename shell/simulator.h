@@ -13,6 +13,7 @@
 #include "editors/ram_editor.h"
 #include "editors/store_editor.h"
 #include "files/file_commands.h"
+#include "files/program_editor.h"
 #include "machine/gate_panel.h"
 #include "machine/host.h"
 #include "machine/machine.h"
@@ -42,6 +43,7 @@ public:
     RamEditor ram;             // GrRam and its view selector
     FileCommands files;        // file names, modified flags, caption, formats
     StoreText storeText;       // the window "Mikroprogramm als Text"
+    ProgramEditor program;     // the window "Programm als Text"
     DataPathSettings display;  // "&Bus-8-Bit", "Ohne &Pfeile"
     KeyHook keys;              // OnAppMessage
 

@@ -345,7 +345,9 @@ void WebCore::RunMenu(int command) {
         case MenuCommand::StepBack: core.run.MeZurueckClick(); break;
         case MenuCommand::ClrBreaks: core.run.MeClrBreaksClick(); break;
         case MenuCommand::MpsText: core.storeText.Show(); break;
-        // Printing, the info box, the help and the end are the page's own.
+        // Printing, the info box, the help, the end and the program text
+        // window are the page's own.
+        case MenuCommand::ProgramText:
         case MenuCommand::PrnRam:
         case MenuCommand::PrnMps:
         case MenuCommand::Info:

@@ -470,8 +470,8 @@ Rewritten in C++ with Qt, free for schools and universities.</translation>
         <translation>A control character stands here</translation>
     </message>
     <message>
-        <source>Mikropro&amp;gramm als Text</source>
-        <translation>Micropro&amp;gram as text</translation>
+        <source>Mi&amp;kroprogramm als Text</source>
+        <translation>Microprogram as te&amp;xt</translation>
     </message>
     <message>
         <source>Mikroprogramm als Text</source>
@@ -480,6 +480,66 @@ Rewritten in C++ with Qt, free for schools and universities.</translation>
     <message>
         <source>Mikroprogramm als Text (*.mpt)</source>
         <translation>Microprogram as text (*.mpt)</translation>
+    </message>
+    <message>
+        <source>Unbekannter Befehl: %1</source>
+        <translation>Unknown instruction: %1</translation>
+    </message>
+    <message>
+        <source>Befehl %1 ist mehrdeutig: MPS-Zeilen %2 und %3</source>
+        <translation>Instruction %1 is ambiguous: store rows %2 and %3</translation>
+    </message>
+    <message>
+        <source>Befehl %1 braucht einen Operanden</source>
+        <translation>Instruction %1 needs an operand</translation>
+    </message>
+    <message>
+        <source>Befehl %1 hat keinen Operanden</source>
+        <translation>Instruction %1 takes no operand</translation>
+    </message>
+    <message>
+        <source>Unbekannte Marke: %1</source>
+        <translation>Unknown label: %1</translation>
+    </message>
+    <message>
+        <source>Marke %1 steht schon in Zeile %2</source>
+        <translation>Label %1 is already defined in line %2</translation>
+    </message>
+    <message>
+        <source>Marke %1 liest sich als Zahl</source>
+        <translation>Label %1 reads as a number</translation>
+    </message>
+    <message>
+        <source>Ungültige Marke: %1</source>
+        <translation>Invalid label: %1</translation>
+    </message>
+    <message>
+        <source>Adresse %1 ist schon belegt (Zeile %2)</source>
+        <translation>Address %1 is already taken (line %2)</translation>
+    </message>
+    <message>
+        <source>Mehr als 256 Bytes: über Adresse FF hinaus</source>
+        <translation>More than 256 bytes: past address FF</translation>
+    </message>
+    <message>
+        <source>Ungültige Zahl: %1</source>
+        <translation>Invalid number: %1</translation>
+    </message>
+    <message>
+        <source>Unerwartet: %1</source>
+        <translation>Unexpected: %1</translation>
+    </message>
+    <message>
+        <source>Wert erwartet</source>
+        <translation>Value expected</translation>
+    </message>
+    <message>
+        <source>Zahl erwartet</source>
+        <translation>Number expected</translation>
+    </message>
+    <message>
+        <source>Pro&amp;gramm als Text</source>
+        <translation>Pro&amp;gram as text</translation>
     </message>
 </context>
 <context>
@@ -669,6 +729,22 @@ Von Neumann cycle:
         <translation>Apply the text to the MPS (Ctrl+Enter)</translation>
     </message>
     <message>
+        <source>Programm als Text</source>
+        <translation>Program as text</translation>
+    </message>
+    <message>
+        <source>Den Text mit den Befehlen des MPS ins RAM übersetzen (Strg+Eingabe)</source>
+        <translation>Assemble the text into the RAM with the store&apos;s instructions (Ctrl+Enter)</translation>
+    </message>
+    <message>
+        <source>Aus &amp;RAM</source>
+        <translation>From &amp;RAM</translation>
+    </message>
+    <message>
+        <source>Das RAM als Text zeigen</source>
+        <translation>Show the RAM as text</translation>
+    </message>
+    <message>
         <source>Ö&amp;ffnen...</source>
         <translation>&amp;Open...</translation>
     </message>
@@ -679,6 +755,18 @@ Von Neumann cycle:
     <message>
         <source>Schl&amp;ießen</source>
         <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Programmtext</source>
+        <translation>Program text</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Errors</translation>
+    </message>
+    <message>
+        <source>Zustand</source>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Zeile %1, Spalte %2: %3</source>
@@ -695,6 +783,30 @@ Von Neumann cycle:
     <message>
         <source>Wie im MPS</source>
         <translation>As in the MPS</translation>
+    </message>
+    <message>
+        <source>Ins RAM übernommen.</source>
+        <translation>Applied to the RAM.</translation>
+    </message>
+    <message>
+        <source>Nichts übernommen: das Programm hat Fehler.</source>
+        <translation>Nothing applied: the program has errors.</translation>
+    </message>
+    <message>
+        <source>Aus dem RAM gelesen.</source>
+        <translation>Read from the RAM.</translation>
+    </message>
+    <message>
+        <source>Programmtext (*.asm)</source>
+        <translation>Program text (*.asm)</translation>
+    </message>
+    <message>
+        <source>Programmtext öffnen</source>
+        <translation>Open program text</translation>
+    </message>
+    <message>
+        <source>Programmtext speichern</source>
+        <translation>Save program text</translation>
     </message>
 </context>
 </TS>

@@ -23,7 +23,9 @@ inline QString GermanIn(const QString& text) {
         "erlaubt",   "kommentar",  "bitte",     "oder",      "wenn",      "nach",       "von der",
         "schule",    "studium",    "geschrieben", "prinzip", "zyklus",    "konstante",  "tasten",
         "mikroprozessor", "bild", "grafik", "ablauf", "haltepunkt", "haltepunkte", "zeile", "schritt",
-        "hier",      "fehlt",      "steht"};
+        "hier",      "fehlt",      "steht",
+        "marke",     "zahl",       "erwartet",  "unerwartet", "belegt",  "hinaus",     "unbekannte",
+        "fehler",    "zustand"};
     static const QRegularExpression wordPattern(
         QStringLiteral("\\b(") + words.join('|') + QStringLiteral(")\\b"), QRegularExpression::CaseInsensitiveOption);
     // Stems of German compounds ("Taktzeit", "Befehlsregister", "Datenbus").

@@ -185,8 +185,8 @@ private slots:
         TFoSim w;
         QStringList bar;
         for (QAction* a : w.menuBar()->actions()) bar << a->text();
-        QCOMPARE(bar, QStringList({"&Datei", "&Einstellungen", "&ClearRegister", "Abla&uf", "Mikropro&gramm als Text",
-                                   "&Hilfe"}));
+        QCOMPARE(bar, QStringList({"&Datei", "&Einstellungen", "&ClearRegister", "Abla&uf", "Mi&kroprogramm als Text",
+                                   "Pro&gramm als Text", "&Hilfe"}));
         const struct {
             const char* name;
             const char* caption;

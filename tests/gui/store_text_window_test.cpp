@@ -171,7 +171,7 @@ private slots:
         TypeLine(t, "0B LDI", "0B LDI nn       AX:=AX+BX -> 00");
         t.BuApply->click();
         QCOMPARE(t.windowTitle(), QString("Microprogram as text"));
-        QCOMPARE(MenuAction(w, "MeMpsText")->text(), QString("Micropro&gram as text"));
+        QCOMPARE(MenuAction(w, "MeMpsText")->text(), QString("Microprogram as te&xt"));
         QCOMPARE(t.ErrorList->item(0)->text(), QString("Line 11, column 24: AX and BX cannot both go to input A"));
         for (const QString& text : {t.windowTitle(), t.BuApply->text(), t.BuOpen->text(), t.BuSave->text(),
                                     t.BuClose->text(), t.BuApply->toolTip(), t.LaState->text(),

@@ -15,6 +15,7 @@
 #include "files/file_dialogs.h"
 #include "files/help_file.h"
 #include "files/picture_format.h"
+#include "files/program_texts.h"
 #include "german_words.h"
 #include "machine/cp1252.h"
 #include "machine/texts.h"
@@ -73,6 +74,7 @@ QStringList CoreTexts() {
     for (const char* m : t::Templates) texts << Utf8(m);
     for (const char* m : t::TransferMessages) texts << Utf8(m);
     texts << Utf8(t::StoreTextCaption);
+    for (const char* m : t::AsmMessages) texts << Utf8(m);
     for (const char* c : {t::WindowCaption, t::InfoText, t::GateOpenHint, t::GateCloseHint, t::ClockCaption,
                           t::StopCaption, t::StopHint, t::SecondPhaseCaption, t::GateControlCaption,
                           t::AutoGatesCaption, t::ManualGatesCaption, t::RamViewCaption})

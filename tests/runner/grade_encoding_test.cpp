@@ -206,7 +206,7 @@ TEST(GradeFileNames, MessagesEscapeTheName) {
     const RunResult kind = RunTool({"m\xFCll\x1B.txt"}, dir, true);
     EXPECT_EQ(kind.exitCode, 2);
     EXPECT_EQ(Lines(kind.err).at(0), "zelkotra-run: 'm\\xFCll\\x1B.txt': unknown kind of file (microprogram .mpd, "
-                                     ".mps or .mpt, RAM .rad, .ras, .ram or .erm)");
+                                     ".mps or .mpt, RAM .rad, .ras, .ram or .erm, program text .asm)");
 }
 
 }  // namespace

@@ -49,9 +49,9 @@ const BadSuiteCase BadSuites[] = {
      "suite.txt line 2: expect before the first test (begin one with 'test NAME')"},
     {"RamWithoutName", "test t\nram   # the file\nexpect halted\n", "suite.txt line 2: ram needs a file name"},
     {"RamOfUnknownKind", "test t\nram sum.txt\nexpect halted\n",
-     "suite.txt line 2: ram: 'sum.txt' is not a RAM file (.rad, .ras, .ram or .erm)"},
+     "suite.txt line 2: ram: 'sum.txt' is not a RAM file (.rad, .ras, .ram, .erm) or program text (.asm)"},
     {"RamMicroprogram", "ram prog.mpd\ntest t\nexpect halted\n",
-     "suite.txt line 1: ram: 'prog.mpd' is not a RAM file (.rad, .ras, .ram or .erm)"},
+     "suite.txt line 1: ram: 'prog.mpd' is not a RAM file (.rad, .ras, .ram, .erm) or program text (.asm)"},
     // The file is named as the runner opens it: joined to the suite's folder.
     {"RamMissing", "test t\nexpect halted\n\ntest u\nram data/none.ras\nexpect halted\n",
      "suite.txt line 5: Cannot open file data/none.ras: No such file or directory"},
