@@ -75,6 +75,9 @@ private:
     // cell are one change) or a change of its own; EndEdit ends the spot.
     void TakeEditPoint(const EditSpot& spot = {}) { observer_.changeComing(spot); }
     void EndEdit() { observer_.editEnded(); }
+    // Rows below the current row move down (+1, inserting) or up (-1,
+    // deleting), their follow-up addresses with them.
+    void MoveMpsRows(int delta);
 
     Machine& machine_;
     GatePanel& gates_;
