@@ -23,13 +23,10 @@ struct RamGridModel {
     static constexpr int OpCol = 1;      // assembler view: the opcode byte
     static constexpr int OperandCol = 2; // assembler view: the operand byte
     static constexpr int BefehlCol = 3;  // assembler view: the assembler text
-    static constexpr int MaxByteText = 2;
 
     // Look of the grid, the same in both views.
     static constexpr int RowHeight = 20;
     static constexpr int GridLineWidth = 1;  // lines between all cells
-    static constexpr int FontHeight = 13;  // bold
-    static constexpr const char* FontName = "Courier New";
     static constexpr int DefaultColWidth = 21;
     static constexpr int LabelColWidth = 30;
     static constexpr int BefehlColWidth = 102;
