@@ -52,6 +52,9 @@ struct RamGridModel {
     // assembler view while the data view may be selected), so drawing and the
     // assembler texts follow the layout, not the selection.
     bool AsmLayout() const { return ColCount == AsmCols; }
+    bool IsCell(int col, int row) const {
+        return col >= 0 && col < ColCount && row >= 0 && row < RowCount;
+    }
     bool IsBodyCell(int col, int row) const {
         return col >= 1 && col < ColCount && row >= 1 && row < RowCount;
     }
