@@ -5,7 +5,8 @@
 
 namespace zk {
 
-int Machine::StoreRamByte(int address, int value) {
+// Inline: a run writes the RAM through it at every bus clock of gate B.
+inline int Machine::StoreRamByte(int address, int value) {
     address &= 0xFF;
     const auto byte = static_cast<std::uint8_t>(value & 0xFF);
     if (history_.history && Ram[address] != byte) history_.history->RamChanging(address, Ram[address]);
