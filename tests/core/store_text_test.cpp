@@ -15,17 +15,23 @@
 namespace zk::test {
 namespace {
 
-struct CountingListener : StoreTextListener {
+struct CountingListener : TextWindowListener {
     int shown = 0, changed = 0, marks = 0;
-    void storeTextShown() override { ++shown; }
-    void storeTextChanged() override { ++changed; }
-    void storeTextMarkMoved() override { ++marks; }
+    void textShown() override { ++shown; }
+    void textChanged() override { ++changed; }
+    void markMoved() override { ++marks; }
 };
 
-struct ScriptedDialogs : MptDialogs {
+struct ScriptedDialogs : TextDialogs {
     std::optional<std::string> open, save;
-    std::optional<std::string> OpenMpt() override { return open; }
-    std::optional<std::string> SaveMpt() override { return save; }
+    std::optional<std::string> OpenText(const TextFileKind& kind) override {
+        EXPECT_EQ(kind.defaultExt, MptFile.defaultExt);
+        return open;
+    }
+    std::optional<std::string> SaveText(const TextFileKind& kind) override {
+        EXPECT_EQ(kind.defaultExt, MptFile.defaultExt);
+        return save;
+    }
 };
 
 const std::string Head =
