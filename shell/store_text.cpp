@@ -43,6 +43,11 @@ bool StoreText::Apply() {
     return true;
 }
 
+const char* StoreText::State() const {
+    if (!errors_.empty()) return text::StoreTextNotApplied;
+    return ownEdits_ ? text::StoreTextOwnEdits : text::StoreTextAsStore;
+}
+
 int StoreText::MarkedLine() {
     MarkRead();
     const int row = store_.GrMps.Current.row - 1;

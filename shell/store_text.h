@@ -21,7 +21,10 @@ namespace zk {
 // Texts of the window that the core shows (Windows-1252).
 namespace text {
 inline constexpr const char* StoreTextCaption = "Mikroprogramm als Text";
-}
+inline constexpr const char* StoreTextAsStore = "Wie im MPS";
+inline constexpr const char* StoreTextOwnEdits = "Ge\xE4" "ndert, nicht \xFC" "bernommen";
+inline constexpr const char* StoreTextNotApplied = "Fehler: nichts \xFC" "bernommen";
+}  // namespace text
 
 class StoreText : public TextWindow {
 public:
@@ -40,6 +43,9 @@ public:
     // kept in Errors(), and every further edit checks the text again.
     bool Apply();
     const std::vector<MptError>& Errors() const { return errors_; }
+    // Whether the text is the store's, the user's, or has errors (one of
+    // the texts above).
+    const char* State() const;
     // The line (from 0) of the store grid's current row, or -1. It moves
     // with the current row.
     int MarkedLine();

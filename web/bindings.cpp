@@ -54,7 +54,12 @@ EMSCRIPTEN_BINDINGS(zelkotra) {
         .function("storeText", &WebCore::StoreText)
         .function("storeTextEdit", &WebCore::StoreTextEdit)
         .function("storeTextApply", &WebCore::StoreTextApply)
-        .function("storeTextClosed", &WebCore::StoreTextClosed)
+        .function("programText", &WebCore::ProgramText)
+        .function("programTextEdit", &WebCore::ProgramTextEdit)
+        .function("programTextApply", &WebCore::ProgramTextApply)
+        .function("programTextFromRam", &WebCore::ProgramTextFromRam)
+        .function("textWindowClosed", &WebCore::TextWindowClosed)
+        .function("textFile", &WebCore::TextFile)
         .function("registers", &WebCore::Registers)
         .function("ram", &WebCore::Ram)
         .function("cycles", &WebCore::Cycles);

@@ -85,14 +85,17 @@ TEST_F(StoreTextTest, TheUsersTextStaysUntilItIsTheStoresAgain) {
     loadIsa();
     const std::string stores = text.Text();
     const std::string mine = Replaced(stores, "11 HLT          -> 11", "11 HLT          -> 12");
+    EXPECT_STREQ(text.State(), text::StoreTextAsStore);
     text.Edit(mine);
     EXPECT_TRUE(text.OwnEdits());
+    EXPECT_STREQ(text.State(), text::StoreTextOwnEdits);
     core.store.GrMpsSelectCell(MpsGridModel::FirstGateCol + G0, 0x30 + 1);
     core.store.GrMpsDblClick();
     EXPECT_EQ(text.Text(), mine);
     // Typed back to the store's own text, it follows the store again.
     text.Edit(core.files.MptTextBytes());
     EXPECT_FALSE(text.OwnEdits());
+    EXPECT_STREQ(text.State(), text::StoreTextAsStore);
     core.store.GrMpsDblClick();
     EXPECT_EQ(text.Text(), core.files.MptTextBytes());
     EXPECT_EQ(text.Text(), stores);
@@ -173,6 +176,7 @@ TEST_F(StoreTextTest, ErrorsApplyNothingAndFollowTheEdits) {
     EXPECT_TRUE(text.Errors().empty());  // not checked before the first apply
     EXPECT_FALSE(text.Apply());
     ASSERT_EQ(text.Errors().size(), 2u);
+    EXPECT_STREQ(text.State(), text::StoreTextNotApplied);
     EXPECT_EQ(text.Errors()[0], (MptError{11, 21, "DR kann nur an Eingang B der ALU"}));
     EXPECT_EQ(text.Errors()[1], (MptError{15, 26, "Am Ende steht die Folgeadresse: zwei Hexziffern"}));
     EXPECT_EQ(core.machine, before);
