@@ -534,9 +534,10 @@ test('"Programm als Text" reads the RAM, saves the desktop\'s bytes, opens a fil
     await typeProgram(page, w.text + '; größer\n');
     await page.click('#ProgramText button[data-name="save"]');
     await page.waitForSelector('dialog[open][data-name="SaveDialog"]');
-    assert.match(await page.$eval('dialog[open]', (d) => d.textContent), /Programmtext speichern/);
-    await page.$eval('dialog[open] input[type=text]', (e) => { e.value = ''; });
-    await page.type('dialog[open] input[type=text]', 'mine');
+    const save = 'dialog[open][data-name="SaveDialog"]';
+    assert.match(await page.$eval(save, (d) => d.textContent), /Programmtext speichern/);
+    await page.$eval(`${save} input[type=text]`, (e) => { e.value = ''; });
+    await page.type(`${save} input[type=text]`, 'mine');
     await page.keyboard.press('Enter');
     await page.waitForFunction(() => window.zelkotraDownloads.some((d) => d.name === 'mine.asm'));
     const bytes = await page.evaluate(async () => [...new Uint8Array(
