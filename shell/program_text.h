@@ -30,16 +30,16 @@ public:
     ProgramText(Machine& machine, FileCommands& files, MachineObserver& history);
 
     // ---- The text, UTF-8 ----
-    const std::string& Text();
+    const std::string& Text() override;
     // Every change of the text by the user: modified, and its lines no
     // longer those of the RAM.
-    void Edit(std::string utf8);
+    void Edit(std::string utf8) override;
 
     // "Übernehmen": the text assembled against the store as it stands. When
     // it assembles, its 256 bytes replace the RAM as one step of the history
     // and true is returned; otherwise the RAM and the history stay as they
     // were and Errors holds every error.
-    bool Apply();
+    bool Apply() override;
     const std::vector<AsmError>& Errors() const { return errors_; }
     // What the last command gave (one of the texts above, or "").
     const char* State() const { return state_; }

@@ -33,15 +33,15 @@ public:
     StoreText(Machine& machine, StoreEditor& store, FileCommands& files, MachineObserver& history, Host& host);
 
     // ---- The text, UTF-8 with LF ----
-    const std::string& Text();
+    const std::string& Text() override;
     bool OwnEdits() const { return ownEdits_; }
     // Every change of the text by the user. A text equal to the store's own
     // follows the store again.
-    void Edit(std::string utf8);
+    void Edit(std::string utf8) override;
     // "Übernehmen": the text's rows into the store as one step of the history,
     // then the text follows the store. With errors nothing changes: they are
     // kept in Errors(), and every further edit checks the text again.
-    bool Apply();
+    bool Apply() override;
     const std::vector<MptError>& Errors() const { return errors_; }
     // Whether the text is the store's, the user's, or has errors (one of
     // the texts above).

@@ -53,10 +53,18 @@ public:
     void Show();
     void Closed() { visible_ = false; }
 
+    // ---- The text, UTF-8 ----
+    virtual const std::string& Text() = 0;
+    // Every change of the text by the user.
+    virtual void Edit(std::string utf8) = 0;
+    // "Übernehmen": true when the text was applied, false when its errors
+    // left everything as it was.
+    virtual bool Apply() = 0;
+
 protected:
     // Changes are announced to history as changes by hand.
     explicit TextWindow(MachineObserver& history) : history_(history) {}
-    ~TextWindow() = default;
+    virtual ~TextWindow() = default;
 
     void Changed();
     void ChangeRead() { changeTold_ = false; }

@@ -392,17 +392,6 @@ val WebCore::StoreText() {
     return state;
 }
 
-void WebCore::StoreTextEdit(const std::string& utf8) {
-    Guarded([&] { core.storeText.Edit(utf8); });
-}
-
-bool WebCore::StoreTextApply() {
-    bool applied = false;
-    Guarded([&] { applied = core.storeText.Apply(); });
-    controlsChanged();  // the step-back item
-    return applied;
-}
-
 val WebCore::ProgramText() {
     val state = val::object();
     Guarded([&] {
@@ -421,17 +410,6 @@ val WebCore::ProgramText() {
     return state;
 }
 
-void WebCore::ProgramTextEdit(const std::string& utf8) {
-    Guarded([&] { core.programText.Edit(utf8); });
-}
-
-bool WebCore::ProgramTextApply() {
-    bool applied = false;
-    Guarded([&] { applied = core.programText.Apply(); });
-    controlsChanged();  // the step-back item
-    return applied;
-}
-
 void WebCore::ProgramTextFromRam() {
     Guarded([&] { core.programText.FromRam(); });
 }
@@ -439,6 +417,17 @@ void WebCore::ProgramTextFromRam() {
 zk::TextWindow& WebCore::Window(int window) {
     if (window == 0) return core.storeText;
     return core.programText;
+}
+
+void WebCore::TextEdit(int window, const std::string& utf8) {
+    Guarded([&] { Window(window).Edit(utf8); });
+}
+
+bool WebCore::TextApply(int window) {
+    bool applied = false;
+    Guarded([&] { applied = Window(window).Apply(); });
+    controlsChanged();  // the step-back item
+    return applied;
 }
 
 void WebCore::TextWindowClosed(int window) { Window(window).Closed(); }

@@ -94,14 +94,13 @@ public:
     // shown (translated) and the marked line (from 0; -1: none): the store's
     // current row, the instruction at IP.
     val StoreText();
-    void StoreTextEdit(const std::string& utf8);
-    bool StoreTextApply();
     // ... and the program's file: its name and whether it changed since.
     val ProgramText();
-    void ProgramTextEdit(const std::string& utf8);
-    bool ProgramTextApply();
-    void ProgramTextFromRam();
+    // The user's edit and "Übernehmen" (true: applied) of either window.
+    void TextEdit(int window, const std::string& utf8);
+    bool TextApply(int window);
     void TextWindowClosed(int window);
+    void ProgramTextFromRam();
     // Opening or saving a window's file with the answers to its questions and
     // dialogs so far, as Menu.
     val TextFile(int window, bool save, const std::vector<std::string>& answers);

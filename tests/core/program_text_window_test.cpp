@@ -5,38 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "file_test_dir.h"
 #include "files/file_error.h"
 #include "files/program_texts.h"
 #include "fixture.h"
 #include "shell/key_message.h"
+#include "text_window_fakes.h"
 
 namespace zk::test {
 namespace {
-
-struct CountingListener : TextWindowListener {
-    int shown = 0, changed = 0, marks = 0;
-    void textShown() override { ++shown; }
-    void textChanged() override { ++changed; }
-    void markMoved() override { ++marks; }
-};
-
-struct ScriptedDialogs : TextDialogs {
-    std::optional<std::string> open, save;
-    std::vector<std::string> asked;  // the kinds' extensions, in order
-    std::optional<std::string> OpenText(const TextFileKind& kind) override {
-        asked.emplace_back(kind.defaultExt);
-        return open;
-    }
-    std::optional<std::string> SaveText(const TextFileKind& kind) override {
-        asked.emplace_back(kind.defaultExt);
-        return save;
-    }
-};
 
 struct Program : ::testing::Test, Fixture {
     TempDir dir;

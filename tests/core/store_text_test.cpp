@@ -5,34 +5,17 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "editors/store_row_hint.h"
 #include "file_test_dir.h"
 #include "files/mpt_format.h"
 #include "fixture.h"
 #include "shell/key_message.h"
+#include "text_window_fakes.h"
 
 namespace zk::test {
 namespace {
-
-struct CountingListener : TextWindowListener {
-    int shown = 0, changed = 0, marks = 0;
-    void textShown() override { ++shown; }
-    void textChanged() override { ++changed; }
-    void markMoved() override { ++marks; }
-};
-
-struct ScriptedDialogs : TextDialogs {
-    std::optional<std::string> open, save;
-    std::optional<std::string> OpenText(const TextFileKind& kind) override {
-        EXPECT_EQ(kind.defaultExt, MptFile.defaultExt);
-        return open;
-    }
-    std::optional<std::string> SaveText(const TextFileKind& kind) override {
-        EXPECT_EQ(kind.defaultExt, MptFile.defaultExt);
-        return save;
-    }
-};
 
 const std::string Head =
     "; Zelkotra-Mikroprogramm als Text: Adresse, Befehl (12 Zeichen), Tore als Transfers -> Folgeadresse\n";
@@ -258,6 +241,8 @@ TEST_F(StoreTextTest, OpensAndSavesFiles) {
     EXPECT_EQ(host.questions.back(), "Mps speichern ?");
     EXPECT_TRUE(std::filesystem::exists(dir.file("kept.mpt")));
     EXPECT_EQ(core.machine.Mps[0x40].Gates, GateBit[G0]);
+    // Every dialog asked for a microprogram as text.
+    EXPECT_EQ(dialogs.asked, std::vector<std::string>(5, "MPT"));
 }
 
 // The window's command line loads a microprogram as text as it loads the others.

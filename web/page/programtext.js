@@ -17,8 +17,6 @@ export class ProgramTextWindow extends TextWindow {
   }
 
   read() { return this.page.core.programText(); }
-  edit(text) { this.page.core.programTextEdit(text); }
-  applyText() { return this.page.core.programTextApply(); }
 
   fromRam() {
     this.page.core.programTextFromRam();

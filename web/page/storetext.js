@@ -14,8 +14,6 @@ export class StoreTextWindow extends TextWindow {
   }
 
   read() { return this.page.core.storeText(); }
-  edit(text) { this.page.core.storeTextEdit(text); }
-  applyText() { return this.page.core.storeTextApply(); }
 
   caption() {
     const caption = this.core('Mikroprogramm als Text');

@@ -42,7 +42,7 @@ export class TextWindow {
     this.text.spellcheck = false;
     this.text.wrap = 'off';
     this.text.addEventListener('input', () => {
-      this.edit(this.text.value);
+      this.page.core.textEdit(this.spec.number, this.text.value);
       this.refresh();
     });
     this.text.addEventListener('scroll', () => this.placeMarks());
@@ -102,8 +102,8 @@ export class TextWindow {
 
   apply() {
     // The text as shown, whatever the input event has not reported yet.
-    this.edit(this.text.value);
-    const applied = this.applyText();
+    this.page.core.textEdit(this.spec.number, this.text.value);
+    const applied = this.page.core.textApply(this.spec.number);
     this.refresh();
     if (!applied) this.goToError(0);
   }
@@ -116,7 +116,7 @@ export class TextWindow {
   }
 
   async save() {
-    this.edit(this.text.value);
+    this.page.core.textEdit(this.spec.number, this.text.value);
     // The desktop's title where the window names one, else the button's.
     const saveTitle = this.spec.saveTitle ? this.w(this.spec.saveTitle)
       : accessKey(this.w('&Speichern...')).plain.replace(/\.\.\.$/, '');
