@@ -588,3 +588,35 @@ test('"Programm als Text" in English', async () => {
     assert.deepEqual(w.names, ['Program text', 'Errors', 'Status', 'Apply', 'From RAM', 'Open...', 'Save...', 'Close']);
   });
 });
+
+test('"Mikroprogramm als Text" saves the bytes zelkotra-run saves and opens a file, as on the desktop', async () => {
+  await withPage(EXAMPLES, async (page) => {
+    await page.focus(sel('EdAX'));
+    await chord(page, ['Control'], 'KeyM');
+    await page.evaluate(() => { window.zelkotraDownloads = []; });
+    await page.click('#MpsText button[data-name="save"]');
+    const save = 'dialog[open][data-name="SaveDialog"]';
+    await page.waitForSelector(save);
+    await page.$eval(`${save} input[type=text]`, (e) => { e.value = ''; });
+    await page.type(`${save} input[type=text]`, 'isa');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => window.zelkotraDownloads.some((d) => d.name === 'isa.mpt'));
+    const bytes = await page.evaluate(async () => [...new Uint8Array(
+      await window.zelkotraDownloads.find((d) => d.name === 'isa.mpt').blob.arrayBuffer())]);
+    const dir = mkdtempSync(path.join(tmpdir(), 'zk-mpt-'));
+    const mpt = path.join(dir, 'isa.mpt');
+    execFileSync(runner, ['--presses', '0', '--save-mpt', mpt, 'examples/isa.mpd'], { cwd: root });
+    assert.deepEqual(Buffer.from(bytes), readFileSync(mpt));
+
+    // Opened: the file's rows in the store, the text the store's.
+    await page.$eval('#MpsTextEdit', (t) => { t.value = t.value.replace(/^(00 AR:=IP +)AR:=IP/m, '$1'); t.dispatchEvent(new Event('input')); });
+    const waiting = page.waitForFileChooser({ timeout: 15000 });
+    await page.click('#MpsText button[data-name="open"]');
+    const chooser = await waiting;
+    await chooser.accept([mpt]);
+    await page.waitForFunction(() => window.zelkotra.core.controls().caption.includes('isa.mpt'));
+    await settle(page);
+    assert.equal(await page.$eval('#MpsTextEdit', (t) => t.value), readFileSync(mpt, 'utf8'));
+    assert.equal(await page.$eval('#MpsText .state', (e) => e.textContent), 'Wie im MPS');
+  });
+});
