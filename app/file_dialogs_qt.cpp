@@ -33,11 +33,7 @@ qsizetype SelectedFilterIndex(const QFileDialog& dialog) {
     return -1;
 }
 
-namespace {
-
-// The standard dialog with the platform's defaults, except that it neither
-// warns about overwriting (the command asks) nor insists that the file exists.
-void SetUp(QFileDialog& dialog, const char* name, QFileDialog::AcceptMode mode, std::string_view filter) {
+void SetUpFileDialog(QFileDialog& dialog, const char* name, QFileDialog::AcceptMode mode, std::string_view filter) {
     dialog.setObjectName(QString::fromLatin1(name));
     dialog.setAcceptMode(mode);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -48,9 +44,7 @@ void SetUp(QFileDialog& dialog, const char* name, QFileDialog::AcceptMode mode, 
 
 // Linux names are case-sensitive and the filters' patterns are lower case, so
 // the extension a bare name gets is written in lower case.
-QString Suffix(std::string_view ext) { return QString::fromLatin1(ext.data(), ext.size()).toLower(); }
-
-}  // namespace
+QString DefaultSuffix(std::string_view ext) { return QString::fromLatin1(ext.data(), ext.size()).toLower(); }
 
 QtFileDialogs::QtFileDialogs(QWidget* parent) : parent_(parent) {}
 
@@ -87,16 +81,16 @@ QFileDialog& QtFileDialogs::Dialog(Which which) {
     const Kind& kind = Kinds[which];
     slot = std::make_unique<QFileDialog>(parent_);
     QFileDialog& dialog = *slot;
-    SetUp(dialog, kind.name, kind.mode, kind.filter);
+    SetUpFileDialog(dialog, kind.name, kind.mode, kind.filter);
     switch (kind.files) {
         case Files::Mps:
-            dialog.setDefaultSuffix(Suffix(zk::MpsDefaultExt));
+            dialog.setDefaultSuffix(DefaultSuffix(zk::MpsDefaultExt));
             break;
         case Files::Ram:
             PresetRam(dialog, zk::RamDialogPresetFor(true));  // "RAS" at start
             break;
         case Files::Picture: {
-            dialog.setDefaultSuffix(Suffix(zk::PictureDefaultExt));
+            dialog.setDefaultSuffix(DefaultSuffix(zk::PictureDefaultExt));
             // A bare name gets the extension of the format chosen in the
             // filter, known by its place in the list: its text is translated.
             QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& f) {
@@ -156,7 +150,7 @@ void QtFileDialogs::PresetRam(QFileDialog& dialog, const zk::RamDialogPreset& pr
     const QStringList filters = dialog.nameFilters();
     if (preset.filterIndex >= 1 && preset.filterIndex <= filters.size())
         dialog.selectNameFilter(filters[preset.filterIndex - 1]);
-    dialog.setDefaultSuffix(Suffix(preset.defaultExt));
+    dialog.setDefaultSuffix(DefaultSuffix(preset.defaultExt));
 }
 
 std::optional<std::string> QtFileDialogs::Run(QFileDialog& dialog) {

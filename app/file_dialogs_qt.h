@@ -19,6 +19,13 @@ QStringList NameFilters(std::string_view filter);
 // The number of the filter chosen in the dialog (from 0), or -1.
 qsizetype SelectedFilterIndex(const QFileDialog& dialog);
 
+// The standard dialog with the platform's defaults, except that it neither
+// warns about overwriting (the command asks) nor insists that the file exists.
+void SetUpFileDialog(QFileDialog& dialog, const char* name, QFileDialog::AcceptMode mode, std::string_view filter);
+
+// The extension a bare name gets, as the dialog wants it.
+QString DefaultSuffix(std::string_view ext);
+
 // Each dialog is built the first time it is needed: building them all (and
 // with them the file system model) would slow the window's start-up. Once
 // built, a dialog keeps the filter and folder last chosen in it.

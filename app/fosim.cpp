@@ -14,6 +14,7 @@
 #include <stdexcept>
 
 #include "app/application.h"
+#include "app/program_text_window.h"
 #include "app/shell.h"
 #include "app/store_text_window.h"
 #include "display/cell_grid_view.h"
@@ -54,6 +55,7 @@ TFoSim::TFoSim(const zk::StartCommandLine& commandLine, Language language, QWidg
     shell_->HelpLanguage = language_;
     shell_->Menu().ShowLanguage(language_ == Language::English);
     storeTextWindow_ = new StoreTextWindow(core_, this);
+    programTextWindow_ = new ProgramTextWindow(core_, this);
     core_.StartUp(commandLine);
     shell_->Started();
     showAll();
@@ -180,7 +182,6 @@ void TFoSim::controlsChanged() {
 
 void TFoSim::registerFieldChanged(int reg) {
     Ed[reg]->showText();
-    if (reg == zk::IP && shell_) shell_->RegistersShown();
 }
 
 void TFoSim::fieldSelectionRequested(int reg) { Ed[reg]->requestSelection(); }

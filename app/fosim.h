@@ -28,6 +28,7 @@ class CellGridView;
 class RegisterField;
 class Shape;
 class Shell;
+class ProgramTextWindow;
 class StoreTextWindow;
 
 class TFoSim : public QMainWindow, public zk::Host {
@@ -53,6 +54,7 @@ public:
     Shell& shell() { return *shell_; }
     // The second window "Mikroprogramm als Text", hidden until asked for.
     StoreTextWindow& storeTextWindow() { return *storeTextWindow_; }
+    ProgramTextWindow& programTextWindow() { return *programTextWindow_; }
     const zk::display::WindowLayout& layoutState() const { return layout_; }
 
     // Host notifications.
@@ -136,5 +138,6 @@ private:
     zk::display::WindowLayout layout_;
     zk::Simulator core_{*this};
     std::unique_ptr<Shell> shell_;  // refers to core_: declared after it, so it goes first
-    StoreTextWindow* storeTextWindow_ = nullptr;  // a child window: Qt deletes it first
+    StoreTextWindow* storeTextWindow_ = nullptr;      // a child window: Qt deletes it first
+    ProgramTextWindow* programTextWindow_ = nullptr;  // a child window too
 };

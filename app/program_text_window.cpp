@@ -1,9 +1,8 @@
 #include "app/program_text_window.h"
 
-#include <QFileDialog>
+#include <QCloseEvent>
 #include <QFileInfo>
 #include <QFontDatabase>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,6 +12,7 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QTextBlock>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/application.h"
@@ -24,9 +24,8 @@
 namespace {
 
 // The window's own texts (translated in the context "Window").
-constexpr char Caption[] = "Programm als Text";
 constexpr char ApplyCaption[] = "\xC3\x9C" "&bernehmen";
-constexpr char ApplyHint[] = "Den Text mit den Befehlen des MPS ins RAM \xC3\xBC" "bersetzen (Strg+Eingabe)";
+constexpr char ApplyHint[] = "Den Text mit den Befehlen des MPS ins RAM \xC3\xBC" "bersetzen (Strg+Enter)";
 constexpr char FromRamCaption[] = "Aus &RAM";
 constexpr char FromRamHint[] = "Das RAM als Text zeigen";
 constexpr char OpenCaption[] = "\xC3\x96&ffnen...";
@@ -35,10 +34,6 @@ constexpr char EditorName[] = "Programmtext";
 constexpr char ErrorListName[] = "Fehler";
 constexpr char StatusName[] = "Zustand";
 constexpr char ErrorPlace[] = "Zeile %1, Spalte %2: %3";
-constexpr char AppliedText[] = "Ins RAM \xC3\xBC" "bernommen.";
-constexpr char FailedText[] = "Nichts \xC3\xBC" "bernommen: das Programm hat Fehler.";
-constexpr char FromRamText[] = "Aus dem RAM gelesen.";
-constexpr char FileFilter[] = "Programmtext (*.asm)";
 constexpr char OpenTitle[] = "Programmtext \xC3\xB6" "ffnen";
 constexpr char SaveTitle[] = "Programmtext speichern";
 
@@ -83,7 +78,10 @@ QTextEdit::ExtraSelection LineMark(const QTextCursor& at, const QColor& colour) 
 }  // namespace
 
 ProgramTextWindow::ProgramTextWindow(zk::Simulator& core, QWidget* mainWindow)
-    : QWidget(mainWindow, Qt::Window), core_(core), mainWindow_(mainWindow) {
+    : QWidget(mainWindow, Qt::Window),
+      core_(core),
+      mainWindow_(mainWindow),
+      dialogs_(this, "Program", OpenTitle, SaveTitle) {
     setObjectName(QStringLiteral("ProgramText"));
     resize(460, 560);
     Editor = new QPlainTextEdit(this);
@@ -121,40 +119,55 @@ ProgramTextWindow::ProgramTextWindow(zk::Simulator& core, QWidget* mainWindow)
     setTabOrder(BuSave, ErrorList);
 
     connect(Editor, &QPlainTextEdit::textChanged, this, [this] {
-        core_.program.SetText(Editor->toPlainText().toStdString());
-        ShowIpLine();
-        ShowCaption();
+        forwardText();
+        showMarks();
+        showCaption();
     });
-    connect(BuApply, &QPushButton::clicked, this, &ProgramTextWindow::BuApplyClick);
-    connect(BuFromRam, &QPushButton::clicked, this, &ProgramTextWindow::BuFromRamClick);
-    connect(BuOpen, &QPushButton::clicked, this, &ProgramTextWindow::BuOpenClick);
-    connect(BuSave, &QPushButton::clicked, this, &ProgramTextWindow::BuSaveClick);
+    connect(BuApply, &QPushButton::clicked, this, [this] {
+        forwardText();
+        const bool applied = core_.programText.Apply();
+        errorsApplied_ = true;  // placed anew, wherever the old marks moved
+        refresh();
+        if (!applied) goToError(0);
+    });
+    connect(BuFromRam, &QPushButton::clicked, this, [this] {
+        core_.programText.FromRam();
+        refresh();
+    });
+    connect(BuOpen, &QPushButton::clicked, this, [this] {
+        RunReportingErrors(this, [this] { core_.programText.Open(*this); });
+        refresh();
+    });
+    connect(BuSave, &QPushButton::clicked, this, [this] {
+        forwardText();
+        RunReportingErrors(this, [this] { core_.programText.Save(*this); });
+        refresh();
+    });
     connect(ErrorList, &QListWidget::itemActivated, this,
-            [this](QListWidgetItem* item) { GoToError(ErrorList->row(item)); });
+            [this](QListWidgetItem* item) { goToError(ErrorList->row(item)); });
     connect(ErrorList, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { GoToError(ErrorList->row(item)); });
+            [this](QListWidgetItem* item) { goToError(ErrorList->row(item)); });
     // Ctrl+Enter from every control of the window; the editor would take
     // it as a line break, so it is taken there first.
     for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
         auto* apply = new QShortcut(QKeySequence(Qt::CTRL | key), this);
         apply->setContext(Qt::WindowShortcut);
-        connect(apply, &QShortcut::activated, this, &ProgramTextWindow::BuApplyClick);
+        connect(apply, &QShortcut::activated, BuApply, &QPushButton::click);
     }
     Editor->installEventFilter(this);
 
-    {
-        const QSignalBlocker block(Editor);
-        Editor->setPlainText(QString::fromStdString(core_.program.Text()));
-    }
-    Retranslate();
+    showTexts();
+    core_.programText.SetListener(this);
 }
+
+ProgramTextWindow::~ProgramTextWindow() { core_.programText.SetListener(nullptr); }
 
 bool ProgramTextWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Editor && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
         const auto* key = static_cast<const QKeyEvent*>(event);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
             (key->modifiers() & Qt::ControlModifier)) {
-            if (event->type() == QEvent::KeyPress) BuApplyClick();
+            if (event->type() == QEvent::KeyPress) BuApply->click();
             event->accept();
             return true;
         }
@@ -162,7 +175,17 @@ bool ProgramTextWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void ProgramTextWindow::Open() {
+void ProgramTextWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) showTexts();
+    QWidget::changeEvent(event);
+}
+
+void ProgramTextWindow::closeEvent(QCloseEvent* event) {
+    core_.programText.Closed();
+    QWidget::closeEvent(event);
+}
+
+void ProgramTextWindow::textShown() {
     if (!placed_) {
         placed_ = true;
         // Beside the main window, so that both can be seen.
@@ -174,15 +197,27 @@ void ProgramTextWindow::Open() {
         }
         move(at);
     }
+    refresh();
     show();
     raise();
     activateWindow();
     Editor->setFocus(Qt::OtherFocusReason);
-    ShowIpLine();
 }
 
-void ProgramTextWindow::Retranslate() {
-    ShowCaption();
+void ProgramTextWindow::textChanged() {
+    // A command may tell more than once: the state is read once, when the events are done.
+    if (refreshPosted_) return;
+    refreshPosted_ = true;
+    QTimer::singleShot(0, this, [this] { refresh(); });
+}
+
+void ProgramTextWindow::markMoved() {
+    if (isVisible()) showMarks();
+}
+
+void ProgramTextWindow::forwardText() { core_.programText.Edit(Editor->toPlainText().toStdString()); }
+
+void ProgramTextWindow::showTexts() {
     const auto button = [](QPushButton* b, const char* caption, const char* hint) {
         b->setText(WindowText(caption));
         b->setAccessibleName(WindowText(caption).remove(QLatin1Char('&')));
@@ -195,45 +230,48 @@ void ProgramTextWindow::Retranslate() {
     Editor->setAccessibleName(WindowText(EditorName));
     ErrorList->setAccessibleName(WindowText(ErrorListName));
     Status->setAccessibleName(WindowText(StatusName));
-    switch (outcome_) {
-        case Outcome::None: Status->clear(); break;
-        case Outcome::Applied: Status->setText(WindowText(AppliedText)); break;
-        case Outcome::Failed: Status->setText(WindowText(FailedText)); break;
-        case Outcome::FromRam: Status->setText(WindowText(FromRamText)); break;
-    }
+    dialogs_.Retranslate();
+    showCaption();
+    Status->setText(CoreText(core_.programText.State()));
     Status->setAccessibleDescription(Status->text());
-    if (outcome_ == Outcome::Failed) {
-        // The list's words, the marks stay where the text has moved them.
-        const auto& errors = core_.program.Errors();
-        for (int i = 0; i < ErrorList->count() && i < int(errors.size()); ++i)
-            ErrorList->item(i)->setText(WindowText(ErrorPlace)
-                                            .arg(errors[i].line)
-                                            .arg(errors[i].column)
-                                            .arg(ErrorText(errors[i])));
-    }
+    showErrorTexts();
 }
 
-void ProgramTextWindow::ShowCaption() {
-    QString caption = WindowText(Caption);
-    if (!core_.program.Path().empty())
-        caption += QStringLiteral(" - ") + QFileInfo(QString::fromStdString(core_.program.Path())).fileName();
-    if (core_.program.Modified()) caption += QLatin1Char('*');
+void ProgramTextWindow::showCaption() {
+    const zk::ProgramText& program = core_.programText;
+    QString caption = CoreText(zk::text::ProgramTextCaption);
+    if (!program.Path().empty())
+        caption += QStringLiteral(" - ") + QFileInfo(QFile::decodeName(program.Path().c_str())).fileName();
+    if (program.Modified()) caption += QLatin1Char('*');
     setWindowTitle(caption);
 }
 
-void ProgramTextWindow::ShowText() {
-    const QSignalBlocker block(Editor);
-    QTextCursor all(Editor->document());
-    all.select(QTextCursor::Document);
-    all.insertText(QString::fromStdString(core_.program.Text()));
-    Editor->moveCursor(QTextCursor::Start);
+void ProgramTextWindow::refresh() {
+    refreshPosted_ = false;
+    const QString text = QString::fromStdString(core_.programText.Text());
+    if (Editor->toPlainText() != text) {
+        // One step of the editor's own undo, which the core hears of when taken.
+        const QSignalBlocker block(Editor);
+        QTextCursor all(Editor->document());
+        all.select(QTextCursor::Document);
+        all.insertText(text);
+        Editor->moveCursor(QTextCursor::Start);
+    }
+    showErrors();
+    showTexts();
+    showMarks();
 }
 
-void ProgramTextWindow::ShowErrors() {
+void ProgramTextWindow::showErrors() {
+    const auto& errors = core_.programText.Errors();
+    // The marks of errors shown already stay where editing moved them.
+    if (errors == shownErrors_ && !errorsApplied_) return;
+    errorsApplied_ = false;
+    shownErrors_ = errors;
     errorMarks_.clear();
     errorPlaces_.clear();
     ErrorList->clear();
-    for (const zk::AsmError& error : core_.program.Errors()) {
+    for (const zk::AsmError& error : errors) {
         const QTextCursor at = Place(Editor->document(), error.line, error.column);
         errorPlaces_.push_back(at);
         errorMarks_.push_back(LineMark(at, ErrorLineColour));
@@ -247,70 +285,34 @@ void ProgramTextWindow::ShowErrors() {
         ErrorList->addItem(QString());
     }
     ErrorList->setVisible(!errorPlaces_.empty());
-    Retranslate();
-    ShowMarks();
 }
 
-void ProgramTextWindow::ShowMarks() {
+void ProgramTextWindow::showErrorTexts() {
+    for (int i = 0; i < ErrorList->count() && i < int(shownErrors_.size()); ++i) {
+        const zk::AsmError& e = shownErrors_[i];
+        ErrorList->item(i)->setText(WindowText(ErrorPlace).arg(e.line).arg(e.column).arg(ErrorText(e)));
+    }
+}
+
+void ProgramTextWindow::showMarks() {
     QList<QTextEdit::ExtraSelection> marks(errorMarks_.begin(), errorMarks_.end());
-    if (const int line = core_.program.IpLine(); line > 0) {
+    if (const int line = core_.programText.IpLine(); line > 0) {
         const QTextBlock block = Editor->document()->findBlockByNumber(line - 1);
         if (block.isValid()) marks.prepend(LineMark(QTextCursor(block), IpLineColour));
     }
     Editor->setExtraSelections(marks);
 }
 
-void ProgramTextWindow::ShowIpLine() { ShowMarks(); }
-
-void ProgramTextWindow::GoToError(int index) {
+void ProgramTextWindow::goToError(int index) {
     if (index < 0 || index >= int(errorPlaces_.size())) return;
     Editor->setTextCursor(errorPlaces_[index]);
     Editor->setFocus(Qt::OtherFocusReason);
 }
 
-void ProgramTextWindow::BuApplyClick() {
-    // The text as shown, whatever the editor has not reported yet.
-    core_.program.SetText(Editor->toPlainText().toStdString());
-    outcome_ = core_.program.Apply() ? Outcome::Applied : Outcome::Failed;
-    ShowErrors();
-    if (outcome_ == Outcome::Failed) GoToError(0);
+std::optional<std::string> ProgramTextWindow::OpenText(const zk::TextFileKind& kind) {
+    return dialogs_.Open(kind, core_.FileDialogDirs().ram);
 }
 
-void ProgramTextWindow::BuFromRamClick() {
-    core_.program.FromRam();
-    outcome_ = Outcome::FromRam;
-    ShowText();
-    ShowErrors();
-    ShowCaption();
-}
-
-void ProgramTextWindow::BuOpenClick() {
-    QFileDialog dialog(this, WindowText(OpenTitle), QString(), WindowText(FileFilter));
-    dialog.setObjectName(QStringLiteral("OpDlgProgram"));
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    const std::string path = dialog.selectedFiles().front().toStdString();
-    RunReportingErrors(this, [&] {
-        core_.program.Open(path);
-        outcome_ = Outcome::None;
-        ShowText();
-        ShowErrors();
-        ShowCaption();
-    });
-}
-
-void ProgramTextWindow::BuSaveClick() {
-    QFileDialog dialog(this, WindowText(SaveTitle), QString(), WindowText(FileFilter));
-    dialog.setObjectName(QStringLiteral("SvDlgProgram"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    // The core asks before an existing file is replaced.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.setDefaultSuffix(QStringLiteral("asm"));
-    if (!core_.program.Path().empty()) dialog.selectFile(QString::fromStdString(core_.program.Path()));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    const std::string path = dialog.selectedFiles().front().toStdString();
-    RunReportingErrors(this, [&] {
-        core_.program.SaveAs(path);
-        ShowCaption();
-    });
+std::optional<std::string> ProgramTextWindow::SaveText(const zk::TextFileKind& kind) {
+    return dialogs_.Save(kind, core_.FileDialogDirs().ram, core_.programText.Path());
 }

@@ -1,12 +1,18 @@
 #pragma once
-// The window "Programm als Text": the program text in an editor, its errors
-// marked in place and listed, the line of the instruction at IP marked, and
-// the buttons "Übernehmen" (Ctrl+Enter), "Aus RAM", "Öffnen..." and
-// "Speichern...". It shows the core's ProgramEditor and forwards to it.
+// The window "Programm als Text": the core's ProgramText drawn in an editor
+// with its errors marked in place and listed, the line of the instruction at
+// IP marked, the state it shows, and the buttons "Übernehmen" (Ctrl+Enter),
+// "Aus RAM", "Öffnen..." and "Speichern..."; the editor's changes and the
+// buttons are forwarded to it. It holds no rule of its own.
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QWidget>
+#include <optional>
+#include <string>
 #include <vector>
+
+#include "app/text_file_dialogs.h"
+#include "shell/program_text.h"
 
 class QLabel;
 class QListWidget;
@@ -15,23 +21,24 @@ namespace zk {
 class Simulator;
 }
 
-class ProgramTextWindow : public QWidget {
+class ProgramTextWindow : public QWidget, public zk::TextWindowListener, public zk::TextDialogs {
     Q_OBJECT
 public:
+    // A window of its own that belongs to the main window.
     ProgramTextWindow(zk::Simulator& core, QWidget* mainWindow);
+    ~ProgramTextWindow() override;
 
-    // Shows the window beside the main window the first time, raises it.
-    void Open();
-    // The texts in the language now installed.
-    void Retranslate();
-    // Marks the line of the instruction at IP anew (the registers changed).
-    void ShowIpLine();
+    // The core's notifications.
+    void textShown() override;
+    void textChanged() override;
+    void markMoved() override;
 
-    // Handlers of the buttons.
-    void BuApplyClick();
-    void BuFromRamClick();
-    void BuOpenClick();
-    void BuSaveClick();
+    // The file dialogs, built when first used.
+    std::optional<std::string> OpenText(const zk::TextFileKind& kind) override;
+    std::optional<std::string> SaveText(const zk::TextFileKind& kind) override;
+
+    // The core's state shown now, at once (the notifications post it).
+    void refresh();
 
     QPlainTextEdit* Editor = nullptr;
     QLabel* Status = nullptr;
@@ -43,22 +50,28 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
-    // The editor shows the core's text, as one step of its own undo.
-    void ShowText();
+    void showTexts();
+    void showCaption();
     // The errors of the last "Übernehmen": marked where they stand (the marks
     // move with the text as it is edited) and listed.
-    void ShowErrors();
-    void ShowMarks();
-    void ShowCaption();
-    void GoToError(int index);
+    void showErrors();
+    void showErrorTexts();
+    void showMarks();
+    void goToError(int index);
+    // The text as the editor shows it, whatever it has not reported yet.
+    void forwardText();
 
-    enum class Outcome { None, Applied, Failed, FromRam };
-    Outcome outcome_ = Outcome::None;
     zk::Simulator& core_;
     QWidget* mainWindow_;
-    bool placed_ = false;  // moved beside the main window once
+    TextFileDialogs dialogs_;
+    bool placed_ = false;          // moved beside the main window once
+    bool refreshPosted_ = false;   // a refresh is on its way
+    bool errorsApplied_ = false;   // an apply's errors are to be placed in the text as it is now
+    std::vector<zk::AsmError> shownErrors_;
     std::vector<QTextEdit::ExtraSelection> errorMarks_;
     std::vector<QTextCursor> errorPlaces_;  // by the list's rows
 };

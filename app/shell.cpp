@@ -31,7 +31,6 @@ Shell::Shell(QMainWindow& window, zk::Simulator& core)
     PrnDialog = [this](QPrinter& printer) { return ShowPrintDialog(printer, &window_); };
     menu_ = std::make_unique<MenuBarActions>(window.menuBar(), [this](zk::MenuCommand c) { Run(c); });
     qApp->installEventFilter(hook_);
-    core_.keys.ProgramTextAsked = [this] { ShowProgramText(); };
     ControlsChanged();
 }
 
@@ -42,16 +41,6 @@ void Shell::Started() {
 
 Shell::~Shell() {
     qApp->removeEventFilter(hook_);
-    core_.keys.ProgramTextAsked = nullptr;
-}
-
-void Shell::ShowProgramText() {
-    if (!program_) program_ = std::make_unique<ProgramTextWindow>(core_, &window_);
-    program_->Open();
-}
-
-void Shell::RegistersShown() {
-    if (program_ && program_->isVisible()) program_->ShowIpLine();
 }
 
 QPrinter& Shell::Printer() {
@@ -69,7 +58,6 @@ void Shell::ControlsChanged() {
 void Shell::Retranslate() {
     menu_->Retranslate();
     Dialogs.Retranslate();
-    if (program_) program_->Retranslate();
 }
 
 void Shell::Run(zk::MenuCommand command) {
@@ -102,7 +90,7 @@ void Shell::RunCommand(zk::MenuCommand command) {
         case MenuCommand::Info: ShowInfo(&window_); break;
         case MenuCommand::Hilf: ShowHelp(&window_, HelpFileFor(HelpLanguage)); break;
         case MenuCommand::MpsText: core_.storeText.Show(); break;
-        case MenuCommand::ProgramText: ShowProgramText(); break;
+        case MenuCommand::ProgramText: core_.programText.Show(); break;
     }
 }
 

@@ -11,7 +11,6 @@
 #include "app/key_hook_filter.h"
 #include "app/language.h"
 #include "app/menu_bar_builder.h"
-#include "app/program_text_window.h"
 #include "shell/menu_bar.h"
 
 class QMainWindow;
@@ -33,11 +32,6 @@ public:
     void ControlsChanged();
     // Menus and file dialogs in the language now installed.
     void Retranslate();
-    // The registers were shown anew: the program text window marks the line at IP.
-    void RegistersShown();
-    // "&Programm als Text" and Ctrl+G: the window, built when first asked for.
-    void ShowProgramText();
-    ProgramTextWindow* ProgramWindow() { return program_.get(); }
 
     // A menu command; an error that ends it is shown in the error report.
     void Run(zk::MenuCommand command);
@@ -63,6 +57,5 @@ private:
     zk::Simulator& core_;
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<MenuBarActions> menu_;
-    std::unique_ptr<ProgramTextWindow> program_;
     KeyHookFilter* hook_;  // owned by the window
 };

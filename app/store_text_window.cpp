@@ -1,7 +1,6 @@
 #include "app/store_text_window.h"
 
 #include <QCloseEvent>
-#include <QFile>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,7 +14,6 @@
 #include <QVBoxLayout>
 
 #include "app/application.h"
-#include "app/file_dialogs_qt.h"
 #include "display/ui_text.h"
 #include "shell/simulator.h"
 
@@ -37,7 +35,7 @@ const QColor CurrentLine(255, 240, 160);
 }  // namespace
 
 StoreTextWindow::StoreTextWindow(zk::Simulator& core, QWidget* mainWindow)
-    : QWidget(mainWindow, Qt::Window), core_(core) {
+    : QWidget(mainWindow, Qt::Window), core_(core), dialogs_(this, "Mpt", nullptr, nullptr) {
     setObjectName(QStringLiteral("MpsText"));
     resize(640, 560);
     Text = new QPlainTextEdit(this);
@@ -104,9 +102,7 @@ void StoreTextWindow::showTexts() {
     BuSave->setText(WindowText("&Speichern..."));
     BuClose->setText(WindowText("Schl&ie\xC3\x9F" "en"));
     for (QPushButton* b : {BuApply, BuOpen, BuSave, BuClose}) b->setAccessibleName(b->text().remove(QLatin1Char('&')));
-    const QStringList filters = NameFilters(zk::MptFilter);
-    for (QFileDialog* d : {openDialog_.get(), saveDialog_.get()})
-        if (d) d->setNameFilters(filters);
+    dialogs_.Retranslate();
     showErrorsAndMark();
 }
 
@@ -120,7 +116,7 @@ void StoreTextWindow::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
-void StoreTextWindow::storeTextShown() {
+void StoreTextWindow::textShown() {
     refresh();
     show();
     raise();
@@ -128,14 +124,14 @@ void StoreTextWindow::storeTextShown() {
     Text->setFocus();
 }
 
-void StoreTextWindow::storeTextChanged() {
+void StoreTextWindow::textChanged() {
     // A load tells of every row: the text is read once, when the events are done.
     if (refreshPosted_) return;
     refreshPosted_ = true;
     QTimer::singleShot(0, this, [this] { refresh(); });
 }
 
-void StoreTextWindow::storeTextMarkMoved() {
+void StoreTextWindow::markMoved() {
     if (isVisible()) showErrorsAndMark();
 }
 
@@ -204,9 +200,7 @@ void StoreTextWindow::showErrorsAndMark() {
     }
     ErrorList->setVisible(!errors.empty());
     Text->setExtraSelections(marks);
-    LaState->setText(!errors.empty()                   ? WindowText("Fehler: nichts \xC3\xBC" "bernommen")
-                     : core_.storeText.OwnEdits() ? WindowText("Ge\xC3\xA4" "ndert, nicht \xC3\xBC" "bernommen")
-                                                    : WindowText("Wie im MPS"));
+    LaState->setText(CoreText(core_.storeText.State()));
 }
 
 void StoreTextWindow::goToError(int index) {
@@ -221,24 +215,10 @@ void StoreTextWindow::goToError(int index) {
     Text->setFocus();
 }
 
-std::optional<std::string> StoreTextWindow::OpenMpt() { return runDialog(openDialog_, QFileDialog::AcceptOpen); }
+std::optional<std::string> StoreTextWindow::OpenText(const zk::TextFileKind& kind) {
+    return dialogs_.Open(kind, core_.FileDialogDirs().mps);
+}
 
-std::optional<std::string> StoreTextWindow::SaveMpt() { return runDialog(saveDialog_, QFileDialog::AcceptSave); }
-
-std::optional<std::string> StoreTextWindow::runDialog(std::unique_ptr<QFileDialog>& dialog,
-                                                      QFileDialog::AcceptMode mode) {
-    if (!dialog) {
-        dialog = std::make_unique<QFileDialog>(this);
-        dialog->setObjectName(mode == QFileDialog::AcceptOpen ? QStringLiteral("OpDlgMpt") : QStringLiteral("SvDlgMpt"));
-        dialog->setAcceptMode(mode);
-        dialog->setFileMode(QFileDialog::AnyFile);
-        // The command asks before it overwrites.
-        dialog->setOption(QFileDialog::DontConfirmOverwrite);
-        dialog->setOption(QFileDialog::HideNameFilterDetails);
-        dialog->setNameFilters(NameFilters(zk::MptFilter));
-        dialog->setDefaultSuffix(QStringLiteral("mpt"));
-        dialog->setDirectory(QFile::decodeName(core_.FileDialogDirs().mps.c_str()));
-    }
-    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
-    return QFile::encodeName(dialog->selectedFiles().front()).toStdString();
+std::optional<std::string> StoreTextWindow::SaveText(const zk::TextFileKind& kind) {
+    return dialogs_.Save(kind, core_.FileDialogDirs().mps, {});
 }

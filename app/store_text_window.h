@@ -2,12 +2,11 @@
 // The second window "Mikroprogramm als Text": the core's StoreText drawn in a
 // text editor with its errors and the current row marked, the editor's
 // changes and the buttons forwarded to it. It holds no rule of its own.
-#include <QFileDialog>
 #include <QWidget>
-#include <memory>
 #include <optional>
 #include <string>
 
+#include "app/text_file_dialogs.h"
 #include "shell/store_text.h"
 
 class QLabel;
@@ -18,7 +17,7 @@ namespace zk {
 class Simulator;
 }
 
-class StoreTextWindow : public QWidget, public zk::StoreTextListener, public zk::MptDialogs {
+class StoreTextWindow : public QWidget, public zk::TextWindowListener, public zk::TextDialogs {
     Q_OBJECT
 public:
     // A window of its own that belongs to the main window.
@@ -26,13 +25,13 @@ public:
     ~StoreTextWindow() override;
 
     // The core's notifications.
-    void storeTextShown() override;
-    void storeTextChanged() override;
-    void storeTextMarkMoved() override;
+    void textShown() override;
+    void textChanged() override;
+    void markMoved() override;
 
     // The file dialogs, built when first used.
-    std::optional<std::string> OpenMpt() override;
-    std::optional<std::string> SaveMpt() override;
+    std::optional<std::string> OpenText(const zk::TextFileKind& kind) override;
+    std::optional<std::string> SaveText(const zk::TextFileKind& kind) override;
 
     // The controls.
     QPlainTextEdit* Text = nullptr;
@@ -55,11 +54,9 @@ private:
     void textEdited();
     void showErrorsAndMark();
     void goToError(int index);
-    std::optional<std::string> runDialog(std::unique_ptr<QFileDialog>& dialog, QFileDialog::AcceptMode mode);
 
     zk::Simulator& core_;
     bool showing_ = false;        // the editor is being given the core's text
     bool refreshPosted_ = false;  // a refresh is on its way
-    std::unique_ptr<QFileDialog> openDialog_;
-    std::unique_ptr<QFileDialog> saveDialog_;
+    TextFileDialogs dialogs_;
 };

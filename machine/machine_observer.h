@@ -45,6 +45,8 @@ public:
     virtual void drawOddTransfers(bool /*active*/) {}   // ShowGates
     virtual void aluComputed() {}                       // ShowRegisters: AL after an ALU clock
     virtual void registersLoaded() {}                   // ShowRegisters: after a bus clock
+    // A register field shows its register anew (a clock, a typed value, a step back).
+    virtual void registerShown(int /*reg*/) {}
 
     // The gate control selector switches to automatic or manual control: first
     // the grids stop showing their cell editors permanently, later the store

@@ -25,6 +25,8 @@ void RegisterFields::SetFieldText(int reg, const std::string& text) {
         case AL: break;  // read-only, no change handler
         default: EdRegChange(reg); break;
     }
+    // After the change handler: the register holds what the field shows.
+    observer_.registerShown(reg);
 }
 
 void RegisterFields::EdRegTyped(int reg, const std::string& text) {

@@ -50,7 +50,7 @@ bool KeyHook::OnAppMessage(const KeyMessage& message) {
             return true;
         case vk::LetterG:
             if (!IsWindowKey(message)) break;
-            if (ProgramTextAsked) ProgramTextAsked();
+            programText_.Show();
             return true;
         case vk::Insert:
         case vk::Delete:

@@ -4,19 +4,19 @@
 // gate, Control with Insert or Delete edits the store's rows, Control with Z
 // steps back, Control with M shows the store as text, Control with G opens the
 // window "Programm als Text", whichever control has the focus.
-#include <functional>
 
 #include "editors/store_editor.h"
 #include "machine/run_control.h"
 #include "shell/key_message.h"
+#include "shell/program_text.h"
 #include "shell/store_text.h"
 
 namespace zk {
 
 class KeyHook {
 public:
-    KeyHook(RunControl& run, StoreEditor& store, StoreText& storeText)
-        : run_(run), store_(store), storeText_(storeText) {}
+    KeyHook(RunControl& run, StoreEditor& store, StoreText& storeText, ProgramText& programText)
+        : run_(run), store_(store), storeText_(storeText), programText_(programText) {}
     KeyHook(const KeyHook&) = delete;
     KeyHook& operator=(const KeyHook&) = delete;
 
@@ -27,13 +27,12 @@ public:
     // Control with Z, M or G: the window's own commands, which the hook takes
     // before any control's own use of the key (a text field's undo).
     static bool IsWindowKey(const KeyMessage& message);
-    // What opening the program text window means to the front end.
-    std::function<void()> ProgramTextAsked;
 
 private:
     RunControl& run_;
     StoreEditor& store_;
     StoreText& storeText_;
+    ProgramText& programText_;
 };
 
 }  // namespace zk

@@ -12,9 +12,9 @@ Simulator::Simulator(Host& host)
       ram(machine, run, *this, host),
       files(machine, store, ram, run, *this, host),
       storeText(machine, store, files, *this, host),
-      program(machine, files, *this),
+      programText(machine, files, *this),
       display(host),
-      keys(run, store, storeText),
+      keys(run, store, storeText, programText),
       host_(host) {
     machine.Attach(*this);
     history_.Follow(machine);

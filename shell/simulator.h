@@ -13,7 +13,6 @@
 #include "editors/ram_editor.h"
 #include "editors/store_editor.h"
 #include "files/file_commands.h"
-#include "files/program_editor.h"
 #include "machine/gate_panel.h"
 #include "machine/host.h"
 #include "machine/machine.h"
@@ -23,6 +22,7 @@
 #include "machine/run_control.h"
 #include "shell/key_hook.h"
 #include "shell/menu_bar.h"
+#include "shell/program_text.h"
 #include "shell/start_settings.h"
 #include "shell/store_text.h"
 
@@ -43,7 +43,7 @@ public:
     RamEditor ram;             // GrRam and its view selector
     FileCommands files;        // file names, modified flags, caption, formats
     StoreText storeText;       // the window "Mikroprogramm als Text"
-    ProgramEditor program;     // the window "Programm als Text"
+    ProgramText programText;   // the window "Programm als Text"
     DataPathSettings display;  // "&Bus-8-Bit", "Ohne &Pfeile"
     KeyHook keys;              // OnAppMessage
 
@@ -91,6 +91,9 @@ private:
     void drawOddTransfers(bool active) override;
     void aluComputed() override;
     void registersLoaded() override;
+    void registerShown(int reg) override {
+        if (reg == IP) programText.IpShown();
+    }
     void gateControlChanging(bool automatic) override;
     void gateControlApplied(bool automatic) override;
     void stepComing(bool withinRun) override;

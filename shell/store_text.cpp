@@ -8,27 +8,15 @@ namespace zk {
 
 StoreText::StoreText(Machine& machine, StoreEditor& store, FileCommands& files, MachineObserver& history,
                      Host& host)
-    : machine_(machine), store_(store), files_(files), history_(history), host_(host) {}
-
-void StoreText::Show() {
-    visible_ = true;
-    if (listener_) listener_->storeTextShown();
-}
+    : TextWindow(history), machine_(machine), store_(store), files_(files), host_(host) {}
 
 const std::string& StoreText::Text() {
     if (stale_ && !ownEdits_) {
         text_ = StoreBytes();
         stale_ = false;
     }
-    notified_ = false;
+    ChangeRead();
     return text_;
-}
-
-void StoreText::Changed() {
-    if (listener_ && !notified_) {
-        notified_ = true;
-        listener_->storeTextChanged();
-    }
 }
 
 void StoreText::Edit(std::string utf8) {
@@ -48,18 +36,20 @@ bool StoreText::Apply() {
         return false;
     }
     const MptRead read = ReadMpt(text);
-    if (!(read.rows == machine_.Mps)) {
-        history_.changeComing({});
-        files_.ApplyStoreRows(read.rows);
-        history_.editEnded();
-    }
+    if (!(read.rows == machine_.Mps)) AsOneStep([&] { files_.ApplyStoreRows(read.rows); });
     ownEdits_ = false;
     stale_ = true;
     Changed();
     return true;
 }
 
+const char* StoreText::State() const {
+    if (!errors_.empty()) return text::StoreTextNotApplied;
+    return ownEdits_ ? text::StoreTextOwnEdits : text::StoreTextAsStore;
+}
+
 int StoreText::MarkedLine() {
+    MarkRead();
     const int row = store_.GrMps.Current.row - 1;
     if (row < 0 || row > 255) return -1;
     const std::string& text = Text();
@@ -76,13 +66,13 @@ int StoreText::MarkedLine() {
     return -1;
 }
 
-void StoreText::Open(MptDialogs& dialogs) {
+void StoreText::Open(TextDialogs& dialogs) {
     // Yes saves instead, as the store's load command does.
     if (files_.MpsModified && host_.ask(text::SaveMpsQuestion)) {
         Save(dialogs);
         return;
     }
-    if (const auto path = dialogs.OpenMpt()) OpenFile(*path);
+    if (const auto path = dialogs.OpenText(MptFile)) OpenFile(*path);
 }
 
 void StoreText::OpenFile(const std::string& path) {
@@ -108,8 +98,8 @@ void StoreText::OpenFile(const std::string& path) {
     Changed();
 }
 
-void StoreText::Save(MptDialogs& dialogs) {
-    const auto path = dialogs.SaveMpt();
+void StoreText::Save(TextDialogs& dialogs) {
+    const auto path = dialogs.SaveText(MptFile);
     if (!path || !files_.ConfirmOverwrite(*path)) return;
     if (ownEdits_ && !Apply()) return;
     files_.SaveMptFileAs(*path);
@@ -121,8 +111,6 @@ void StoreText::StoreChanged() {
     Changed();
 }
 
-void StoreText::CurrentRowMoved() {
-    if (listener_) listener_->storeTextMarkMoved();
-}
+void StoreText::CurrentRowMoved() { MarkMoved(); }
 
 }  // namespace zk

@@ -5,9 +5,7 @@
 // of the history ("Übernehmen"), or its errors are shown and nothing is
 // applied; .mpt files are opened and saved from here. The widget only draws
 // this state and forwards its events.
-#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "editors/store_editor.h"
@@ -16,64 +14,40 @@
 #include "machine/host.h"
 #include "machine/machine.h"
 #include "machine/machine_observer.h"
+#include "shell/text_window.h"
 
 namespace zk {
 
 // Texts of the window that the core shows (Windows-1252).
 namespace text {
 inline constexpr const char* StoreTextCaption = "Mikroprogramm als Text";
-}
-// The file dialogs' filter (description and pattern, as the other filters).
-inline constexpr std::string_view MptFilter = "Mikroprogramm als Text (*.mpt)|*.mpt";
-inline constexpr std::string_view MptDefaultExt = "MPT";
+inline constexpr const char* StoreTextAsStore = "Wie im MPS";
+inline constexpr const char* StoreTextOwnEdits = "Ge\xE4" "ndert, nicht \xFC" "bernommen";
+inline constexpr const char* StoreTextNotApplied = "Fehler: nichts \xFC" "bernommen";
+}  // namespace text
 
-// The dialogs of the window; each returns the chosen path, or nothing when the
-// user cancels.
-class MptDialogs {
-public:
-    virtual ~MptDialogs() = default;
-    virtual std::optional<std::string> OpenMpt() = 0;
-    virtual std::optional<std::string> SaveMpt() = 0;
-};
-
-// What the window hears. A change of the text may come many times in a row
-// (a load writes every gate of every row): the window reads Text() later,
-// once, and hears of the next change only after it has read.
-class StoreTextListener {
-public:
-    virtual ~StoreTextListener() = default;
-    virtual void storeTextShown() {}    // to be shown and raised
-    virtual void storeTextChanged() {}  // Text(), OwnEdits() or Errors() changed
-    virtual void storeTextMarkMoved() {}  // MarkedLine() may have changed
-};
-
-class StoreText {
+class StoreText : public TextWindow {
 public:
     // Changes are announced to history as changes by hand; the questions go
     // to host.
     StoreText(Machine& machine, StoreEditor& store, FileCommands& files, MachineObserver& history, Host& host);
-    StoreText(const StoreText&) = delete;
-    StoreText& operator=(const StoreText&) = delete;
-
-    void SetListener(StoreTextListener* listener) { listener_ = listener; }
-
-    // ---- Showing the window: the menu item and Ctrl+M ----
-    bool Visible() const { return visible_; }
-    void Show();
-    void Closed() { visible_ = false; }
 
     // ---- The text, UTF-8 with LF ----
-    const std::string& Text();
+    const std::string& Text() override;
     bool OwnEdits() const { return ownEdits_; }
     // Every change of the text by the user. A text equal to the store's own
     // follows the store again.
-    void Edit(std::string utf8);
+    void Edit(std::string utf8) override;
     // "Übernehmen": the text's rows into the store as one step of the history,
     // then the text follows the store. With errors nothing changes: they are
     // kept in Errors(), and every further edit checks the text again.
-    bool Apply();
+    bool Apply() override;
     const std::vector<MptError>& Errors() const { return errors_; }
-    // The line (from 0) of the store grid's current row, or -1.
+    // Whether the text is the store's, the user's, or has errors (one of
+    // the texts above).
+    const char* State() const;
+    // The line (from 0) of the store grid's current row, or -1. It moves
+    // with the current row.
     int MarkedLine();
 
     // ---- Files ----
@@ -81,11 +55,11 @@ public:
     // whether to save first. A file that is no microprogram is shown as the
     // user's text with its errors and changes nothing else. Other file errors
     // are thrown as FileError.
-    void Open(MptDialogs& dialogs);
+    void Open(TextDialogs& dialogs);
     void OpenFile(const std::string& path);
     // The user's text applied first (nothing is saved when it has errors),
     // then the store saved as .mpt whatever the name.
-    void Save(MptDialogs& dialogs);
+    void Save(TextDialogs& dialogs);
 
     // ---- Following the store (the core calls these) ----
     void StoreChanged();
@@ -93,20 +67,15 @@ public:
 
 private:
     std::string StoreBytes() const { return MptBytes(machine_.Mps); }
-    void Changed();
 
     Machine& machine_;
     StoreEditor& store_;
     FileCommands& files_;
-    MachineObserver& history_;
     Host& host_;
-    StoreTextListener* listener_ = nullptr;
 
-    bool visible_ = false;
     std::string text_;
     bool stale_ = true;         // the store changed since text_ was made from it
     bool ownEdits_ = false;     // text_ is the user's
-    bool notified_ = false;     // the listener heard of a change it has not read
     bool errorsShown_ = false;  // an apply failed: edits are checked as they come
     std::vector<MptError> errors_;
 };

@@ -11,12 +11,13 @@
 #include <vector>
 
 #include "files/file_dialogs.h"
+#include "shell/text_window.h"
 
 namespace web {
 
 // What the page is to show: a question ("ask", text) or a dialog ("openMps",
-// "saveMps", "openRam", "saveRam", "savePicture") with the filter's entry
-// and default extension.
+// "saveMps", "openRam", "saveRam", "savePicture", and the text windows'
+// "openText", "saveText") with the filter's entry and default extension.
 struct PendingAsk {
     std::string kind;
     std::string text;          // the question, Windows-1252
@@ -24,7 +25,7 @@ struct PendingAsk {
     std::string defaultExt;    // dialogs: given to a bare name
 };
 
-class PageAnswers : public zk::FileDialogs {
+class PageAnswers : public zk::FileDialogs, public zk::TextDialogs {
 public:
     // A new run of a command with the answers given so far: "yes" or "no"
     // for a question, a path or "" (cancelled) for a dialog.
@@ -37,6 +38,12 @@ public:
     std::optional<std::string> OpenRam(const zk::RamDialogPreset& preset) override;
     std::optional<std::string> SaveRam(const zk::RamDialogPreset& preset) override;
     std::optional<std::string> SavePicture() override { return Dialog({"savePicture", {}, 1, "PNG"}); }
+    std::optional<std::string> OpenText(const zk::TextFileKind& kind) override {
+        return Dialog({"openText", {}, 1, std::string(kind.defaultExt)});
+    }
+    std::optional<std::string> SaveText(const zk::TextFileKind& kind) override {
+        return Dialog({"saveText", {}, 1, std::string(kind.defaultExt)});
+    }
 
 private:
     // The next answer, or nothing when this one is to be shown first.

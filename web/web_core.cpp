@@ -17,7 +17,10 @@ int GridNumber(zk::GridId grid) { return grid == zk::GridId::Mps ? 0 : 1; }
 
 }  // namespace
 
-WebCore::WebCore(val page) : page_(std::move(page)) { core.storeText.SetListener(this); }
+WebCore::WebCore(val page) : page_(std::move(page)) {
+    core.storeText.SetListener(&storeTextPage_);
+    core.programText.SetListener(&programTextPage_);
+}
 
 template <class Handler>
 void WebCore::Guarded(Handler&& handler) {
@@ -51,6 +54,9 @@ val WebCore::Filters() const {
     f.set("mps", shown(zk::MpsFilter));
     f.set("ram", shown(zk::RamFilter));
     f.set("picture", shown(zk::PictureFilter));
+    // The text windows' by their default extensions.
+    f.set("mpt", shown(zk::MptFile.filter));
+    f.set("asm", shown(zk::AsmFile.filter));
     return f;
 }
 
@@ -310,6 +316,10 @@ bool WebCore::Key(bool down, int key, bool alt, bool mpsFocus, bool ctrl) {
 val WebCore::Menu(int command, const std::vector<std::string>& answers) {
     answers_.Start(answers);
     Guarded([&] { RunMenu(command); });
+    return PendingForPage();
+}
+
+val WebCore::PendingForPage() const {
     const auto& pending = answers_.Pending();
     if (!pending) return val::null();
     val p = val::object();
@@ -345,9 +355,8 @@ void WebCore::RunMenu(int command) {
         case MenuCommand::StepBack: core.run.MeZurueckClick(); break;
         case MenuCommand::ClrBreaks: core.run.MeClrBreaksClick(); break;
         case MenuCommand::MpsText: core.storeText.Show(); break;
-        // Printing, the info box, the help, the end and the program text
-        // window are the page's own.
-        case MenuCommand::ProgramText:
+        case MenuCommand::ProgramText: core.programText.Show(); break;
+        // Printing, the info box, the help and the end are the page's own.
         case MenuCommand::PrnRam:
         case MenuCommand::PrnMps:
         case MenuCommand::Info:
@@ -358,34 +367,81 @@ void WebCore::RunMenu(int command) {
     controlsChanged();
 }
 
+template <class Error, class Message>
+val WebCore::Errors(const std::vector<Error>& errors, Message&& message) const {
+    val list = val::array();
+    for (const Error& e : errors) {
+        val error = val::object();
+        error.set("line", e.line);
+        error.set("column", e.column);
+        error.set("message", message(e));
+        list.call<void>("push", error);
+    }
+    return list;
+}
+
 val WebCore::StoreText() {
     val state = val::object();
-    val errors = val::array();
     Guarded([&] {
-        state.set("text", core.storeText.Text());
-        state.set("ownEdits", core.storeText.OwnEdits());
-        state.set("marked", core.storeText.MarkedLine());
-        for (const zk::MptError& e : core.storeText.Errors()) {
-            val error = val::object();
-            error.set("line", e.line);
-            error.set("column", e.column);
-            error.set("message", Text(e.message));
-            errors.call<void>("push", error);
-        }
+        zk::StoreText& window = core.storeText;
+        state.set("text", window.Text());
+        state.set("state", Text(window.State()));
+        state.set("marked", window.MarkedLine());
+        state.set("errors", Errors(window.Errors(), [this](const zk::MptError& e) { return Text(e.message); }));
     });
-    state.set("errors", errors);
     return state;
 }
 
-void WebCore::StoreTextEdit(const std::string& utf8) {
-    Guarded([&] { core.storeText.Edit(utf8); });
+val WebCore::ProgramText() {
+    val state = val::object();
+    Guarded([&] {
+        zk::ProgramText& window = core.programText;
+        state.set("text", window.Text());
+        state.set("state", Text(window.State()));
+        state.set("marked", window.IpLine() - 1);
+        state.set("errors", Errors(window.Errors(), [this](const zk::AsmError& e) {
+                      return texts_.Filled(e.templ, e.pieces);
+                  }));
+        const std::string& path = window.Path();
+        // The page's file names are UTF-8 already.
+        state.set("file", path.substr(path.find_last_of('/') + 1));
+        state.set("modified", window.Modified());
+    });
+    return state;
 }
 
-bool WebCore::StoreTextApply() {
+void WebCore::ProgramTextFromRam() {
+    Guarded([&] { core.programText.FromRam(); });
+}
+
+zk::TextWindow& WebCore::Window(int window) {
+    if (window == 0) return core.storeText;
+    return core.programText;
+}
+
+void WebCore::TextEdit(int window, const std::string& utf8) {
+    Guarded([&] { Window(window).Edit(utf8); });
+}
+
+bool WebCore::TextApply(int window) {
     bool applied = false;
-    Guarded([&] { applied = core.storeText.Apply(); });
+    Guarded([&] { applied = Window(window).Apply(); });
     controlsChanged();  // the step-back item
     return applied;
+}
+
+void WebCore::TextWindowClosed(int window) { Window(window).Closed(); }
+
+val WebCore::TextFile(int window, bool save, const std::vector<std::string>& answers) {
+    answers_.Start(answers);
+    Guarded([&] {
+        if (window == 0 && save) core.storeText.Save(answers_);
+        if (window == 0 && !save) core.storeText.Open(answers_);
+        if (window == 1 && save) core.programText.Save(answers_);
+        if (window == 1 && !save) core.programText.Open(answers_);
+    });
+    controlsChanged();  // the step-back item, the caption
+    return PendingForPage();
 }
 
 val WebCore::Listing(bool ram) {

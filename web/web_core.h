@@ -19,7 +19,7 @@ namespace web {
 
 using emscripten::val;
 
-class WebCore : public zk::Host, private zk::StoreTextListener {
+class WebCore : public zk::Host {
 public:
     // page: the object that hears the notifications (web/page/host.js).
     explicit WebCore(val page);
@@ -89,13 +89,21 @@ public:
     // The listing "Print RAM" or "Print MPS" prints, and its title.
     val Listing(bool ram);
 
-    // ---- "Mikroprogramm als Text": the store as register transfers ----
-    // The text, whether it is the user's, its errors (line, column, message
-    // translated) and the line of the current row (-1: none).
+    // ---- The text windows: "Mikroprogramm als Text" (0), "Programm als Text" (1) ----
+    // The text, its errors (line, column, message translated), the state
+    // shown (translated) and the marked line (from 0; -1: none): the store's
+    // current row, the instruction at IP.
     val StoreText();
-    void StoreTextEdit(const std::string& utf8);
-    bool StoreTextApply();
-    void StoreTextClosed() { core.storeText.Closed(); }
+    // ... and the program's file: its name and whether it changed since.
+    val ProgramText();
+    // The user's edit and "Übernehmen" (true: applied) of either window.
+    void TextEdit(int window, const std::string& utf8);
+    bool TextApply(int window);
+    void TextWindowClosed(int window);
+    void ProgramTextFromRam();
+    // Opening or saving a window's file with the answers to its questions and
+    // dialogs so far, as Menu.
+    val TextFile(int window, bool save, const std::vector<std::string>& answers);
 
     // ---- The machine's state, for the page's tests ----
     val Registers() const;
@@ -125,14 +133,30 @@ public:
     void repaintDataPath() override;
 
 private:
-    // The text window's notifications, handed to the page while it shows the
+    // A text window's notifications, handed to the page while it shows the
     // window (showing it reads the text afresh), so a run does not call the
     // page at every row for a closed window.
-    void storeTextShown() override { page_.call<void>("showStoreText"); }
-    void storeTextChanged() override {
-        if (core.storeText.Visible()) page_.call<void>("storeTextChanged");
-    }
-    void storeTextMarkMoved() override { storeTextChanged(); }
+    class TextWindowPage : public zk::TextWindowListener {
+    public:
+        TextWindowPage(val& page, const zk::TextWindow& window, int number)
+            : page_(page), window_(window), number_(number) {}
+        void textShown() override { page_.call<void>("showTextWindow", number_); }
+        void textChanged() override {
+            if (window_.Visible()) page_.call<void>("textWindowChanged", number_);
+        }
+        void markMoved() override { textChanged(); }
+
+    private:
+        val& page_;
+        const zk::TextWindow& window_;
+        int number_;
+    };
+    zk::TextWindow& Window(int window);
+    // The answer's pending question or dialog for the page, or null.
+    val PendingForPage() const;
+    // A text window's errors for the page.
+    template <class Error, class Message>
+    val Errors(const std::vector<Error>& errors, Message&& message) const;
 
     // Runs an event's handler; an error that ends it goes to the error report.
     template <class Handler>
@@ -143,6 +167,8 @@ private:
     zk::display::WindowLayout layout_;
     CoreTexts texts_;
     PageAnswers answers_;
+    TextWindowPage storeTextPage_{page_, core.storeText, 0};
+    TextWindowPage programTextPage_{page_, core.programText, 1};
 };
 
 }  // namespace web

@@ -18,13 +18,16 @@ std::string CoreTexts::Shown(std::string_view cp1252) const {
     if (table_.empty() || table_.count(utf8)) return Translated(utf8);
     for (const char* templ : zk::text::Templates) {
         const auto pieces = zk::MatchText(templ, cp1252);
-        if (!pieces) continue;
-        std::vector<std::string> utf8Pieces;
-        for (const std::string& piece : *pieces) utf8Pieces.push_back(zk::Cp1252ToUtf8(piece));
-        // The template's "%n" are ASCII, so the core fills the UTF-8 translation.
-        return zk::FillText(Translated(zk::Cp1252ToUtf8(templ)), utf8Pieces);
+        if (pieces) return Filled(templ, *pieces);
     }
     return utf8;
+}
+
+std::string CoreTexts::Filled(std::string_view templ, const std::vector<std::string>& cp1252Pieces) const {
+    std::vector<std::string> utf8Pieces;
+    for (const std::string& piece : cp1252Pieces) utf8Pieces.push_back(zk::Cp1252ToUtf8(piece));
+    // The template's "%n" are ASCII, so the core fills the UTF-8 translation.
+    return zk::FillText(Translated(zk::Cp1252ToUtf8(templ)), utf8Pieces);
 }
 
 }  // namespace web

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace web {
 
@@ -14,6 +15,9 @@ public:
     // German source text (UTF-8) to its translation; empty: German.
     void SetTranslations(std::map<std::string, std::string> translations) { table_ = std::move(translations); }
     std::string Shown(std::string_view cp1252) const;
+    // A template of the core's (Windows-1252) translated and filled with
+    // its pieces (Windows-1252).
+    std::string Filled(std::string_view templ, const std::vector<std::string>& cp1252Pieces) const;
 
 private:
     std::string Translated(const std::string& utf8) const;

@@ -482,6 +482,38 @@ Rewritten in C++ with Qt, free for schools and universities.</translation>
         <translation>Microprogram as text (*.mpt)</translation>
     </message>
     <message>
+        <source>Programm als Text</source>
+        <translation>Program as text</translation>
+    </message>
+    <message>
+        <source>Ins RAM übernommen.</source>
+        <translation>Applied to the RAM.</translation>
+    </message>
+    <message>
+        <source>Nichts übernommen: das Programm hat Fehler.</source>
+        <translation>Nothing applied: the program has errors.</translation>
+    </message>
+    <message>
+        <source>Aus dem RAM gelesen.</source>
+        <translation>Read from the RAM.</translation>
+    </message>
+    <message>
+        <source>Programmtext (*.asm)</source>
+        <translation>Program text (*.asm)</translation>
+    </message>
+    <message>
+        <source>Fehler: nichts übernommen</source>
+        <translation>Errors: nothing applied</translation>
+    </message>
+    <message>
+        <source>Geändert, nicht übernommen</source>
+        <translation>Changed, not applied</translation>
+    </message>
+    <message>
+        <source>Wie im MPS</source>
+        <translation>As in the MPS</translation>
+    </message>
+    <message>
         <source>Unbekannter Befehl: %1</source>
         <translation>Unknown instruction: %1</translation>
     </message>
@@ -729,11 +761,7 @@ Von Neumann cycle:
         <translation>Apply the text to the MPS (Ctrl+Enter)</translation>
     </message>
     <message>
-        <source>Programm als Text</source>
-        <translation>Program as text</translation>
-    </message>
-    <message>
-        <source>Den Text mit den Befehlen des MPS ins RAM übersetzen (Strg+Eingabe)</source>
+        <source>Den Text mit den Befehlen des MPS ins RAM übersetzen (Strg+Enter)</source>
         <translation>Assemble the text into the RAM with the store&apos;s instructions (Ctrl+Enter)</translation>
     </message>
     <message>
@@ -771,34 +799,6 @@ Von Neumann cycle:
     <message>
         <source>Zeile %1, Spalte %2: %3</source>
         <translation>Line %1, column %2: %3</translation>
-    </message>
-    <message>
-        <source>Fehler: nichts übernommen</source>
-        <translation>Errors: nothing applied</translation>
-    </message>
-    <message>
-        <source>Geändert, nicht übernommen</source>
-        <translation>Changed, not applied</translation>
-    </message>
-    <message>
-        <source>Wie im MPS</source>
-        <translation>As in the MPS</translation>
-    </message>
-    <message>
-        <source>Ins RAM übernommen.</source>
-        <translation>Applied to the RAM.</translation>
-    </message>
-    <message>
-        <source>Nichts übernommen: das Programm hat Fehler.</source>
-        <translation>Nothing applied: the program has errors.</translation>
-    </message>
-    <message>
-        <source>Aus dem RAM gelesen.</source>
-        <translation>Read from the RAM.</translation>
-    </message>
-    <message>
-        <source>Programmtext (*.asm)</source>
-        <translation>Program text (*.asm)</translation>
     </message>
     <message>
         <source>Programmtext öffnen</source>

@@ -5,28 +5,17 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "editors/store_row_hint.h"
 #include "file_test_dir.h"
 #include "files/mpt_format.h"
 #include "fixture.h"
 #include "shell/key_message.h"
+#include "text_window_fakes.h"
 
 namespace zk::test {
 namespace {
-
-struct CountingListener : StoreTextListener {
-    int shown = 0, changed = 0, marks = 0;
-    void storeTextShown() override { ++shown; }
-    void storeTextChanged() override { ++changed; }
-    void storeTextMarkMoved() override { ++marks; }
-};
-
-struct ScriptedDialogs : MptDialogs {
-    std::optional<std::string> open, save;
-    std::optional<std::string> OpenMpt() override { return open; }
-    std::optional<std::string> SaveMpt() override { return save; }
-};
 
 const std::string Head =
     "; Zelkotra-Mikroprogramm als Text: Adresse, Befehl (12 Zeichen), Tore als Transfers -> Folgeadresse\n";
@@ -79,14 +68,17 @@ TEST_F(StoreTextTest, TheUsersTextStaysUntilItIsTheStoresAgain) {
     loadIsa();
     const std::string stores = text.Text();
     const std::string mine = Replaced(stores, "11 HLT          -> 11", "11 HLT          -> 12");
+    EXPECT_STREQ(text.State(), text::StoreTextAsStore);
     text.Edit(mine);
     EXPECT_TRUE(text.OwnEdits());
+    EXPECT_STREQ(text.State(), text::StoreTextOwnEdits);
     core.store.GrMpsSelectCell(MpsGridModel::FirstGateCol + G0, 0x30 + 1);
     core.store.GrMpsDblClick();
     EXPECT_EQ(text.Text(), mine);
     // Typed back to the store's own text, it follows the store again.
     text.Edit(core.files.MptTextBytes());
     EXPECT_FALSE(text.OwnEdits());
+    EXPECT_STREQ(text.State(), text::StoreTextAsStore);
     core.store.GrMpsDblClick();
     EXPECT_EQ(text.Text(), core.files.MptTextBytes());
     EXPECT_EQ(text.Text(), stores);
@@ -167,6 +159,7 @@ TEST_F(StoreTextTest, ErrorsApplyNothingAndFollowTheEdits) {
     EXPECT_TRUE(text.Errors().empty());  // not checked before the first apply
     EXPECT_FALSE(text.Apply());
     ASSERT_EQ(text.Errors().size(), 2u);
+    EXPECT_STREQ(text.State(), text::StoreTextNotApplied);
     EXPECT_EQ(text.Errors()[0], (MptError{11, 21, "DR kann nur an Eingang B der ALU"}));
     EXPECT_EQ(text.Errors()[1], (MptError{15, 26, "Am Ende steht die Folgeadresse: zwei Hexziffern"}));
     EXPECT_EQ(core.machine, before);
@@ -248,6 +241,8 @@ TEST_F(StoreTextTest, OpensAndSavesFiles) {
     EXPECT_EQ(host.questions.back(), "Mps speichern ?");
     EXPECT_TRUE(std::filesystem::exists(dir.file("kept.mpt")));
     EXPECT_EQ(core.machine.Mps[0x40].Gates, GateBit[G0]);
+    // Every dialog asked for a microprogram as text.
+    EXPECT_EQ(dialogs.asked, std::vector<std::string>(5, "MPT"));
 }
 
 // The window's command line loads a microprogram as text as it loads the others.

@@ -37,9 +37,7 @@ QAction* MenuBarAction(TFoSim& w, const char* name) {
 
 ProgramTextWindow* Open(TFoSim& w) {
     MenuBarAction(w, "MeProgText")->trigger();
-    ProgramTextWindow* p = w.shell().ProgramWindow();
-    if (!p) qFatal("no program window");
-    return p;
+    return &w.programTextWindow();
 }
 
 void LoadExample(TFoSim& w, const char* ram = nullptr) {
@@ -106,8 +104,10 @@ private slots:
         QVERIFY(!p->geometry().intersects(w.frameGeometry()) || p->x() > w.x());
         QCOMPARE(w.size(), size);
         QCOMPARE(Control<QWidget>(w, "GrRam")->geometry(), grid);
+        QVERIFY(w.core().programText.Visible());
         p->close();
         QVERIFY(!p->isVisible());
+        QVERIFY(!w.core().programText.Visible());  // the core knows it closed
 
         // Ctrl+G from a register field and from the clock button; the field
         // never sees the key.
@@ -133,7 +133,7 @@ private slots:
         ProgramTextWindow* p = Open(w);
         QVERIFY(QTest::qWaitForWindowActive(p));
         Type(p, "start: LDA x\nHLT\nx: db 2a\n");
-        QCOMPARE(QString::fromStdString(w.core().program.Text()), QString("start: LDA x\nHLT\nx: db 2a\n"));
+        QCOMPARE(QString::fromStdString(w.core().programText.Text()), QString("start: LDA x\nHLT\nx: db 2a\n"));
         QCOMPARE(RamBytes(w, 8), multiply);  // typing alone applies nothing
         QTest::keyClick(p->Editor, Qt::Key_Return, Qt::ControlModifier);
         QCOMPARE(RamBytes(w, 8), QString("0A 04 11 00 2A 00 00 00"));
@@ -202,12 +202,12 @@ private slots:
         p->BuFromRam->click();
         const std::string expected = zk::DisassembleProgram(w.core().machine.Ram, w.core().machine.Mps);
         QCOMPARE(p->Editor->toPlainText().toStdString(), expected);
-        QCOMPARE(w.core().program.Text(), expected);
+        QCOMPARE(w.core().programText.Text(), expected);
         QCOMPARE(p->Status->text(), QString("Aus dem RAM gelesen."));
         p->Editor->setFocus();
         QTest::keyClick(p->Editor, Qt::Key_Z, Qt::ControlModifier);  // the text's undo, not a step back
         QCOMPARE(p->Editor->toPlainText(), QString("mine"));
-        QCOMPARE(w.core().program.Text(), std::string("mine"));
+        QCOMPARE(w.core().programText.Text(), std::string("mine"));
         QCOMPARE(w.core().machine.Ram[0], 0x0A);
     }
 
@@ -230,7 +230,7 @@ private slots:
             const std::set<int> marked = MarkedLines(p, IpColour);
             QVERIFY(marked.size() <= 1);
             if (!marked.empty()) {
-                QCOMPARE(*marked.begin(), w.core().program.IpLine());
+                QCOMPARE(*marked.begin(), w.core().programText.IpLine());
                 seen.insert(*marked.begin());
             }
         }

@@ -21,6 +21,7 @@
 #include "machine/texts.h"
 #include "machine/transfer_texts.h"
 #include "shell/menu_bar.h"
+#include "shell/program_text.h"
 #include "shell/store_text.h"
 
 namespace {
@@ -73,7 +74,10 @@ QStringList CoreTexts() {
     for (const char* m : t::Messages) texts << Utf8(m);
     for (const char* m : t::Templates) texts << Utf8(m);
     for (const char* m : t::TransferMessages) texts << Utf8(m);
-    texts << Utf8(t::StoreTextCaption);
+    for (const char* c : {t::StoreTextCaption, t::StoreTextAsStore, t::StoreTextOwnEdits, t::StoreTextNotApplied})
+        texts << Utf8(c);
+    for (const char* c : {t::ProgramTextCaption, t::ProgramApplied, t::ProgramNotApplied, t::ProgramFromRam})
+        texts << Utf8(c);
     for (const char* m : t::AsmMessages) texts << Utf8(m);
     for (const char* c : {t::WindowCaption, t::InfoText, t::GateOpenHint, t::GateCloseHint, t::ClockCaption,
                           t::StopCaption, t::StopHint, t::SecondPhaseCaption, t::GateControlCaption,
@@ -87,7 +91,8 @@ QStringList CoreTexts() {
         texts << Utf8(entry.caption);
         for (const zk::MenuItemEntry& item : entry.items) texts << Utf8(item.caption);
     }
-    for (std::string_view filter : {zk::MpsFilter, zk::RamFilter, zk::PictureFilter, zk::MptFilter}) {
+    for (std::string_view filter :
+         {zk::MpsFilter, zk::RamFilter, zk::PictureFilter, zk::MptFile.filter, zk::AsmFile.filter}) {
         const QStringList parts = Utf8(filter).split('|');
         for (qsizetype i = 0; i < parts.size(); i += 2) texts << parts[i];
     }

@@ -12,6 +12,7 @@ import { drawNeumann, NeumannText } from './neumann.js';
 import { panelPicture } from './picture.js';
 import { virtualKey } from './keys.js';
 import { StoreTextWindow } from './storetext.js';
+import { ProgramTextWindow } from './programtext.js';
 
 const REGS = ['EdAX', 'EdBX', 'EdIP', 'EdOP', 'EdAR', 'EdDR', 'EdAL'];
 // Register fields are named by their hints.
@@ -32,7 +33,8 @@ export class Page {
     this.glyphs = glyphs;
     this.settings = settings;
     this.dialogs = new Dialogs(texts);
-    this.storeTextWindow = new StoreTextWindow(this);
+    // By the core's numbers: "Mikroprogramm als Text", "Programm als Text".
+    this.textWindows = [new StoreTextWindow(this), new ProgramTextWindow(this)];
     this.core = new module.Core(this);
     this.dirty = { controls: false, gates: new Set() };
     this.frame = 0;
@@ -245,7 +247,7 @@ export class Page {
 
   // Every text of the window's own in the language chosen.
   showTexts() {
-    this.storeTextWindow.showTexts();
+    for (const t of this.textWindows) t.showTexts();
     const w = (t) => this.texts.window(t);
     for (const { l, caption } of this.labels) {
       if (l === this.LaZeit) continue;
@@ -334,12 +336,12 @@ export class Page {
     this.dialogs.message(text, { error: true, name: 'ErrorReport' });
   }
 
-  showStoreText() {
-    this.storeTextWindow.show();
+  showTextWindow(number) {
+    this.textWindows[number].show();
   }
 
-  storeTextChanged() {
-    this.storeTextWindow.refresh();
+  textWindowChanged(number) {
+    this.textWindows[number].changed();
   }
 
   timerChanged(enabled, interval) {
@@ -731,35 +733,48 @@ export class Page {
       default:
         break;
     }
-    // The core's command, run again with each answer until it has run.
+    await this.runAsking((answers) => this.core.menu(command, answers), { preset });
+  }
+
+  // A core command run again with each answer until it has run: run(answers)
+  // gives the question or dialog still to show, or null. options: a file for
+  // the open dialog, the save dialog's title.
+  async runAsking(run, options = {}) {
     const answers = [];
     files.prepareSaveFolder(this.FS);
     for (;;) {
       const list = new this.module.StringList();
       for (const a of answers) list.push_back(a);
-      const pending = this.core.menu(command, list);
+      const pending = run(list);
       list.delete();
       files.deliverSaved(this.FS);
       if (pending === null) return;
-      const answer = await this.answer(pending, preset);
+      const answer = await this.answer(pending, options);
       if (answer === null) return;
       answers.push(answer);
     }
   }
 
   // The user's answer to a question or dialog; null when cancelled.
-  async answer(pending, preset) {
+  async answer(pending, { preset, saveTitle } = {}) {
     const c = this.core.controls();
     switch (pending.kind) {
       case 'ask':
         return this.dialogs.ask(pending.text);
       case 'openMps':
-      case 'openRam': {
+      case 'openRam':
+      case 'openText': {
         if (preset) return preset;
-        const exts = pending.kind === 'openMps' ? files.MpsExtensions : files.RamExtensions;
+        const exts = pending.kind === 'openMps' ? files.MpsExtensions
+          : pending.kind === 'openRam' ? files.RamExtensions : [pending.defaultExt.toLowerCase()];
         const file = await files.chooseFile(document.getElementById('chooser'), exts);
         if (!file) return null;
         return files.putFile(this.FS, file);
+      }
+      case 'saveText': {
+        const filter = this.core.filters()[pending.defaultExt.toLowerCase()];
+        const name = await this.dialogs.saveName(saveTitle, filter, pending.filterIndex, pending.defaultExt, '');
+        return name ? '/save/' + name : null;
       }
       case 'saveMps':
       case 'saveRam':

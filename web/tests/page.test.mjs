@@ -1,7 +1,8 @@
 // The web page in Debian's chromium: the desktop window's layout, a run to
 // halt equal to zelkotra-run's, the editing rules through real keys, files
 // in and out, Space and Stop during a run without timer, stepping back and
-// breakpoints, the English page. Every test fails on a console error.
+// breakpoints, the English page, the two text windows. Every test fails on a
+// console error.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -349,7 +350,8 @@ test('the English page shows every text in English', async () => {
       mps: document.querySelector('[data-name="GrMps"]').getAttribute('aria-label'),
       lang: document.documentElement.lang,
     }));
-    assert.deepEqual(texts.menus, ['File', 'Settings', 'ClearRegister', 'Run', 'Microprogram as text', 'Help']);
+    assert.deepEqual(texts.menus,
+      ['File', 'Settings', 'ClearRegister', 'Run', 'Microprogram as text', 'Program as text', 'Help']);
     assert.equal(texts.ax, 'Accumulator');
     assert.equal(texts.gate, 'Gate 3');
     assert.equal(texts.mps, 'Microprogram store');
@@ -443,5 +445,178 @@ test('"Mikroprogramm als Text" shows the store as register transfers, applies as
     await chord(page, ['Control'], 'KeyZ');
     assert.equal(await page.evaluate(() => window.zelkotra.core.cellText(0, 2, 1)), '');
     assert.match(await page.$eval('#MpsTextEdit', (t) => t.value), /^00 AR:=IP +AR:=IP -> 01$/m);
+  });
+});
+
+// The program text window's text, state, errors and marks as the page shows them.
+async function programWindow(page) {
+  await settle(page);
+  return page.evaluate(() => {
+    const d = document.getElementById('ProgramText');
+    return {
+      open: d.open,
+      text: document.getElementById('EdProgram').value,
+      caption: d.querySelector('.caption').textContent,
+      state: d.querySelector('.state').textContent,
+      errors: [...d.querySelectorAll('#LbProgramErrors li')].map((e) => e.textContent),
+      ip: [...d.querySelectorAll('.marks .current')].map((m) => Number(m.dataset.line)),
+      errorLines: [...d.querySelectorAll('.marks .error')].map((m) => Number(m.dataset.line)),
+      names: [...d.querySelectorAll('button, textarea, ul, .state')].map((e) => e.getAttribute('aria-label')),
+    };
+  });
+}
+
+async function typeProgram(page, text) {
+  await page.$eval('#EdProgram', (t, v) => { t.value = v; t.dispatchEvent(new Event('input')); }, text);
+}
+
+test('"Programm als Text" opens by Ctrl+G, applies as one step that Ctrl+Z undoes, and an error changes nothing', async () => {
+  await withPage(EXAMPLES, async (page) => {
+    const sum = await page.evaluate(() => window.zelkotra.core.ram());
+    await page.focus(sel('EdAX'));
+    await chord(page, ['Control'], 'KeyG');  // through the key hook, as on the desktop
+    let w = await programWindow(page);
+    assert.ok(w.open, 'the window opens');
+    assert.equal(await page.$eval(sel('EdAX'), (e) => e.value), '00', 'the field did not take the key');
+    assert.equal(w.caption, 'Programm als Text');
+    assert.deepEqual(w.names, ['Programmtext', 'Fehler', 'Zustand', 'Übernehmen', 'Aus RAM', 'Öffnen...',
+      'Speichern...', 'Schließen']);
+
+    // An error: listed with its place, its line marked, nothing written, no step to take back.
+    await typeProgram(page, 'LDA 20\nFOO 1\n  JMP nowhere\n');
+    await page.focus('#EdProgram');
+    await chord(page, ['Control'], 'Enter');
+    w = await programWindow(page);
+    assert.deepEqual(w.errors, ['Zeile 2, Spalte 1: Unbekannter Befehl: FOO', 'Zeile 3, Spalte 7: Unbekannte Marke: nowhere']);
+    assert.deepEqual(w.errorLines, [2, 3]);
+    assert.equal(w.state, 'Nichts übernommen: das Programm hat Fehler.');
+    assert.deepEqual(await page.evaluate(() => window.zelkotra.core.ram()), sum);
+    assert.equal(await page.evaluate(() => window.zelkotra.core.menuItemEnabled(16)), false, 'nothing to step back');
+    // A click on the second error puts the caret on its column.
+    await page.click('#LbProgramErrors li:nth-child(2)');
+    const caret = await page.$eval('#EdProgram', (t) => t.selectionStart);
+    assert.equal(caret, 'LDA 20\nFOO 1\n'.length + 6);
+
+    // Put right: applied as one step; Ctrl+Z in the main window takes all of it back.
+    await typeProgram(page, 'start: LDA x\nHLT\nx: db 2a\n');
+    await page.click('#ProgramText button[data-name="apply"]');
+    w = await programWindow(page);
+    assert.deepEqual(w.errors, []);
+    assert.equal(w.state, 'Ins RAM übernommen.');
+    assert.deepEqual(w.ip, [1], 'IP 00 stands on the first line');
+    const ram = await page.evaluate(() => window.zelkotra.core.ram());
+    assert.deepEqual(ram.slice(0, 8), [0x0A, 0x04, 0x11, 0x00, 0x2A, 0x00, 0x00, 0x00]);
+    assert.equal(await page.evaluate(() => window.zelkotra.core.cellText(1, 1, 1)), '0A', 'the RAM grid shows it');
+    await page.focus(sel('EdAX'));
+    await chord(page, ['Control'], 'KeyZ');
+    assert.deepEqual(await page.evaluate(() => window.zelkotra.core.ram()), sum);
+    assert.equal((await programWindow(page)).text, 'start: LDA x\nHLT\nx: db 2a\n', 'the text stays');
+    // And then the user goes on: applied again, the same bytes as the first time.
+    await page.click('#ProgramText button[data-name="apply"]');
+    assert.deepEqual(await page.evaluate(() => window.zelkotra.core.ram()), ram);
+  });
+});
+
+test('"Programm als Text" reads the RAM, saves the desktop\'s bytes, opens a file and marks the line at IP during a run', async () => {
+  await withPage(EXAMPLES, async (page) => {
+    await page.click('#menubar [data-name="MeProgText"]');
+    await page.waitForSelector('#ProgramText[open]');
+    await page.click('#ProgramText button[data-name="fromRam"]');
+    let w = await programWindow(page);
+    assert.equal(w.state, 'Aus dem RAM gelesen.');
+    const dir = mkdtempSync(path.join(tmpdir(), 'zk-asm-'));
+    const asm = path.join(dir, 'sum.asm');
+    execFileSync(runner, ['--presses', '0', '--save-asm', asm, 'examples/isa.mpd', 'examples/sum.ras'], { cwd: root });
+    assert.equal(w.text, readFileSync(asm, 'utf8'), 'the disassembly zelkotra-run writes');
+
+    // Saved: a download of exactly the text's bytes, under the name typed.
+    await page.evaluate(() => { window.zelkotraDownloads = []; });
+    await typeProgram(page, w.text + '; größer\n');
+    await page.click('#ProgramText button[data-name="save"]');
+    await page.waitForSelector('dialog[open][data-name="SaveDialog"]');
+    const save = 'dialog[open][data-name="SaveDialog"]';
+    assert.match(await page.$eval(save, (d) => d.textContent), /Programmtext speichern/);
+    await page.$eval(`${save} input[type=text]`, (e) => { e.value = ''; });
+    await page.type(`${save} input[type=text]`, 'mine');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => window.zelkotraDownloads.some((d) => d.name === 'mine.asm'));
+    const bytes = await page.evaluate(async () => [...new Uint8Array(
+      await window.zelkotraDownloads.find((d) => d.name === 'mine.asm').blob.arrayBuffer())]);
+    assert.deepEqual(Buffer.from(bytes), Buffer.from(w.text + '; größer\n', 'utf8'));
+    assert.equal((await programWindow(page)).caption, 'Programm als Text - mine.asm');
+
+    // Opened: the file's text, nothing applied.
+    const ramBefore = await page.evaluate(() => window.zelkotra.core.ram());
+    const waiting = page.waitForFileChooser({ timeout: 15000 });
+    await page.click('#ProgramText button[data-name="open"]');
+    const chooser = await waiting;
+    await chooser.accept([path.join(root, 'examples/countdown.asm')]);
+    await page.waitForFunction(() => document.getElementById('EdProgram').value.includes('loop'));
+    w = await programWindow(page);
+    assert.equal(w.text, readFileSync(path.join(root, 'examples/countdown.asm'), 'utf8'));
+    assert.equal(w.caption, 'Programm als Text - countdown.asm');
+    assert.deepEqual(await page.evaluate(() => window.zelkotra.core.ram()), ramBefore);
+
+    // Applied and run instruction by instruction: the mark follows IP.
+    await page.click('#ProgramText button[data-name="apply"]');
+    await clickItem(page, 'RaTor', 0);
+    await clickItem(page, 'RaTakt', 2);  // "1 Befehl"
+    const seen = new Set();
+    for (let i = 0; i < 6; ++i) {
+      await page.click(sel('BuTakt'));
+      await runEnded(page);
+      const marked = (await programWindow(page)).ip;
+      assert.ok(marked.length <= 1);
+      const ipLine = await page.evaluate(() => window.zelkotra.core.programText().marked + 1);
+      assert.deepEqual(marked, ipLine > 0 ? [ipLine] : []);
+      for (const m of marked) seen.add(m);
+    }
+    assert.ok(seen.size >= 3, `the mark moved from line to line: ${[...seen]}`);
+  });
+});
+
+test('"Programm als Text" in English', async () => {
+  await withPage('?lang=en' + EXAMPLES.replace('?', '&'), async (page) => {
+    await page.focus(sel('EdAX'));
+    await chord(page, ['Control'], 'KeyG');
+    await typeProgram(page, 'FOO\n');
+    await page.click('#ProgramText button[data-name="apply"]');
+    const w = await programWindow(page);
+    assert.equal(w.caption, 'Program as text*');
+    assert.equal(w.state, 'Nothing applied: the program has errors.');
+    assert.deepEqual(w.errors, ['Line 1, column 1: Unknown instruction: FOO']);
+    assert.deepEqual(w.names, ['Program text', 'Errors', 'Status', 'Apply', 'From RAM', 'Open...', 'Save...', 'Close']);
+  });
+});
+
+test('"Mikroprogramm als Text" saves the bytes zelkotra-run saves and opens a file, as on the desktop', async () => {
+  await withPage(EXAMPLES, async (page) => {
+    await page.focus(sel('EdAX'));
+    await chord(page, ['Control'], 'KeyM');
+    await page.evaluate(() => { window.zelkotraDownloads = []; });
+    await page.click('#MpsText button[data-name="save"]');
+    const save = 'dialog[open][data-name="SaveDialog"]';
+    await page.waitForSelector(save);
+    await page.$eval(`${save} input[type=text]`, (e) => { e.value = ''; });
+    await page.type(`${save} input[type=text]`, 'isa');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => window.zelkotraDownloads.some((d) => d.name === 'isa.mpt'));
+    const bytes = await page.evaluate(async () => [...new Uint8Array(
+      await window.zelkotraDownloads.find((d) => d.name === 'isa.mpt').blob.arrayBuffer())]);
+    const dir = mkdtempSync(path.join(tmpdir(), 'zk-mpt-'));
+    const mpt = path.join(dir, 'isa.mpt');
+    execFileSync(runner, ['--presses', '0', '--save-mpt', mpt, 'examples/isa.mpd'], { cwd: root });
+    assert.deepEqual(Buffer.from(bytes), readFileSync(mpt));
+
+    // Opened: the file's rows in the store, the text the store's.
+    await page.$eval('#MpsTextEdit', (t) => { t.value = t.value.replace(/^(00 AR:=IP +)AR:=IP/m, '$1'); t.dispatchEvent(new Event('input')); });
+    const waiting = page.waitForFileChooser({ timeout: 15000 });
+    await page.click('#MpsText button[data-name="open"]');
+    const chooser = await waiting;
+    await chooser.accept([mpt]);
+    await page.waitForFunction(() => window.zelkotra.core.controls().caption.includes('isa.mpt'));
+    await settle(page);
+    assert.equal(await page.$eval('#MpsTextEdit', (t) => t.value), readFileSync(mpt, 'utf8'));
+    assert.equal(await page.$eval('#MpsText .state', (e) => e.textContent), 'Wie im MPS');
   });
 });

@@ -1,8 +1,10 @@
 // The window "Programm als Text" without its widgets: applying a text to the
 // RAM as one step, errors that change nothing, the disassembly, files, the
-// line of the instruction at IP, and Ctrl+G through the key hook.
+// state shown, the line of the instruction at IP and what the window hears
+// of it during a run, and Ctrl+G through the key hook.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "file_test_dir.h"
@@ -10,13 +12,14 @@
 #include "files/program_texts.h"
 #include "fixture.h"
 #include "shell/key_message.h"
+#include "text_window_fakes.h"
 
 namespace zk::test {
 namespace {
 
 struct Program : ::testing::Test, Fixture {
     TempDir dir;
-    ProgramEditor& program = core.program;
+    ProgramText& program = core.programText;
     Program() { core.files.LoadMpsFile(ZELKOTRA_EXAMPLES "/isa.mpd"); }
 
     // The clock pressed in "1 Befehl" under automatic control at the fastest speed.
@@ -34,7 +37,7 @@ const std::string Sum = "start: LDA num\nADD num+1\nADD num+2\nSTA 23\nHLT\norg 
 TEST_F(Program, ApplyWritesTheRamAsOneStepThatStepBackUndoes) {
     core.machine.WriteRam(0x40, 0x99);  // not in the text: becomes 00
     core.files.RamModified = false;
-    program.SetText(Sum);
+    program.Edit(Sum);
     ASSERT_TRUE(program.Apply());
     EXPECT_TRUE(program.Errors().empty());
     EXPECT_EQ(core.machine.Ram[0x00], 0x0A);
@@ -63,7 +66,7 @@ TEST_F(Program, ApplyWritesTheRamAsOneStepThatStepBackUndoes) {
 TEST_F(Program, ATextWithErrorsWritesNothingAndTakesNoPoint) {
     core.files.LoadRamFile(ZELKOTRA_EXAMPLES "/multiply.ras");
     const auto ram = core.machine.Ram;
-    program.SetText("LDA 20\nFOO\nJMP nowhere\n");
+    program.Edit("LDA 20\nFOO\nJMP nowhere\n");
     EXPECT_FALSE(program.Apply());
     ASSERT_EQ(program.Errors().size(), 2u);
     EXPECT_EQ(program.Errors()[0].line, 2);
@@ -73,14 +76,14 @@ TEST_F(Program, ATextWithErrorsWritesNothingAndTakesNoPoint) {
     EXPECT_FALSE(core.files.RamModified);
     EXPECT_FALSE(core.CanStepBack());
     // Put right, the errors go.
-    program.SetText("LDA 20\n");
+    program.Edit("LDA 20\n");
     EXPECT_TRUE(program.Apply());
     EXPECT_TRUE(program.Errors().empty());
 }
 
 // A new instruction written into the store's comment can be used at once.
 TEST_F(Program, ANewCommentIsAnInstructionAtOnce) {
-    program.SetText("NEG\nHLT\n");
+    program.Edit("NEG\nHLT\n");
     EXPECT_FALSE(program.Apply());
     core.store.GrMpsSelectCell(MpsGridModel::CommentCol, 0x12 + 1);
     core.store.GrMpsSetEditText(MpsGridModel::CommentCol, 0x12 + 1, "NEG ; AX:=-AX");
@@ -92,7 +95,7 @@ TEST_F(Program, ANewCommentIsAnInstructionAtOnce) {
 TEST_F(Program, FromRamGivesTheDisassemblyThatAppliesToTheSameRam) {
     core.files.LoadRamFile(ZELKOTRA_EXAMPLES "/countdown.ras");
     const auto ram = core.machine.Ram;
-    program.SetText("something typed");
+    program.Edit("something typed");
     program.FromRam();
     EXPECT_EQ(program.Text(), DisassembleProgram(ram, core.machine.Mps));
     EXPECT_FALSE(program.Modified());
@@ -101,7 +104,7 @@ TEST_F(Program, FromRamGivesTheDisassemblyThatAppliesToTheSameRam) {
 }
 
 TEST_F(Program, TheLineOfTheInstructionAtIp) {
-    program.SetText("; counts down\nloop: LDA 31\nADD 30\n\nSTA 31\n");
+    program.Edit("; counts down\nloop: LDA 31\nADD 30\n\nSTA 31\n");
     EXPECT_EQ(program.IpLine(), 0);  // not applied yet: its lines are not the RAM's
     ASSERT_TRUE(program.Apply());
     EXPECT_EQ(program.IpLine(), 2);
@@ -114,7 +117,7 @@ TEST_F(Program, TheLineOfTheInstructionAtIp) {
     EXPECT_EQ(program.IpLine(), 0);  // no line there
     setReg(IP, 0x01);
     EXPECT_EQ(program.IpLine(), 2);  // the operand belongs to the instruction's line
-    program.SetText(program.Text() + "HLT\n");  // edited: the lines may have moved
+    program.Edit(program.Text() + "HLT\n");  // edited: the lines may have moved
     EXPECT_EQ(program.IpLine(), 0);
     program.FromRam();
     setReg(IP, 0x02);
@@ -124,15 +127,15 @@ TEST_F(Program, TheLineOfTheInstructionAtIp) {
 TEST_F(Program, OpenAndSaveAsmFiles) {
     const std::string path = dir.file("prog.asm");
     WriteBytes(path, "LDI 2A\r\nHLT\r\n");
-    program.SetText("old");
-    program.Open(path);
+    program.Edit("old");
+    program.OpenFile(path);
     EXPECT_EQ(program.Text(), "LDI 2A\r\nHLT\r\n");
     EXPECT_EQ(program.Path(), path);
     EXPECT_FALSE(program.Modified());
     EXPECT_EQ(core.machine.Ram[0], 0x00);  // opening applies nothing
     EXPECT_EQ(program.IpLine(), 0);
 
-    program.SetText("LDI 15\nHLT\n");
+    program.Edit("LDI 15\nHLT\n");
     EXPECT_TRUE(program.Modified());
     const std::string other = dir.file("other.asm");
     EXPECT_TRUE(program.SaveAs(other));
@@ -142,7 +145,7 @@ TEST_F(Program, OpenAndSaveAsmFiles) {
 
     // An existing file is replaced only when the user agrees.
     host.answer = false;
-    program.SetText("HLT\n");
+    program.Edit("HLT\n");
     EXPECT_FALSE(program.SaveAs(path));
     ASSERT_EQ(host.questions.size(), 1u);
     EXPECT_EQ(ReadBytes(path), "LDI 2A\r\nHLT\r\n");
@@ -152,16 +155,110 @@ TEST_F(Program, OpenAndSaveAsmFiles) {
     EXPECT_EQ(ReadBytes(path), "HLT\n");
 
     // A file that cannot be read leaves the text as it was.
-    EXPECT_THROW(program.Open(dir.file("missing.asm")), FileError);
+    EXPECT_THROW(program.OpenFile(dir.file("missing.asm")), FileError);
     EXPECT_EQ(program.Text(), "HLT\n");
     EXPECT_EQ(program.Path(), path);
     EXPECT_THROW(program.SaveAs(dir.file("no/such/dir.asm")), FileError);
 }
 
-TEST(ProgramTextKey, ControlGAsksForTheWindowFromEveryControl) {
+// The state the window shows comes from the core, and the window hears of
+// each command's outcome once until it has read the text.
+TEST_F(Program, EachCommandLeavesTheStateShownAndTellsTheWindowOnce) {
+    CountingListener listener;
+    program.SetListener(&listener);
+    const std::string path = dir.file("prog.asm");
+    WriteBytes(path, "HLT\n");
+    struct Case {
+        const char* what;
+        std::function<void()> command;
+        std::string state;
+    };
+    const Case cases[] = {
+        {"typed", [&] { program.Edit("FOO\n"); }, ""},
+        {"failed", [&] { program.Apply(); }, text::ProgramNotApplied},
+        {"typed again", [&] { program.Edit("LDI 1\n"); }, text::ProgramNotApplied},
+        {"applied", [&] { program.Apply(); }, text::ProgramApplied},
+        {"from RAM", [&] { program.FromRam(); }, text::ProgramFromRam},
+        {"opened", [&] { program.OpenFile(path); }, ""},
+    };
+    int told = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool typed = std::string(c.what).starts_with("typed");
+        c.command();
+        EXPECT_EQ(std::string(program.State()), c.state);
+        // A command tells once, and not again before the text is read; the
+        // user's own typing is no news to the window.
+        if (!typed) ++told;
+        EXPECT_EQ(listener.changed, told);
+        c.command();
+        EXPECT_EQ(listener.changed, told);
+        program.Text();
+    }
+    program.SetListener(nullptr);
+}
+
+// During a run the window hears of IP only when its line moves, and of
+// several moves once, until it reads the line.
+TEST_F(Program, TheWindowHearsOfTheLineAtIpOnceUntilItReadsIt) {
+    CountingListener listener;
+    program.SetListener(&listener);
+    program.Edit("LDA 31\nADD 30\nSTA 31\nHLT\n");
+    ASSERT_TRUE(program.Apply());
+    EXPECT_EQ(program.IpLine(), 1);
+    setReg(IP, 0x01);  // the operand of the same line: nothing to show
+    EXPECT_EQ(listener.marks, 0);
+    setReg(IP, 0x00);
+    instruction();
+    EXPECT_EQ(listener.marks, 1);
+    instruction();  // not read yet: no second call
+    EXPECT_EQ(listener.marks, 1);
+    EXPECT_EQ(program.IpLine(), 3);
+    instruction();
+    EXPECT_EQ(listener.marks, 2);
+    EXPECT_EQ(program.IpLine(), 4);
+    // And then the user steps back: the line moves back, and is told.
+    // Steps back clock by clock, until IP is on STA (04, 05) again.
+    while (core.machine.Regs[IP] >= 0x06 && core.CanStepBack()) core.run.MeZurueckClick();
+    EXPECT_LT(core.machine.Regs[IP], 0x06);
+    EXPECT_EQ(listener.marks, 3);
+    EXPECT_EQ(program.IpLine(), 3);
+    program.SetListener(nullptr);
+}
+
+TEST_F(Program, OpenAndSaveThroughTheDialogs) {
+    ScriptedDialogs dialogs;
+    const std::string path = dir.file("prog.asm");
+    WriteBytes(path, "LDI 2A\nHLT\n");
+    program.Edit("mine\n");
+    program.Open(dialogs);  // cancelled: nothing changes
+    EXPECT_EQ(program.Text(), "mine\n");
+    EXPECT_TRUE(program.Path().empty());
+    dialogs.open = path;
+    program.Open(dialogs);
+    EXPECT_EQ(program.Text(), "LDI 2A\nHLT\n");
+    EXPECT_EQ(program.Path(), path);
+
+    program.Edit("HLT\n");
+    EXPECT_FALSE(program.Save(dialogs));  // cancelled
+    EXPECT_TRUE(program.Modified());
+    dialogs.save = path;
+    host.answer = false;  // the file is there: the host is asked, and No keeps it
+    EXPECT_FALSE(program.Save(dialogs));
+    EXPECT_EQ(host.questions.size(), 1u);
+    EXPECT_EQ(ReadBytes(path), "LDI 2A\nHLT\n");
+    host.answer = true;
+    EXPECT_TRUE(program.Save(dialogs));
+    EXPECT_EQ(ReadBytes(path), "HLT\n");
+    EXPECT_FALSE(program.Modified());
+    EXPECT_EQ(dialogs.asked, (std::vector<std::string>{"ASM", "ASM", "ASM", "ASM", "ASM"}));
+    EXPECT_EQ(core.machine.Ram[0], 0x00);  // files apply nothing
+}
+
+TEST(ProgramTextKey, ControlGShowsTheWindowFromEveryControl) {
     Fixture m;
-    int asked = 0;
-    m.core.keys.ProgramTextAsked = [&] { ++asked; };
+    CountingListener listener;
+    m.core.programText.SetListener(&listener);
     const auto down = [&](int key, bool ctrl, bool alt, bool inGrid) {
         KeyMessage message;
         message.key = key;
@@ -170,13 +267,19 @@ TEST(ProgramTextKey, ControlGAsksForTheWindowFromEveryControl) {
         message.mpsGridHasFocus = inGrid;
         return m.core.keys.OnAppMessage(message);
     };
+    EXPECT_FALSE(m.core.programText.Visible());
     EXPECT_TRUE(down(vk::LetterG, true, false, false));
+    EXPECT_TRUE(m.core.programText.Visible());
     EXPECT_TRUE(down(vk::LetterG, true, false, true));
-    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(listener.shown, 2);
+    m.core.programText.Closed();
     EXPECT_FALSE(down(vk::LetterG, false, false, false));  // a G typed into a cell
     EXPECT_FALSE(down(vk::LetterG, true, true, false));    // AltGr+G
-    EXPECT_EQ(asked, 2);
-    EXPECT_EQ(m.core.machine.OpenGates, 0);  // G names no gate
+    EXPECT_EQ(listener.shown, 2);
+    EXPECT_FALSE(m.core.programText.Visible());
+    EXPECT_FALSE(m.core.storeText.Visible());  // Ctrl+G is not Ctrl+M
+    EXPECT_EQ(m.core.machine.OpenGates, 0);    // G names no gate
+    m.core.programText.SetListener(nullptr);
 }
 
 }  // namespace
