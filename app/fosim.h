@@ -24,8 +24,6 @@ class ClickablePicture;
 class DataPathView;
 class GateButton;
 class RadioGroup;
-class RamGridView;
-class StoreGridView;
 class CellGridView;
 class RegisterField;
 class Shape;
@@ -90,8 +88,8 @@ public:
     // The controls, by the names of the window's design.
     QWidget* PaMain = nullptr;
     DataPathView* Bx = nullptr;
-    StoreGridView* GrMps = nullptr;
-    RamGridView* GrRam = nullptr;
+    CellGridView* GrMps = nullptr;
+    CellGridView* GrRam = nullptr;
     ClickablePicture* ImNeum = nullptr;
     ClickableMemo* MoNeum = nullptr;
     std::array<GateButton*, zk::GateCount> Tor{};

@@ -4,9 +4,8 @@
 #include <QStyle>
 
 #include "app/fosim.h"
+#include "display/cell_grid_view.h"
 #include "display/data_path_view.h"
-#include "display/ram_grid_view.h"
-#include "display/store_grid_view.h"
 
 namespace dp = zk::display;
 

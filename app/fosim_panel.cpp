@@ -5,15 +5,14 @@
 #include <QSlider>
 
 #include "app/fosim.h"
+#include "display/cell_grid_view.h"
 #include "display/data_path_view.h"
 #include "display/fonts.h"
 #include "display/gate_button.h"
 #include "display/neumann_panel.h"
 #include "display/radio_group.h"
-#include "display/ram_grid_view.h"
 #include "display/register_field.h"
 #include "display/shape.h"
-#include "display/store_grid_view.h"
 #include "display/text_codec.h"
 
 namespace dp = zk::display;
@@ -87,9 +86,9 @@ void TFoSim::buildRegions() {
     showOwnTexts();
 
     // The grids name themselves.
-    GrMps = Named(new StoreGridView(core_.store, client), "GrMps");
+    GrMps = Named(new CellGridView(core_.store, StoreGridTexts, client), "GrMps");
     GrMps->setGeometry(Rect(designed.grMps));
-    GrRam = Named(new RamGridView(core_.ram, client), "GrRam");
+    GrRam = Named(new CellGridView(core_.ram, RamGridTexts, client), "GrRam");
     GrRam->setGeometry(Rect(designed.grRam));
 
     PaMain = Named(new QWidget(client), "PaMain");

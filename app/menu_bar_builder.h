@@ -28,7 +28,6 @@ public:
     // Every caption in the language now installed.
     void Retranslate();
 
-    QAction* Action(zk::MenuCommand command) const { return actions_.value(static_cast<int>(command)); }
     QAction* EnglishItem() const { return english_; }
 
 private:

@@ -15,8 +15,10 @@
 #include "display/grid_header_view.h"
 #include "display/grid_table_model.h"
 #include "display/text_codec.h"
+#include "display/ui_text.h"
 
-CellGridView::CellGridView(QWidget* parent) : QTableView(parent) {
+CellGridView::CellGridView(zk::GridEditor& grid, GridTexts texts, QWidget* parent)
+    : QTableView(parent), grid_(grid), texts_(texts) {
     setFont(DesignFont(QStringLiteral("Courier New"), FontPixels, true));
     // A right click has its own meaning in a grid, never a menu of the toolkit.
     setContextMenuPolicy(Qt::PreventContextMenu);
@@ -25,7 +27,7 @@ CellGridView::CellGridView(QWidget* parent) : QTableView(parent) {
     setVerticalHeader(new GridHeaderView(Qt::Vertical, *this));
     delegate_ = new GridCellDelegate(*this, this);
     setItemDelegate(delegate_);
-    model_ = new GridTableModel(*this, this);
+    model_ = new GridTableModel(grid_, this);
 
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -53,6 +55,17 @@ CellGridView::CellGridView(QWidget* parent) : QTableView(parent) {
     // box or menu of another window does not take it away.
     focusWatch_ = connect(qApp, &QApplication::focusChanged, this,
                           [this](QWidget*, QWidget* now) { focusMoved(now); });
+
+    showTexts();
+    model_->gridChanged();
+    setModel(model_);
+    applyLayout();
+    currentCellChanged();
+}
+
+void CellGridView::showTexts() {
+    setAccessibleName(WindowText(texts_.name));
+    setToolTip(WindowText(texts_.hint));
 }
 
 void CellGridView::changeEvent(QEvent* event) {
@@ -67,13 +80,6 @@ CellGridView::~CellGridView() {
     // Deleting the view's children moves the focus: by then this view is
     // half destroyed and must not be told.
     disconnect(focusWatch_);
-}
-
-void CellGridView::initialise() {
-    model_->gridChanged();
-    setModel(model_);
-    applyLayout();
-    currentCellChanged();
 }
 
 // ---- Notifications ----
@@ -99,7 +105,7 @@ void CellGridView::gridChanged() {
 }
 
 void CellGridView::currentCellChanged() {
-    const QModelIndex want = indexOf(coreCurrent());
+    const QModelIndex want = indexOf(grid_.Current());
     if (want != currentIndex()) {
         QScopedValueRollback<bool> guard(syncing_, true);
         if (want.isValid()) {
@@ -119,7 +125,7 @@ void CellGridView::editorChanged() {
     if (!line) return;
     // The core rewrote the text being edited: show it with its selection,
     // without reporting it as a new change.
-    const zk::CellEditor& ed = coreEditor();
+    const zk::CellEditor& ed = grid_.Editor();
     const QSignalBlocker block(line);
     const QString text = FromCp1252(ed.text);
     if (line->text() != text) line->setText(text);
@@ -131,7 +137,7 @@ void CellGridView::editorChanged() {
 void CellGridView::editCell(int col, int row, const QString& text) {
     ensureEntered(false);
     const QByteArray utf8 = text.toUtf8();
-    editCellUtf8(col, row, std::string_view(utf8.constData(), utf8.size()));
+    grid_.EditCellUtf8(col, row, std::string_view(utf8.constData(), utf8.size()));
 }
 
 QLineEdit* CellGridView::openEditor() const {
@@ -146,7 +152,7 @@ void CellGridView::tabOut(bool forward) {
 }
 
 void CellGridView::showPermanentEditor() {
-    if (!focused_ || !coreEditor().alwaysShown) return;
+    if (!focused_ || !grid_.Editor().alwaysShown) return;
     const QModelIndex current = currentIndex();
     if (!current.isValid() || delegate_->editedIndex() == current) return;
     edit(current);
@@ -160,7 +166,7 @@ void CellGridView::currentChanged(const QModelIndex& current, const QModelIndex&
     // Before the grid is entered (the view picking a first cell as it takes
     // the focus) the core is not asked: entering shows the core's current cell.
     if (syncing_ || !current.isValid() || !focused_) return;
-    selectCell(current.column() + 1, current.row() + 1);
+    grid_.SelectCell(current.column() + 1, current.row() + 1);
     currentCellChanged();  // show where the core put the current cell
 }
 
@@ -181,13 +187,36 @@ void CellGridView::keyPressEvent(QKeyEvent* event) {
 }
 
 void CellGridView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton && grid_.TakesRightPress()) {
+        rightButtonDown(event->position().toPoint());
+        return;
+    }
     setFocus(Qt::MouseFocusReason);
     ensureEntered(true);
     QTableView::mousePressEvent(event);
 }
 
+void CellGridView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton && grid_.TakesRightPress()) {
+        rightButtonDown(event->position().toPoint());  // a second press of the right button
+        return;
+    }
+    QTableView::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton) grid_.DoubleClick();
+}
+
+void CellGridView::rightButtonDown(const QPoint& viewportPos) {
+    if (!grid_.TakesRightPress()) return;
+    // The focus comes first (entering the grid may select automatic gate
+    // control), then the core acts on the cell.
+    setFocus(Qt::MouseFocusReason);
+    ensureEntered(true);
+    const zk::GridCursor cell = cellAt(viewportPos);
+    grid_.RightPress(cell.col, cell.row);
+}
+
 void CellGridView::ensureEntered(bool byMouse) {
-    if (focused_ && !coreEntered()) enter(byMouse);
+    if (focused_ && !grid_.Entered()) enter(byMouse);
 }
 
 bool CellGridView::eventFilter(QObject* watched, QEvent* event) {
@@ -202,7 +231,7 @@ bool CellGridView::eventFilter(QObject* watched, QEvent* event) {
         const auto* click = static_cast<QMouseEvent*>(event);
         if (click->button() == Qt::LeftButton) {
             const int index = verticalHeader()->logicalIndexAt(click->position().toPoint());
-            if (index >= 0) labelClicked(index + 1);
+            if (index >= 0) grid_.LabelClick(index + 1);
         }
         return true;
     }
@@ -229,7 +258,7 @@ void CellGridView::focusMoved(QWidget* now) {
     if (inside)
         enter(now == this && focusReason_ == Qt::MouseFocusReason);
     else
-        exitGrid();
+        grid_.Exit();
 }
 
 void CellGridView::enter(bool byMouse) {
@@ -238,7 +267,7 @@ void CellGridView::enter(bool byMouse) {
     // the grid under the mouse.
     const int h = horizontalScrollBar()->value();
     const int v = verticalScrollBar()->value();
-    enterGrid();
+    grid_.Enter();
     currentCellChanged();
     if (byMouse) {
         horizontalScrollBar()->setValue(h);
@@ -249,16 +278,18 @@ void CellGridView::enter(bool byMouse) {
 // ---- Layout ----
 
 void CellGridView::applyLayout() {
-    const int line = gridLineWidth();
-    const int rowStep = gridRowHeight() + line;
+    const int line = grid_.GridLineWidth();
+    const int rowStep = grid_.RowHeight() + line;
     horizontalHeader()->setFixedHeight(rowStep);
-    verticalHeader()->setFixedWidth(gridColWidth(0) + line);
+    verticalHeader()->setFixedWidth(grid_.ColWidth(0) + line);
     verticalHeader()->setDefaultSectionSize(rowStep);
-    horizontalHeader()->setDefaultSectionSize(gridColWidth(1) + line);
-    for (int c = 1; c < gridColCount(); ++c)
-        horizontalHeader()->resizeSection(c - 1, gridColWidth(c) + line);
-    setHorizontalScrollBarPolicy(horizontalBar());
-    setVerticalScrollBarPolicy(verticalBar());
+    horizontalHeader()->setDefaultSectionSize(grid_.ColWidth(1) + line);
+    for (int c = 1; c < grid_.ColCount(); ++c)
+        horizontalHeader()->resizeSection(c - 1, grid_.ColWidth(c) + line);
+    // Only the scroll bars the grid names; each shows when the cells need it.
+    const auto bar = [](bool shown) { return shown ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff; };
+    setHorizontalScrollBarPolicy(bar(grid_.HorzScrollBar()));
+    setVerticalScrollBarPolicy(bar(grid_.VertScrollBar()));
 }
 
 QModelIndex CellGridView::indexOf(zk::GridCursor cell) const {

@@ -25,11 +25,3 @@ GateGlyph GateGlyphFor(bool open, bool leftPointing) {
     if (open) return Split(leftPointing ? tor_open_left_xpm : tor_open_right_xpm);
     return Split(leftPointing ? tor_closed_left_xpm : tor_closed_right_xpm);
 }
-
-QIcon GateIcon(const zk::GateButtonState& state) {
-    const GateGlyph glyph = GateGlyphFor(state.open, state.leftPointing);
-    QIcon icon;
-    icon.addPixmap(glyph.enabled, QIcon::Normal);
-    icon.addPixmap(glyph.disabled, QIcon::Disabled);
-    return icon;
-}

@@ -1,10 +1,7 @@
 #pragma once
 // The gate buttons' glyphs: closed or open, pointing right or left (gates 9,
 // C, E), each with its image for the enabled and for the disabled button.
-#include <QIcon>
 #include <QPixmap>
-
-#include "machine/controls.h"
 
 struct GateGlyph {
     QPixmap enabled;
@@ -14,6 +11,3 @@ struct GateGlyph {
 // The glyph for a button's state; the dark green of the bottom-left pixel is
 // transparent.
 GateGlyph GateGlyphFor(bool open, bool leftPointing);
-
-// An icon with both images, for a QToolButton.
-QIcon GateIcon(const zk::GateButtonState& state);

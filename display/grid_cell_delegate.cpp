@@ -33,7 +33,7 @@ auto GridCellDelegate::forEditor(Handler handler) const {
 
 void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                              const QModelIndex& index) const {
-    const zk::CellDrawing d = grid_.drawCell(index.column() + 1, index.row() + 1);
+    const zk::CellDrawing d = grid_.gridEditor().DrawCell(index.column() + 1, index.row() + 1);
     const bool selected = (option.state & QStyle::State_Selected) != 0;
     const CellColours colours = d.marked ? MarkedCellColours() : BodyCellColours(option.palette, selected, d.silver);
     painter->setPen(colours.text);
@@ -77,7 +77,7 @@ void GridCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) 
     if (editor->property("zkLoaded").toBool()) return;
     editor->setProperty("zkLoaded", true);
     if (auto* line = qobject_cast<QLineEdit*>(editor))
-        line->setText(FromCp1252(grid_.cellText(index.column() + 1, index.row() + 1)));
+        line->setText(FromCp1252(grid_.gridEditor().CellText(index.column() + 1, index.row() + 1)));
 }
 
 void GridCellDelegate::setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const {

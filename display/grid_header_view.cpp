@@ -25,9 +25,9 @@ void GridHeaderView::paintSection(QPainter* painter, const QRect& rect, int logi
 
 void PaintFixedCell(QPainter& painter, const QRect& rect, const CellGridView& grid, int col,
                     int row) {
-    const zk::CellDrawing d = grid.drawCell(col, row);
+    const zk::CellDrawing d = grid.gridEditor().DrawCell(col, row);
     const CellColours colours = d.marked ? MarkedCellColours() : FixedCellColours(grid.palette(), d.silver);
-    const int line = grid.gridLineWidth();
+    const int line = grid.gridEditor().GridLineWidth();
     const QRect cell = rect.adjusted(0, 0, -line, -line);
     painter.save();
     painter.setFont(grid.font());

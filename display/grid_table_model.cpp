@@ -1,10 +1,9 @@
 #include "display/grid_table_model.h"
-#include "display/text_codec.h"
 
-#include "display/cell_grid_view.h"
+#include "display/text_codec.h"
 #include "display/ui_text.h"
 
-GridTableModel::GridTableModel(const CellGridView& grid, QObject* parent)
+GridTableModel::GridTableModel(const zk::GridEditor& grid, QObject* parent)
     : QAbstractTableModel(parent), grid_(grid) {}
 
 int GridTableModel::rowCount(const QModelIndex& parent) const {
@@ -22,15 +21,15 @@ QVariant GridTableModel::data(const QModelIndex& index, int role) const {
     switch (role) {
         case Qt::DisplayRole:
         case Qt::AccessibleTextRole:
-            return FromCp1252(grid_.drawCell(col, row).text);
+            return FromCp1252(grid_.DrawCell(col, row).text);
         case Qt::EditRole:
-            return FromCp1252(grid_.cellText(col, row));
+            return FromCp1252(grid_.CellText(col, row));
         case Qt::ToolTipRole: {
-            const std::string hint = grid_.cellHint(col, row);
+            const std::string hint = grid_.CellHint(col, row);
             return hint.empty() ? QVariant() : QVariant(FromCp1252(hint));
         }
         case Qt::TextAlignmentRole:
-            return QVariant::fromValue(grid_.drawCell(col, row).centred
+            return QVariant::fromValue(grid_.DrawCell(col, row).centred
                                            ? Qt::Alignment(Qt::AlignCenter)
                                            : Qt::AlignLeft | Qt::AlignVCenter);
         default:
@@ -41,8 +40,8 @@ QVariant GridTableModel::data(const QModelIndex& index, int role) const {
 QVariant GridTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
     // The header row names the columns; the label column holds addresses.
-    if (orientation == Qt::Horizontal) return CoreText(grid_.drawCell(section + 1, 0).text);
-    return FromCp1252(grid_.drawCell(0, section + 1).text);
+    if (orientation == Qt::Horizontal) return CoreText(grid_.DrawCell(section + 1, 0).text);
+    return FromCp1252(grid_.DrawCell(0, section + 1).text);
 }
 
 Qt::ItemFlags GridTableModel::flags(const QModelIndex& index) const {
@@ -62,8 +61,8 @@ void GridTableModel::cellChanged(int col, int row) {
 }
 
 bool GridTableModel::gridChanged() {
-    const int rows = grid_.gridRowCount() - 1;
-    const int cols = grid_.gridColCount() - 1;
+    const int rows = grid_.RowCount() - 1;
+    const int cols = grid_.ColCount() - 1;
     if (rows != rows_ || cols != cols_) {
         beginResetModel();
         rows_ = rows;

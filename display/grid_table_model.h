@@ -1,16 +1,16 @@
 #pragma once
 // The body cells of a grid as a table model: model row r, column c is grid
 // row r + 1, column c + 1; the header row and the label column are the header
-// data. Texts are read from the core through the view at every request, so the
+// data. Texts are read from the core's grid editor at every request, so the
 // model keeps nothing but the shape it last announced.
 #include <QAbstractTableModel>
 
-class CellGridView;
+#include "editors/grid_editor.h"
 
 class GridTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    GridTableModel(const CellGridView& grid, QObject* parent);
+    GridTableModel(const zk::GridEditor& grid, QObject* parent);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -24,7 +24,7 @@ public:
     bool gridChanged();
 
 private:
-    const CellGridView& grid_;
+    const zk::GridEditor& grid_;
     int rows_ = 0;  // body rows
     int cols_ = 0;  // body columns
 };

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "editors/cell_editor.h"
+#include "editors/grid_editor.h"
 #include "editors/ram_grid.h"
 #include "machine/controls.h"
 #include "machine/host.h"
@@ -15,7 +16,7 @@
 
 namespace zk {
 
-class RamEditor {
+class RamEditor final : public GridEditor {
 public:
     // The labels and bytes show the breakpoints of addresses that run holds;
     // changes by hand are announced to observer (the history's points).
@@ -38,7 +39,7 @@ public:
     // Every change of the cell editor's text, as UTF-8: a character that
     // Windows-1252 cannot hold is refused in the "Befehl" column (message,
     // then removed) and judged by the byte cells' rule elsewhere.
-    void EditCellUtf8(int col, int row, std::string_view utf8);
+    void EditCellUtf8(int col, int row, std::string_view utf8) override;
     void GrRamEnter();
     void GrRamExit();
     void GrRamSelectCell(int col, int row);
@@ -55,6 +56,23 @@ public:
     GridCursor RamAddressCell(int address) const;
     void AsmLineText(int row);
     CellDrawing GrRamDrawCell(int col, int row) const;
+
+    // ---- The grid as a view reads and tells it ----
+    int ColCount() const override { return GrRam.ColCount; }
+    int RowCount() const override { return GrRam.RowCount; }
+    int ColWidth(int col) const override { return GrRam.ColWidth(col); }
+    int RowHeight() const override { return RamGridModel::RowHeight; }
+    int GridLineWidth() const override { return RamGridModel::GridLineWidth; }
+    bool HorzScrollBar() const override { return GrRam.HorzScrollBar; }
+    bool VertScrollBar() const override { return GrRam.VertScrollBar; }
+    CellDrawing DrawCell(int col, int row) const override { return GrRamDrawCell(col, row); }
+    std::string CellText(int col, int row) const override;  // empty outside the grid
+    const CellEditor& Editor() const override { return GrRam.Editor; }
+    GridCursor Current() const override { return GrRam.Current; }
+    void SelectCell(int col, int row) override { GrRamSelectCell(col, row); }
+    void Enter() override { GrRamEnter(); }
+    void Exit() override { GrRamExit(); }
+    void LabelClick(int gridRow) override { GrRamLabelClick(gridRow); }
 
     // ---- Following the machine ----
     void ShowRamByte(int address, int value);

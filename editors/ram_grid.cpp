@@ -69,8 +69,12 @@ void RamEditor::AsmLineText(int row) {
     host_.cellChanged(GridId::Ram, G::BefehlCol, row);
 }
 
+std::string RamEditor::CellText(int col, int row) const {
+    return GrRam.IsCell(col, row) ? GrRam.Cell(col, row) : std::string();
+}
+
 CellDrawing RamEditor::GrRamDrawCell(int col, int row) const {
-    if (col < 0 || col >= GrRam.ColCount || row < 0 || row >= GrRam.RowCount) return {};
+    if (!GrRam.IsCell(col, row)) return {};
     const std::string& text = GrRam.Cell(col, row);
     if (GrRam.AsmLayout() && col == RamGridModel::BefehlCol) return CellDrawing{text, false, false};
     if (row == 0) return CellDrawing{text, true, false};

@@ -23,13 +23,10 @@ struct RamGridModel {
     static constexpr int OpCol = 1;      // assembler view: the opcode byte
     static constexpr int OperandCol = 2; // assembler view: the operand byte
     static constexpr int BefehlCol = 3;  // assembler view: the assembler text
-    static constexpr int MaxByteText = 2;
 
     // Look of the grid, the same in both views.
     static constexpr int RowHeight = 20;
     static constexpr int GridLineWidth = 1;  // lines between all cells
-    static constexpr int FontHeight = 13;  // bold
-    static constexpr const char* FontName = "Courier New";
     static constexpr int DefaultColWidth = 21;
     static constexpr int LabelColWidth = 30;
     static constexpr int BefehlColWidth = 102;
@@ -55,6 +52,9 @@ struct RamGridModel {
     // assembler view while the data view may be selected), so drawing and the
     // assembler texts follow the layout, not the selection.
     bool AsmLayout() const { return ColCount == AsmCols; }
+    bool IsCell(int col, int row) const {
+        return col >= 0 && col < ColCount && row >= 0 && row < RowCount;
+    }
     bool IsBodyCell(int col, int row) const {
         return col >= 1 && col < ColCount && row >= 1 && row < RowCount;
     }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "editors/cell_editor.h"
+#include "editors/grid_editor.h"
 #include "editors/store_grid.h"
 #include "machine/gate_panel.h"
 #include "machine/host.h"
@@ -16,7 +17,7 @@
 
 namespace zk {
 
-class StoreEditor {
+class StoreEditor final : public GridEditor {
 public:
     // Entering the grid selects automatic gate control on run, whose
     // breakpoints of rows the labels show; gate marks are checked against the
@@ -41,7 +42,7 @@ public:
     // Every change of the cell editor's text, as UTF-8: a character that
     // Windows-1252 cannot hold is refused in the comment column (message,
     // then removed) and judged by the column's rule elsewhere.
-    void EditCellUtf8(int col, int row, std::string_view utf8);
+    void EditCellUtf8(int col, int row, std::string_view utf8) override;
     void GrMpsDblClick();
     void GrMpsMouseDown(bool rightButton, int col, int row);  // cell under the mouse; -1 outside
     void GrMpsEnter();
@@ -55,8 +56,33 @@ public:
 
     // ---- What the grid shows ----
     std::string MpsCellText(int col, int row) const;    // text held by a cell
-    std::string MpsCellHint(int col, int row) const;    // a cell's own hint (store_row_hint.cpp)
+    std::string CellHint(int col, int row) const override;  // a gate cell: its row's transfers (store_row_hint.cpp)
     CellDrawing GrMpsDrawCell(int col, int row) const;  // what the painter draws
+
+    // ---- The grid as a view reads and tells it ----
+    int ColCount() const override { return MpsGridModel::ColCount; }
+    int RowCount() const override { return MpsGridModel::RowCount; }
+    int ColWidth(int col) const override { return MpsGridModel::ColWidth(col); }
+    int RowHeight() const override { return MpsGridModel::RowHeight; }
+    int GridLineWidth() const override { return MpsGridModel::GridLineWidth; }
+    bool HorzScrollBar() const override { return false; }
+    bool VertScrollBar() const override { return true; }
+    CellDrawing DrawCell(int col, int row) const override { return GrMpsDrawCell(col, row); }
+    std::string CellText(int col, int row) const override { return MpsCellText(col, row); }
+    const CellEditor& Editor() const override { return GrMps.Editor; }
+    GridCursor Current() const override { return GrMps.Current; }
+    bool Entered() const override { return MpsGridFocused; }
+    void SelectCell(int col, int row) override { GrMpsSelectCell(col, row); }
+    void Enter() override { GrMpsEnter(); }
+    void Exit() override { GrMpsExit(); }
+    void LabelClick(int gridRow) override { GrMpsLabelClick(gridRow); }
+    // A double-click and a right press toggle a gate.
+    bool DoubleClick() override {
+        GrMpsDblClick();
+        return true;
+    }
+    bool TakesRightPress() const override { return true; }
+    void RightPress(int col, int row) override { GrMpsMouseDown(true, col, row); }
 
     // ---- Following the machine ----
     void ShowGateMark(int gate, int row, bool set);
@@ -75,6 +101,9 @@ private:
     // cell are one change) or a change of its own; EndEdit ends the spot.
     void TakeEditPoint(const EditSpot& spot = {}) { observer_.changeComing(spot); }
     void EndEdit() { observer_.editEnded(); }
+    // Rows below the current row move down (+1, inserting) or up (-1,
+    // deleting), their follow-up addresses with them.
+    void MoveMpsRows(int delta);
 
     Machine& machine_;
     GatePanel& gates_;

@@ -23,11 +23,9 @@ struct MpsGridModel {
     static constexpr int LastGateCol = 17;
     static constexpr int FaCol = 18;
     static constexpr int MaxComment = MpsRow::MaxComment;
-    static constexpr int MaxFa = 2;        // a follow-up address is one byte
     static constexpr int DefaultColWidth = 20;  // pixels
     static constexpr int RowHeight = 20;
     static constexpr int GridLineWidth = 1;  // lines between all cells
-    static constexpr int FontHeight = 13;  // bold "Courier New"
 
     static constexpr int ColWidth(int col) {
         return col == LabelCol ? 24 : col == CommentCol ? 102 : col == FaCol ? 24 : DefaultColWidth;

@@ -11,6 +11,6 @@ std::string StoreCellHint(const Machine& machine, int col, int row) {
     return TransferText(machine.Mps[row - 1].Gates);
 }
 
-std::string StoreEditor::MpsCellHint(int col, int row) const { return StoreCellHint(machine_, col, row); }
+std::string StoreEditor::CellHint(int col, int row) const { return StoreCellHint(machine_, col, row); }
 
 }  // namespace zk

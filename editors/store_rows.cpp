@@ -14,39 +14,30 @@ std::string MovedFa(int value, int delta) {
 }
 }  // namespace
 
-void StoreEditor::InsertMpsRow() {
+void StoreEditor::InsertMpsRow() { MoveMpsRows(+1); }
+
+void StoreEditor::DeleteMpsRow() { MoveMpsRows(-1); }
+
+void StoreEditor::MoveMpsRows(int delta) {
     const int c = GrMps.Current.row;
     if (!MpsGridModel::IsBodyRow(c)) return;  // no current row (gates worked by hand)
     TakeEditPoint();
-    // Grid row r shows store row r - 1; the former last row is lost.
-    for (int r = 256; r >= c + 1; --r) {
-        const int to = r - 1;
-        const int from = r - 2;
+    // Grid row c shows store row c - 1. Inserting loses the former last row
+    // and empties row c - 1, which keeps its follow-up address text;
+    // deleting loses row c - 1 and empties the last row.
+    const int at = c - 1;
+    auto move = [&](int to, int from) {
         machine_.SetMpsComment(to, machine_.Mps[from].Comment);
         for (int g = 0; g < GateCount; ++g) machine_.SetMpsGate(g, to, machine_.MpsGate(g, from));
-        machine_.SetMpsFa(to, MovedFa(machine_.Mps[from].FaValue(), +1));
-    }
-    // The inserted row is empty and keeps the follow-up address text it had.
-    machine_.SetMpsComment(c - 1, "");
-    for (int g = 0; g < GateCount; ++g) machine_.SetMpsGate(g, c - 1, false);
-    machine_.SetMpsFa(255, "00");
-    host_.gridChanged(GridId::Mps);
-}
-
-void StoreEditor::DeleteMpsRow() {
-    const int c = GrMps.Current.row;
-    if (!MpsGridModel::IsBodyRow(c)) return;
-    TakeEditPoint();
-    // The former row c is lost; the rows below move up.
-    for (int r = c + 1; r <= 256; ++r) {
-        const int to = r - 2;
-        const int from = r - 1;
-        machine_.SetMpsComment(to, machine_.Mps[from].Comment);
-        for (int g = 0; g < GateCount; ++g) machine_.SetMpsGate(g, to, machine_.MpsGate(g, from));
-        machine_.SetMpsFa(to, MovedFa(machine_.Mps[from].FaValue(), -1));
-    }
-    machine_.SetMpsComment(255, "");
-    for (int g = 0; g < GateCount; ++g) machine_.SetMpsGate(g, 255, false);
+        machine_.SetMpsFa(to, MovedFa(machine_.Mps[from].FaValue(), delta));
+    };
+    if (delta > 0)
+        for (int to = 255; to > at; --to) move(to, to - 1);
+    else
+        for (int to = at; to < 255; ++to) move(to, to + 1);
+    const int emptied = delta > 0 ? at : 255;
+    machine_.SetMpsComment(emptied, "");
+    for (int g = 0; g < GateCount; ++g) machine_.SetMpsGate(g, emptied, false);
     machine_.SetMpsFa(255, "00");
     host_.gridChanged(GridId::Mps);
 }

@@ -5,21 +5,18 @@
 
 namespace zk {
 
-void Machine::WriteRam(int address, int value) {
+// Inline: a run writes the RAM through it at every bus clock of gate B.
+inline int Machine::StoreRamByte(int address, int value) {
     address &= 0xFF;
     const auto byte = static_cast<std::uint8_t>(value & 0xFF);
     if (history_.history && Ram[address] != byte) history_.history->RamChanging(address, Ram[address]);
     Ram[address] = byte;
-    observer_->ramWritten(address);
+    return address;
 }
 
-void Machine::EnterRam(int address, int value) {
-    address &= 0xFF;
-    const auto byte = static_cast<std::uint8_t>(value & 0xFF);
-    if (history_.history && Ram[address] != byte) history_.history->RamChanging(address, Ram[address]);
-    Ram[address] = byte;
-    observer_->ramEntered(address);
-}
+void Machine::WriteRam(int address, int value) { observer_->ramWritten(StoreRamByte(address, value)); }
+
+void Machine::EnterRam(int address, int value) { observer_->ramEntered(StoreRamByte(address, value)); }
 
 void Machine::ClearRam() {
     if (history_.history)

@@ -130,6 +130,9 @@ public:
     RunVerdict RunQuietCycles(const RunEnd& end, std::uint64_t cycles, MachineObserver* points = nullptr);
 
 private:
+    // Stores the low byte at the address taken modulo 256, for the history
+    // too; answers that address. The two ways in differ in what the grid shows.
+    int StoreRamByte(int address, int value);
     void RowChanging(int row);
 
     ObserverLink observer_;

@@ -7,11 +7,6 @@
 #include <cstring>
 #include <stdexcept>
 
-#if defined(__SSE2__) && defined(__x86_64__)
-#include <emmintrin.h>
-#endif
-
-
 namespace zk {
 
 namespace {
@@ -80,21 +75,29 @@ private:
     std::size_t at_ = 0;
 };
 
-// Writes the quarters of the difference that are not zero, always sixteen
-// bytes in all; answers the mask of those written and adds their bytes to size.
-unsigned PutQuarters(std::uint8_t* out, std::uint64_t low, std::uint64_t high, std::size_t& size) {
+// The longest head of a record: its first byte and four quarters.
+constexpr std::size_t LongestHead = 1 + 16;
+
+// Writes the head of a record: its first byte (kind and which quarters of the
+// head differ) and the quarters of the difference that are not zero; answers
+// its length. Every quarter is written and only those that differ are kept,
+// so that the head of a clock step is built without branches.
+std::size_t PutHead(std::uint8_t* out, std::uint8_t kind, const MachineHistory::Head& older,
+                    const MachineHistory::Head& newer) {
+    const std::uint64_t low = older.w[0] ^ newer.w[0];
+    const std::uint64_t high = older.w[1] ^ newer.w[1];
     const std::uint32_t q[4] = {static_cast<std::uint32_t>(low), static_cast<std::uint32_t>(low >> 32),
                                 static_cast<std::uint32_t>(high), static_cast<std::uint32_t>(high >> 32)};
-    unsigned mask = 0;
-    std::size_t at = 0;
+    unsigned quarters = 0;
+    std::size_t size = 1;
     for (int k = 0; k < 4; ++k) {
-        std::memcpy(out + at, &q[k], 4);
+        std::memcpy(out + size, &q[k], 4);
         const bool changed = q[k] != 0;
-        mask |= unsigned{changed} << k;
-        at += changed ? 4 : 0;
+        quarters |= unsigned{changed} << k;
+        size += changed ? 4 : 0;
     }
-    size += at;
-    return mask;
+    out[0] = static_cast<std::uint8_t>(kind | quarters << QuarterShift);
+    return size;
 }
 
 std::uint64_t ZigZag(std::int64_t v) {
@@ -119,19 +122,9 @@ MachineHistory::Head MachineHistory::Pack(const Machine& m, const HistoryMarks& 
                            unsigned{marks.ramModified} << 5 | unsigned{m.LastRow < 0} << 6 |
                            unsigned{mpsRow > 255} << 7;
     Head h;
-#if defined(__SSE2__) && defined(__x86_64__)
-    // The registers (each 0..255) narrowed to bytes at once: AX..OP and OP..AL.
-    static_assert(RegCount == 7);
-    const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&m.Regs[0]));
-    const __m128i last = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&m.Regs[3]));
-    const W bytes = static_cast<W>(
-        _mm_cvtsi128_si64(_mm_packus_epi16(_mm_packs_epi32(first, last), _mm_setzero_si128())));
-    h.w[0] = (bytes & 0xFFFFFFFF) | (bytes >> 40) << 32 | W(m.MicroAddr & 0xFF) << 56;
-#else
     h.w[0] = W(m.Regs[0] & 0xFF) | W(m.Regs[1] & 0xFF) << 8 | W(m.Regs[2] & 0xFF) << 16 |
              W(m.Regs[3] & 0xFF) << 24 | W(m.Regs[4] & 0xFF) << 32 | W(m.Regs[5] & 0xFF) << 40 |
              W(m.Regs[6] & 0xFF) << 48 | W(m.MicroAddr & 0xFF) << 56;
-#endif
     // Within a run: AL and the gates as a stopped run leaves them, and the
     // row after them the next to run.
     const W within = W{withinRun};
@@ -165,31 +158,10 @@ void MachineHistory::Unpack(const Head& h, Machine& m, HistoryMarks& marks) {
 }
 
 bool MachineHistory::WriteStepRecord(const Head& newer, std::uint64_t newerClocks) {
-    // The same record as Encode writes, straight into the ring when the ring
-    // has room for the longest one in one piece; every quarter is written
-    // and only those that differ are kept.
-    constexpr std::size_t Longest = 1 + 16;
+    // Straight into the ring when it has room for the longest head in one piece.
     const std::size_t at = end_ & (ring_.size() - 1);
-    if (ring_.size() - (end_ - begin_) < Longest || at + Longest > ring_.size()) return false;
-    std::uint8_t* const out = ring_.data() + at;
-    const std::uint64_t low = top_.w[0] ^ newer.w[0];
-    const std::uint64_t high = top_.w[1] ^ newer.w[1];
-    const std::uint32_t q0 = static_cast<std::uint32_t>(low);
-    const std::uint32_t q1 = static_cast<std::uint32_t>(low >> 32);
-    const std::uint32_t q2 = static_cast<std::uint32_t>(high);
-    const std::uint32_t q3 = static_cast<std::uint32_t>(high >> 32);
-    std::size_t size = 1;
-    std::memcpy(out + size, &q0, 4);
-    size += q0 != 0 ? 4 : 0;
-    std::memcpy(out + size, &q1, 4);
-    size += q1 != 0 ? 4 : 0;
-    std::memcpy(out + size, &q2, 4);
-    size += q2 != 0 ? 4 : 0;
-    std::memcpy(out + size, &q3, 4);
-    size += q3 != 0 ? 4 : 0;
-    const unsigned quarters = unsigned{q0 != 0} | unsigned{q1 != 0} << 1 | unsigned{q2 != 0} << 2 |
-                              unsigned{q3 != 0} << 3;
-    out[0] = static_cast<std::uint8_t>((newerClocks != topClocks_ ? OneClock : 0) | quarters << QuarterShift);
+    if (ring_.size() - (end_ - begin_) < LongestHead || at + LongestHead > ring_.size()) return false;
+    const std::size_t size = PutHead(ring_.data() + at, newerClocks != topClocks_ ? OneClock : 0, top_, newer);
     end_ += size;
     lengths_.push_back(static_cast<std::uint32_t>(size));
     return true;
@@ -287,12 +259,9 @@ void MachineHistory::Encode(const Head& older, std::uint64_t olderClocks, const 
     std::uint8_t kind = clocks == 0 ? 0 : clocks == 1 ? OneClock : OtherClocks;
     if (!ram.empty()) kind |= HasRam;
     if (!rows.empty()) kind |= HasRows;
-    // The head part, at most 17 bytes, is built on the stack: a clock step
-    // writes nothing else.
-    std::uint8_t head[1 + 16];
-    std::size_t size = 1;
-    const unsigned quarters = PutQuarters(head + 1, older.w[0] ^ newer.w[0], older.w[1] ^ newer.w[1], size);
-    head[0] = static_cast<std::uint8_t>(kind | quarters << QuarterShift);
+    // The head is built on the stack: a clock step writes nothing else.
+    std::uint8_t head[LongestHead];
+    const std::size_t size = PutHead(head, kind, older, newer);
     if ((kind & ~(OneClock)) == 0) {
         Push(head, size);
         return;
@@ -388,17 +357,10 @@ void MachineHistory::Push(const std::uint8_t* data, std::size_t size) {
             return;
         }
     }
-    const std::size_t mask = ring_.size() - 1;
-    const std::size_t at = end_ & mask;
-    if (size <= 32 && at + size <= ring_.size()) {
-        // The usual record of a clock step: a few bytes, copied in place.
-        std::uint8_t* to = ring_.data() + at;
-        for (std::size_t i = 0; i < size; ++i) to[i] = data[i];
-    } else {
-        const std::size_t first = std::min(size, ring_.size() - at);
-        std::memcpy(ring_.data() + at, data, first);
-        std::memcpy(ring_.data(), data + first, size - first);
-    }
+    const std::size_t at = end_ & (ring_.size() - 1);
+    const std::size_t first = std::min(size, ring_.size() - at);
+    std::memcpy(ring_.data() + at, data, first);
+    std::memcpy(ring_.data(), data + first, size - first);
     end_ += size;
     lengths_.push_back(static_cast<std::uint32_t>(size));
 }

@@ -10,36 +10,59 @@
 #   scripts/check-layers.sh [SOURCE_DIR]     default: the checkout this script is in
 set -uo pipefail
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
+cd "$root" || exit 2
+shopt -s nullglob
 
-declare -A allowed=(
-  [machine]="machine"
-  [editors]="machine editors"
-  [files]="machine editors files"
-  [display]="machine editors files display resources"
-  [shell]="machine editors files display shell"
-  [app]="machine editors files display shell app resources"
-  [runner]="machine editors files display shell runner"
-  [web]="machine editors files display shell web"
-)
+# Each folder and the folders it may include.
+rules="machine=machine
+editors=machine editors
+files=machine editors files
+display=machine editors files display resources
+shell=machine editors files display shell
+app=machine editors files display shell app resources
+runner=machine editors files display shell runner
+web=machine editors files display shell web"
 
-status=0
-for folder in "${!allowed[@]}"; do
-  [[ -d "$root/$folder" ]] || continue
-  while IFS= read -r hit; do
-    file=${hit%%:*}
-    rest=${hit#*:}
-    line=${rest%%:*}
-    target=$(sed -E 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"]+)".*/\1/' <<<"${rest#*:}")
-    [[ "$target" == */* ]] || continue  # a file beside the includer
-    top=${target%%/*}
-    if [[ " ${allowed[$folder]} " != *" $top "* ]]; then
-      echo "${file#"$root"/}:$line: $folder/ may not include $target (a folder above it)"
-      status=1
-    elif [[ "$top" == display && ( "$folder" == shell || "$folder" == runner || "$folder" == web ) ]] &&
-         grep -qE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<Q' "$root/$target" 2>/dev/null; then
-      echo "${file#"$root"/}:$line: $folder/ has no window, but $target needs Qt"
-      status=1
-    fi
-  done < <(grep -HnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$root/$folder"/*.h "$root/$folder"/*.cpp 2>/dev/null)
-done
-exit $status
+sources=()
+while IFS='=' read -r folder _; do
+  sources+=("$folder"/*.h "$folder"/*.cpp)
+done <<<"$rules"
+((${#sources[@]})) || exit 0
+include='^[[:space:]]*#[[:space:]]*include[[:space:]]*'
+# The display headers that need Qt, for the folders without a window.
+qt=$(grep -lE "$include<Q" display/*.h display/*.cpp 2>/dev/null | tr '\n' ' ')
+
+# One pass over every include line: FILE:LINE:TEXT.
+grep -HnE "$include\"" "${sources[@]}" | awk -v rules="$rules" -v qt="$qt" '
+  BEGIN {
+    n = split(rules, lines, "\n")
+    for (i = 1; i <= n; ++i) {
+      split(lines[i], rule, "=")
+      allowed[rule[1]] = " " rule[2] " "
+    }
+    split(qt, files, " ")
+    for (i in files) needsQt[files[i]] = 1
+    windowless["shell"] = windowless["runner"] = windowless["web"] = 1
+  }
+  {
+    file = $0
+    sub(/:.*/, "", file)
+    line = substr($0, length(file) + 2)
+    sub(/:.*/, "", line)
+    target = $0
+    sub(/^[^"]*"/, "", target)
+    sub(/".*/, "", target)
+    if (index(target, "/") == 0) next  # a file beside the includer
+    folder = file
+    sub(/\/.*/, "", folder)
+    top = target
+    sub(/\/.*/, "", top)
+    if (index(allowed[folder], " " top " ") == 0) {
+      print file ":" line ": " folder "/ may not include " target " (a folder above it)"
+      status = 1
+    } else if (top == "display" && (folder in windowless) && (target in needsQt)) {
+      print file ":" line ": " folder "/ has no window, but " target " needs Qt"
+      status = 1
+    }
+  }
+  END { exit status }'

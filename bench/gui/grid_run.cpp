@@ -13,8 +13,7 @@
 #include <string>
 
 #include "app/fosim.h"
-#include "display/ram_grid_view.h"
-#include "display/store_grid_view.h"
+#include "display/cell_grid_view.h"
 
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -5,8 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 
-#include "display/ram_grid_view.h"
-#include "display/store_grid_view.h"
+#include "display/cell_grid_view.h"
 #include "modal.h"
 #include "window_fixture.h"
 
@@ -103,7 +102,7 @@ private slots:
         zk::Simulator& core = w.core();
         Show(w);
         core.ram.ToggleAddressBreak(0x1C);
-        RamGridView* ram = w.GrRam;
+        CellGridView* ram = w.GrRam;
         const QModelIndex byte = ram->model()->index(0x0C, 0x01);  // column 10, row 0C
         ram->scrollTo(byte);
         const QRect r = ram->visualRect(byte);

@@ -50,7 +50,7 @@ void TextsOfWidget(QWidget* w, QStringList& out) {
     if (auto* m = qobject_cast<QMenu*>(w)) add("title", m->title());
     // The grids' header row; the body holds the user's data.
     if (auto* g = qobject_cast<CellGridView*>(w)) {
-        add("corner", CoreText(g->drawCell(0, 0).text));
+        add("corner", CoreText(g->gridEditor().DrawCell(0, 0).text));
         for (int c = 0; c < g->model()->columnCount(); ++c)
             add("header", g->model()->headerData(c, Qt::Horizontal).toString());
     }

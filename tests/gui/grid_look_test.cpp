@@ -60,7 +60,7 @@ class GridLookTest : public QObject {
 private slots:
     void storeGridLayout() {
         GridTestHost h;
-        StoreGridView& v = *h.mps;
+        CellGridView& v = *h.mps;
         QCOMPARE(v.model()->rowCount(), 256);
         QCOMPARE(v.model()->columnCount(), 18);
         QCOMPARE(v.accessibleName(), QString("Mikroprogrammspeicher"));
@@ -71,7 +71,7 @@ private slots:
         QCOMPARE(HeaderText(v, Qt::Horizontal, 17), QString("FA"));
         QCOMPARE(HeaderText(v, Qt::Vertical, 0), QString("00"));
         QCOMPARE(HeaderText(v, Qt::Vertical, 255), QString("FF"));
-        QCOMPARE(v.drawCell(0, 0).text, std::string("AD"));
+        QCOMPARE(v.gridEditor().DrawCell(0, 0).text, std::string("AD"));
         // Widths and height of each cell plus the one-pixel grid line.
         QCOMPARE(v.verticalHeader()->width(), 24 + 1);
         QCOMPARE(v.horizontalHeader()->height(), 20 + 1);
@@ -92,11 +92,11 @@ private slots:
 
     void ramGridLayoutInBothViews() {
         GridTestHost h;
-        RamGridView& v = *h.ram;
+        CellGridView& v = *h.ram;
         QCOMPARE(v.accessibleName(), QString("RAM"));
         QCOMPARE(v.model()->rowCount(), 16);
         QCOMPARE(v.model()->columnCount(), 16);
-        QCOMPARE(v.drawCell(0, 0).text, std::string("RAD"));
+        QCOMPARE(v.gridEditor().DrawCell(0, 0).text, std::string("RAD"));
         QCOMPARE(HeaderText(v, Qt::Horizontal, 0), QString("00"));
         QCOMPARE(HeaderText(v, Qt::Horizontal, 15), QString("F0"));
         QCOMPARE(HeaderText(v, Qt::Vertical, 15), QString("0F"));
@@ -109,7 +109,7 @@ private slots:
         h.core.ram.SelectRaRam(1);
         QCOMPARE(v.model()->rowCount(), 128);
         QCOMPARE(v.model()->columnCount(), 3);
-        QCOMPARE(v.drawCell(0, 0).text, std::string("RAS"));
+        QCOMPARE(v.gridEditor().DrawCell(0, 0).text, std::string("RAS"));
         QCOMPARE(HeaderText(v, Qt::Horizontal, 0), QString("OP"));
         QCOMPARE(HeaderText(v, Qt::Horizontal, 1), QString("nn"));
         QCOMPARE(HeaderText(v, Qt::Horizontal, 2), QString("Befehl"));

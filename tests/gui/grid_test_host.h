@@ -9,16 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "display/ram_grid_view.h"
-#include "display/store_grid_view.h"
+#include "display/cell_grid_view.h"
 #include "shell/simulator.h"
 
 struct GridTestHost : zk::Host {
     std::vector<std::string> messages;
     zk::Simulator core{*this};
     std::unique_ptr<QWidget> window;
-    StoreGridView* mps = nullptr;
-    RamGridView* ram = nullptr;
+    CellGridView* mps = nullptr;
+    CellGridView* ram = nullptr;
     QLineEdit* elsewhere = nullptr;  // a control outside the grids
 
     GridTestHost() {
@@ -28,8 +27,8 @@ struct GridTestHost : zk::Host {
         // First in the focus chain, so that showing the window leaves the
         // grids unfocused (entering the store grid selects automatic control).
         elsewhere = new QLineEdit(window.get());
-        mps = new StoreGridView(core.store, window.get());
-        ram = new RamGridView(core.ram, window.get());
+        mps = new CellGridView(core.store, StoreGridTexts, window.get());
+        ram = new CellGridView(core.ram, RamGridTexts, window.get());
         layout->addWidget(mps);
         layout->addWidget(ram);
         layout->addWidget(elsewhere);

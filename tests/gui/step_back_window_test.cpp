@@ -10,7 +10,6 @@
 #include <QMenuBar>
 
 #include "display/cell_grid_view.h"
-#include "display/store_grid_view.h"
 #include "window_fixture.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <QTextBlock>
 
 #include "app/store_text_window.h"
-#include "display/store_grid_view.h"
+#include "display/cell_grid_view.h"
 #include "german_words.h"
 #include "window_fixture.h"
 

@@ -9,8 +9,7 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "display/ram_grid_view.h"
-#include "display/store_grid_view.h"
+#include "display/cell_grid_view.h"
 #include "machine/texts.h"
 #include "window_fixture.h"
 
@@ -19,8 +18,8 @@ namespace {
 constexpr int CommentCol = zk::MpsGridModel::CommentCol;
 constexpr int FaCol = zk::MpsGridModel::FaCol;
 
-StoreGridView* Mps(TFoSim& w) { return Control<StoreGridView>(w, "GrMps"); }
-RamGridView* Ram(TFoSim& w) { return Control<RamGridView>(w, "GrRam"); }
+CellGridView* Mps(TFoSim& w) { return Control<CellGridView>(w, "GrMps"); }
+CellGridView* Ram(TFoSim& w) { return Control<CellGridView>(w, "GrRam"); }
 
 void ClickCell(CellGridView* v, int col, int row) {
     const QModelIndex index = v->model()->index(row - 1, col - 1);
@@ -78,11 +77,11 @@ private slots:
         MoveSpeed(w, 1);            // timed, 10 ms
         QTest::mouseClick(Control<QPushButton>(w, "BuTakt"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(Control<QPushButton>(w, "BuTakt")->isEnabled(), 5000);
-        StoreGridView* mps = Mps(w);
+        CellGridView* mps = Mps(w);
         QCOMPARE(mps->currentIndex(), mps->model()->index(0x40, CommentCol - 1));
         QVERIFY(mps->viewport()->rect().intersects(mps->visualRect(mps->currentIndex())));
         // The RAM cursor followed AR to address 30: column 30, row 00.
-        RamGridView* ram = Ram(w);
+        CellGridView* ram = Ram(w);
         QCOMPARE(ram->currentIndex(), ram->model()->index(0x00, 0x03));
     }
 
@@ -101,7 +100,7 @@ private slots:
         // Gates worked by hand, the focus outside the grid.
         ClickItem(w, "RaTor", 1);
         QVERIFY(Checked(w, "RaTor", 1));
-        StoreGridView* mps = Mps(w);
+        CellGridView* mps = Mps(w);
         QVERIFY(!w.core().store.MpsGridFocused);
         QVERIFY(!mps->currentIndex().isValid());
         ClickCell(mps, CommentCol, 0x03 + 1);
@@ -114,7 +113,7 @@ private slots:
     void aRefusalMessageKeepsTheEditorOpen() {
         TFoSim w;
         Show(w);
-        StoreGridView* mps = Mps(w);
+        CellGridView* mps = Mps(w);
         ClickCell(mps, CommentCol, 0x05 + 1);
         QLineEdit* e = Editor(mps);
         QTest::keyClicks(e, "ABCDEFGHIJKL");
@@ -141,7 +140,7 @@ private slots:
         ClickItem(w, "RaTakt", 3);
         MoveSpeed(w, 1);  // timed, 10 ms
         QTest::mouseClick(Control<QPushButton>(w, "BuTakt"), Qt::LeftButton);
-        RamGridView* ram = Ram(w);
+        CellGridView* ram = Ram(w);
         QTRY_COMPARE(ram->currentIndex(), ram->model()->index(0x00, 0x03));  // AR = 30
         ClickCell(ram, 5, 5);
         QLineEdit* e = Editor(ram);
@@ -171,7 +170,7 @@ private slots:
     void leavingTheStoreGridForARegisterField() {
         TFoSim w;
         Show(w);
-        StoreGridView* mps = Mps(w);
+        CellGridView* mps = Mps(w);
         ClickCell(mps, FaCol, 0x05 + 1);
         QTest::keyClick(Editor(mps), Qt::Key_Delete);
         QCOMPARE(w.core().machine.Mps[0x05].Fa(), std::string());
@@ -184,7 +183,7 @@ private slots:
     void viewSelectorKeepsTheCursorAddress() {
         TFoSim w;
         Show(w);
-        RamGridView* ram = Ram(w);
+        CellGridView* ram = Ram(w);
         ClickCell(ram, 4, 11);  // address 3A
         QTest::keyClicks(Editor(ram), "c4");
         QCOMPARE(w.core().machine.Ram[0x3A], 0xC4);

@@ -15,7 +15,7 @@
 #include "display/radio_group.h"
 #include "display/register_field.h"
 #include "display/gate_button.h"
-#include "display/store_grid_view.h"
+#include "display/cell_grid_view.h"
 #include "machine/breakpoints.h"
 
 namespace {
@@ -160,7 +160,7 @@ private slots:
     // opens no menu; so do the next ones.
     void rightClicksIntoAnEditedGateCellToggleTheGate() {
         auto w = SumWindow();
-        StoreGridView* grid = w->GrMps;
+        CellGridView* grid = w->GrMps;
         const int row = 0x30;
         grid->scrollTo(grid->model()->index(row, 0));
         QApplication::processEvents();
