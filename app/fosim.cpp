@@ -55,13 +55,20 @@ TFoSim::TFoSim(const zk::StartCommandLine& commandLine, Language language, QWidg
     shell_->HelpLanguage = language_;
     shell_->Menu().ShowLanguage(language_ == Language::English);
     storeTextWindow_ = new StoreTextWindow(core_, this);
-    programTextWindow_ = new ProgramTextWindow(core_, this);
+    programText_ = std::make_unique<ProgramTextOpener>(core_, this);
     core_.StartUp(commandLine);
     shell_->Started();
     showAll();
 }
 
-TFoSim::~TFoSim() = default;
+TFoSim::~TFoSim() {
+    // The text windows follow the core: they go before it does, not with
+    // the window's other children after every member is gone.
+    if (programText_) delete programText_->Window();
+    delete storeTextWindow_;
+}
+
+ProgramTextWindow* TFoSim::programTextWindow() { return programText_->Window(); }
 
 void TFoSim::installTranslation(Language language) {
     QCoreApplication::removeTranslator(&translator_);

@@ -316,3 +316,13 @@ std::optional<std::string> ProgramTextWindow::OpenText(const zk::TextFileKind& k
 std::optional<std::string> ProgramTextWindow::SaveText(const zk::TextFileKind& kind) {
     return dialogs_.Save(kind, core_.FileDialogDirs().ram, core_.programText.Path());
 }
+
+ProgramTextOpener::ProgramTextOpener(zk::Simulator& core, QWidget* mainWindow) : core_(core), mainWindow_(mainWindow) {
+    core_.programText.SetListener(this);
+}
+
+void ProgramTextOpener::textShown() {
+    // The window listens to the core itself once built.
+    if (!window_) window_ = new ProgramTextWindow(core_, mainWindow_);
+    window_->textShown();
+}

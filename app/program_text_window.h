@@ -75,3 +75,18 @@ private:
     std::vector<QTextEdit::ExtraSelection> errorMarks_;
     std::vector<QTextCursor> errorPlaces_;  // by the list's rows
 };
+
+// Builds the window the first time the core shows it, and hands it the
+// core's notifications from then on: most sessions never open it, and the
+// main window comes up sooner without it.
+class ProgramTextOpener : public zk::TextWindowListener {
+public:
+    ProgramTextOpener(zk::Simulator& core, QWidget* mainWindow);
+    void textShown() override;
+    ProgramTextWindow* Window() const { return window_; }  // null until first shown
+
+private:
+    zk::Simulator& core_;
+    QWidget* mainWindow_;
+    ProgramTextWindow* window_ = nullptr;  // a child of the main window
+};

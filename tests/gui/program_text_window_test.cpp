@@ -37,7 +37,9 @@ QAction* MenuBarAction(TFoSim& w, const char* name) {
 
 ProgramTextWindow* Open(TFoSim& w) {
     MenuBarAction(w, "MeProgText")->trigger();
-    return &w.programTextWindow();
+    ProgramTextWindow* p = w.programTextWindow();
+    if (!p) qFatal("no program window");
+    return p;
 }
 
 void LoadExample(TFoSim& w, const char* ram = nullptr) {

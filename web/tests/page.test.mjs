@@ -10,7 +10,7 @@ import { readFileSync, existsSync, mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { serve, launch, open, settle, controls, runEnded, sel, root, runner, layoutTable, chord,
-  withPage as harnessWithPage } from './harness.mjs';
+  recordDownloads, downloaded, saveAs, withPage as harnessWithPage } from './harness.mjs';
 
 let server;
 let browser;
@@ -530,19 +530,13 @@ test('"Programm als Text" reads the RAM, saves the desktop\'s bytes, opens a fil
     assert.equal(w.text, readFileSync(asm, 'utf8'), 'the disassembly zelkotra-run writes');
 
     // Saved: a download of exactly the text's bytes, under the name typed.
-    await page.evaluate(() => { window.zelkotraDownloads = []; });
+    await recordDownloads(page);
     await typeProgram(page, w.text + '; größer\n');
     await page.click('#ProgramText button[data-name="save"]');
     await page.waitForSelector('dialog[open][data-name="SaveDialog"]');
-    const save = 'dialog[open][data-name="SaveDialog"]';
-    assert.match(await page.$eval(save, (d) => d.textContent), /Programmtext speichern/);
-    await page.$eval(`${save} input[type=text]`, (e) => { e.value = ''; });
-    await page.type(`${save} input[type=text]`, 'mine');
-    await page.keyboard.press('Enter');
-    await page.waitForFunction(() => window.zelkotraDownloads.some((d) => d.name === 'mine.asm'));
-    const bytes = await page.evaluate(async () => [...new Uint8Array(
-      await window.zelkotraDownloads.find((d) => d.name === 'mine.asm').blob.arrayBuffer())]);
-    assert.deepEqual(Buffer.from(bytes), Buffer.from(w.text + '; größer\n', 'utf8'));
+    assert.match(await page.$eval('dialog[open][data-name="SaveDialog"]', (d) => d.textContent), /Programmtext speichern/);
+    await saveAs(page, 'mine');
+    assert.deepEqual(await downloaded(page, 'mine.asm'), Buffer.from(w.text + '; größer\n', 'utf8'));
     assert.equal((await programWindow(page)).caption, 'Programm als Text - mine.asm');
 
     // Opened: the file's text, nothing applied.
@@ -593,20 +587,14 @@ test('"Mikroprogramm als Text" saves the bytes zelkotra-run saves and opens a fi
   await withPage(EXAMPLES, async (page) => {
     await page.focus(sel('EdAX'));
     await chord(page, ['Control'], 'KeyM');
-    await page.evaluate(() => { window.zelkotraDownloads = []; });
+    await recordDownloads(page);
     await page.click('#MpsText button[data-name="save"]');
-    const save = 'dialog[open][data-name="SaveDialog"]';
-    await page.waitForSelector(save);
-    await page.$eval(`${save} input[type=text]`, (e) => { e.value = ''; });
-    await page.type(`${save} input[type=text]`, 'isa');
-    await page.keyboard.press('Enter');
-    await page.waitForFunction(() => window.zelkotraDownloads.some((d) => d.name === 'isa.mpt'));
-    const bytes = await page.evaluate(async () => [...new Uint8Array(
-      await window.zelkotraDownloads.find((d) => d.name === 'isa.mpt').blob.arrayBuffer())]);
+    await saveAs(page, 'isa');
+    const bytes = await downloaded(page, 'isa.mpt');
     const dir = mkdtempSync(path.join(tmpdir(), 'zk-mpt-'));
     const mpt = path.join(dir, 'isa.mpt');
     execFileSync(runner, ['--presses', '0', '--save-mpt', mpt, 'examples/isa.mpd'], { cwd: root });
-    assert.deepEqual(Buffer.from(bytes), readFileSync(mpt));
+    assert.deepEqual(bytes, readFileSync(mpt));
 
     // Opened: the file's rows in the store, the text the store's.
     await page.$eval('#MpsTextEdit', (t) => { t.value = t.value.replace(/^(00 AR:=IP +)AR:=IP/m, '$1'); t.dispatchEvent(new Event('input')); });
