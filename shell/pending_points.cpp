@@ -18,16 +18,28 @@ namespace {
 constexpr std::size_t MaxPendingBatches = 64;
 
 // Takes a point before every ALU clock of the copy, with the marks as they
-// are then: in such a run only the RAM's modified flag changes.
+// are then (in such a run only the RAM's modified flag changes), and makes
+// the protocol's lines of its clocks.
 class ReplayPoints : public MachineObserver {
 public:
-    ReplayPoints(MachineHistory& history, const Machine& machine, const HistoryMarks& marks)
-        : history_(history), machine_(machine), marks_(marks) {}
+    ReplayPoints(MachineHistory& history, Protocol& protocol, std::deque<std::uint64_t>& protocolMarks,
+                 const Machine& machine, const HistoryMarks& marks)
+        : history_(history), protocol_(protocol), protocolMarks_(protocolMarks), machine_(machine), marks_(marks) {}
     void ramWritten(int /*address*/) override { marks_.ramModified = true; }
-    void stepComing(bool withinRun) override { history_.TakePoint(machine_, marks_, withinRun); }
+    void stepComing(bool withinRun) override {
+        if (history_.Enabled()) {
+            history_.TakePoint(machine_, marks_, withinRun);
+            protocolMarks_.push_back(protocol_.Total());
+            while (protocolMarks_.size() > history_.Size()) protocolMarks_.pop_front();
+        }
+        protocol_.AluClockComing(machine_, false);
+    }
+    void busClockComing() override { protocol_.BusClockComing(machine_, false); }
 
 private:
     MachineHistory& history_;
+    Protocol& protocol_;
+    std::deque<std::uint64_t>& protocolMarks_;
     const Machine& machine_;
     HistoryMarks marks_;
 };
@@ -40,7 +52,7 @@ MachineHistory& Simulator::History() {
 }
 
 void Simulator::stepsComing(const Machine& from, int runMode) {
-    if (!history_.Enabled()) return;
+    if (!history_.Enabled() && !protocol.Enabled()) return;
     // Short batches (runs polled very often) are not left to pile up: their
     // replay costs about what they cost.
     if (pendingSteps_.size() >= MaxPendingBatches) TakePendingPoints();
@@ -50,7 +62,7 @@ void Simulator::stepsComing(const Machine& from, int runMode) {
 }
 
 void Simulator::stepsRan(std::uint64_t aluClocks) {
-    if (!history_.Enabled() || pendingSteps_.empty()) return;
+    if (pendingSteps_.empty()) return;
     pendingSteps_.back().aluClocks = aluClocks;
     if (aluClocks == 0) pendingSteps_.pop_back();
     if (pendingSteps_.empty()) {
@@ -63,6 +75,7 @@ void Simulator::stepsRan(std::uint64_t aluClocks) {
     std::uint64_t newer = 0;
     for (std::size_t i = 1; i < pendingSteps_.size(); ++i) newer += pendingSteps_[i].aluClocks;
     while (pendingSteps_.size() > 1 && newer >= history_.MaxPoints()) {
+        droppedCycles_ += pendingSteps_.front().aluClocks;
         pendingSteps_.erase(pendingSteps_.begin());
         newer -= pendingSteps_.front().aluClocks;
         pendingPushOut_ = true;
@@ -78,13 +91,22 @@ void Simulator::TakePendingPoints() {
     // Points older than the newest the history keeps would be dropped again,
     // and with them every point before them.
     std::uint64_t unpointed = total > history_.MaxPoints() ? total - history_.MaxPoints() : 0;
-    if (unpointed > 0 || pendingPushOut_) history_.Clear();
+    if (unpointed > 0 || pendingPushOut_) {
+        history_.Clear();
+        protocolMarks_.clear();
+    }
+    if (unpointed + droppedCycles_ > 0) {
+        ProtocolRecord skipped;
+        skipped.kind = ProtocolRecord::Kind::Skipped;
+        skipped.cycle = unpointed + droppedCycles_;
+        protocol.Add(skipped);
+    }
     for (const PendingSteps& s : pendingSteps_) {
         // These clocks went on in the run, so they go on again here under the
         // same run mode, with no breakpoint and no bound that ended them.
         const RunEnd neverEnds{s.runMode, nullptr, std::numeric_limits<std::uint64_t>::max()};
         Machine copy = s.from;
-        ReplayPoints replay(history_, copy, s.marks);
+        ReplayPoints replay(history_, protocol, protocolMarks_, copy, s.marks);
         copy.Attach(replay);
         const std::uint64_t skipped = std::min(unpointed, s.aluClocks);
         if (skipped > 0) copy.RunQuietCycles(neverEnds, skipped);
@@ -96,6 +118,9 @@ void Simulator::TakePendingPoints() {
     }
     pendingSteps_.clear();
     pendingPushOut_ = false;
+    droppedCycles_ = 0;
+    for (const ProtocolRecord& r : eventsAfterPending_) protocol.Add(r);
+    eventsAfterPending_.clear();
     history_.Follow(machine);
 }
 
