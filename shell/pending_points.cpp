@@ -56,16 +56,30 @@ void Simulator::stepsComing(const Machine& from, int runMode) {
     // Short batches (runs polled very often) are not left to pile up: their
     // replay costs about what they cost.
     if (pendingSteps_.size() >= MaxPendingBatches) TakePendingPoints();
-    pendingSteps_.push_back({from, Marks(), runMode, 0});
+    pendingSteps_.push_back({from, Marks(), runMode, 0, false});
     // The RAM the batch writes is the replay's to record, into its points.
     machine.StopRecording();
 }
 
 void Simulator::stepsRan(std::uint64_t aluClocks) {
     if (pendingSteps_.empty()) return;
-    pendingSteps_.back().aluClocks = aluClocks;
-    if (aluClocks == 0) pendingSteps_.pop_back();
+    // A batch ends after a bus clock when the run ended in it.
+    const bool busAfter = !machine.BusPhaseNext;
+    if (aluClocks == 0) {
+        // Only the bus clock of the cycle before the batch ran: its line is
+        // the batch before's, or the last one made.
+        const Machine before = std::move(pendingSteps_.back().from);
+        pendingSteps_.pop_back();
+        if (busAfter && !pendingSteps_.empty())
+            pendingSteps_.back().busAfter = true;
+        else if (busAfter)
+            protocol.BusClockComing(before, false);
+    } else {
+        pendingSteps_.back().aluClocks = aluClocks;
+        pendingSteps_.back().busAfter = busAfter;
+    }
     if (pendingSteps_.empty()) {
+        AddEventsAfterPending();
         history_.Follow(machine);
         return;
     }
@@ -84,8 +98,16 @@ void Simulator::stepsRan(std::uint64_t aluClocks) {
     if (pendingSteps_.size() == 1 && history_.Empty()) host_.controlsChanged();
 }
 
+void Simulator::AddEventsAfterPending() {
+    for (const ProtocolRecord& r : eventsAfterPending_) protocol.Add(r);
+    eventsAfterPending_.clear();
+}
+
 void Simulator::TakePendingPoints() {
-    if (pendingSteps_.empty()) return;
+    if (pendingSteps_.empty()) {
+        AddEventsAfterPending();
+        return;
+    }
     std::uint64_t total = 0;
     for (const PendingSteps& s : pendingSteps_) total += s.aluClocks;
     // Points older than the newest the history keeps would be dropped again,
@@ -115,12 +137,12 @@ void Simulator::TakePendingPoints() {
             history_.Follow(copy);
             copy.RunQuietCycles(neverEnds, s.aluClocks - skipped, &replay);
         }
+        if (s.busAfter) replay.busClockComing();
     }
     pendingSteps_.clear();
     pendingPushOut_ = false;
     droppedCycles_ = 0;
-    for (const ProtocolRecord& r : eventsAfterPending_) protocol.Add(r);
-    eventsAfterPending_.clear();
+    AddEventsAfterPending();
     history_.Follow(machine);
 }
 

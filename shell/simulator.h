@@ -121,6 +121,7 @@ private:
     // An event's line, after the lines of the batches not replayed yet.
     void AddEventLine(ProtocolRecord::Kind kind);
     std::vector<ProtocolRecord> eventsAfterPending_;
+    void AddEventsAfterPending();
     // The protocol's length at each point of the history, oldest first: a
     // step back cuts the lines made after its point.
     std::deque<std::uint64_t> protocolMarks_;
@@ -139,6 +140,7 @@ private:
         HistoryMarks marks;
         int runMode = HaltRun;
         std::uint64_t aluClocks = 0;
+        bool busAfter = false;  // the run ended in it, after the bus clock of its last cycle
     };
     std::vector<PendingSteps> pendingSteps_;
     // The points before the pending batches would all be pushed out by theirs.
