@@ -14,6 +14,7 @@
 #include <stdexcept>
 
 #include "app/application.h"
+#include "app/core_templates.h"
 #include "app/shell.h"
 #include "app/store_text_window.h"
 #include "display/data_path_view.h"
@@ -171,16 +172,23 @@ void TFoSim::controlsChanged() {
         LaZeit->adjustSize();
     }
     // The number stays with its word ("row 0D") when the reason wraps.
-    QString halt = CoreText(core_.run.LaHalt);
+    QString halt = CoreText(core_.run.StateText());
     if (const qsizetype space = halt.lastIndexOf(QLatin1Char(' ')); space > 0) halt[space] = QChar::Nbsp;
     LaHalt->setText(halt);
     // Screen readers read the reason itself, not only the label's name.
     LaHalt->setAccessibleDescription(halt);
-    LaHalt->setVisible(!core_.run.LaHalt.empty());
+    LaHalt->setVisible(!core_.run.StateText().empty());
+    showCounter();
+}
+
+void TFoSim::showCounter() {
+    const QString counter = FromCp1252(zk::CounterText(core_.machine.AluClocks, CoreTemplates()));
+    if (LaTakte->text() != counter) LaTakte->setText(counter);
 }
 
 void TFoSim::registerFieldChanged(int reg) {
     Ed[reg]->showText();
+    showCounter();
     if (reg == zk::IP && shell_) shell_->RegistersShown();
 }
 

@@ -248,6 +248,10 @@ void TFoSim::buildSelectors() {
     red.setColor(QPalette::WindowText, QColor(0xFF, 0x00, 0x00));
     LaHalt->setPalette(red);
     LaHalt->hide();
+    // The counter, in the free space below the reason.
+    LaTakte = Named(new QLabel(PaMain), "LaTakte");
+    texts_.Set(LaTakte, WindowTexts::Role::AccessibleName, "Takte");
+    LaTakte->setGeometry(416, 104, 103, 18);
 }
 
 void TFoSim::setTabOrder() {

@@ -32,6 +32,7 @@ Shell::Shell(QMainWindow& window, zk::Simulator& core)
     menu_ = std::make_unique<MenuBarActions>(window.menuBar(), [this](zk::MenuCommand c) { Run(c); });
     qApp->installEventFilter(hook_);
     core_.keys.ProgramTextAsked = [this] { ShowProgramText(); };
+    core_.keys.ProtocolAsked = [this] { ShowProtocol(); };
     ControlsChanged();
 }
 
@@ -43,6 +44,12 @@ void Shell::Started() {
 Shell::~Shell() {
     qApp->removeEventFilter(hook_);
     core_.keys.ProgramTextAsked = nullptr;
+    core_.keys.ProtocolAsked = nullptr;
+}
+
+void Shell::ShowProtocol() {
+    if (!protocol_) protocol_ = std::make_unique<ProtocolWindow>(core_, &window_);
+    protocol_->Open();
 }
 
 void Shell::ShowProgramText() {
@@ -70,6 +77,7 @@ void Shell::Retranslate() {
     menu_->Retranslate();
     Dialogs.Retranslate();
     if (program_) program_->Retranslate();
+    if (protocol_) protocol_->Retranslate();
 }
 
 void Shell::Run(zk::MenuCommand command) {
@@ -103,6 +111,8 @@ void Shell::RunCommand(zk::MenuCommand command) {
         case MenuCommand::Hilf: ShowHelp(&window_, HelpFileFor(HelpLanguage)); break;
         case MenuCommand::MpsText: core_.storeText.Show(); break;
         case MenuCommand::ProgramText: ShowProgramText(); break;
+        case MenuCommand::Restart: core_.MeNeustartClick(); break;
+        case MenuCommand::Protocol: ShowProtocol(); break;
     }
 }
 

@@ -12,6 +12,7 @@
 #include "app/language.h"
 #include "app/menu_bar_builder.h"
 #include "app/program_text_window.h"
+#include "app/protocol_window.h"
 #include "shell/menu_bar.h"
 
 class QMainWindow;
@@ -38,6 +39,9 @@ public:
     // "&Programm als Text" and Ctrl+G: the window, built when first asked for.
     void ShowProgramText();
     ProgramTextWindow* ProgramWindow() { return program_.get(); }
+    // "&Protokoll" and Ctrl+L: the window, built when first asked for.
+    void ShowProtocol();
+    ProtocolWindow* ProtocolView() { return protocol_.get(); }
 
     // A menu command; an error that ends it is shown in the error report.
     void Run(zk::MenuCommand command);
@@ -64,5 +68,6 @@ private:
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<MenuBarActions> menu_;
     std::unique_ptr<ProgramTextWindow> program_;
+    std::unique_ptr<ProtocolWindow> protocol_;
     KeyHookFilter* hook_;  // owned by the window
 };

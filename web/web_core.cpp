@@ -345,9 +345,11 @@ void WebCore::RunMenu(int command) {
         case MenuCommand::StepBack: core.run.MeZurueckClick(); break;
         case MenuCommand::ClrBreaks: core.run.MeClrBreaksClick(); break;
         case MenuCommand::MpsText: core.storeText.Show(); break;
-        // Printing, the info box, the help, the end and the program text
-        // window are the page's own.
+        case MenuCommand::Restart: core.MeNeustartClick(); break;
+        // Printing, the info box, the help, the end, the program text
+        // window and the protocol are the page's own.
         case MenuCommand::ProgramText:
+        case MenuCommand::Protocol:
         case MenuCommand::PrnRam:
         case MenuCommand::PrnMps:
         case MenuCommand::Info:

@@ -872,5 +872,37 @@ Von Neumann cycle:
         <source>Programmtext speichern</source>
         <translation>Save program text</translation>
     </message>
+    <message>
+        <source>Protokoll</source>
+        <translation>Log</translation>
+    </message>
+    <message>
+        <source>Protokollzeilen</source>
+        <translation>Log lines</translation>
+    </message>
+    <message>
+        <source>&amp;Kopieren</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>Die markierten Zeilen kopieren, sonst alle (Strg+C)</source>
+        <translation>Copy the selected lines, else all (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>S&amp;chließen</source>
+        <translation>C&amp;lose</translation>
+    </message>
+    <message>
+        <source>Text (*.txt)</source>
+        <translation>Text (*.txt)</translation>
+    </message>
+    <message>
+        <source>Protokoll speichern</source>
+        <translation>Save log</translation>
+    </message>
+    <message>
+        <source>Takte</source>
+        <translation>Cycles</translation>
+    </message>
 </context>
 </TS>
