@@ -55,6 +55,7 @@ EMSCRIPTEN_BINDINGS(zelkotra) {
         .function("storeTextEdit", &WebCore::StoreTextEdit)
         .function("storeTextApply", &WebCore::StoreTextApply)
         .function("storeTextClosed", &WebCore::StoreTextClosed)
+        .function("protocolLines", &WebCore::ProtocolLines)
         .function("registers", &WebCore::Registers)
         .function("ram", &WebCore::Ram)
         .function("cycles", &WebCore::Cycles);

@@ -27,4 +27,10 @@ std::string CoreTexts::Shown(std::string_view cp1252) const {
     return utf8;
 }
 
+std::string CoreTexts::Template(const char* cp1252) const {
+    std::string bytes;
+    zk::Utf8ToCp1252(Translated(zk::Cp1252ToUtf8(cp1252)), bytes, '?');
+    return bytes;
+}
+
 }  // namespace web

@@ -14,6 +14,9 @@ public:
     // German source text (UTF-8) to its translation; empty: German.
     void SetTranslations(std::map<std::string, std::string> translations) { table_ = std::move(translations); }
     std::string Shown(std::string_view cp1252) const;
+    // A template of the core translated, in the core's Windows-1252 (for the
+    // core's line makers, machine/protocol_lines.h).
+    std::string Template(const char* cp1252) const;
 
 private:
     std::string Translated(const std::string& utf8) const;
