@@ -137,12 +137,6 @@ std::string ProtocolLine(const ProtocolRecord& record, const TemplateTranslator&
     return LineMaker(record, translate).Line();
 }
 
-std::string ProtocolText(const Protocol& protocol, const TemplateTranslator& translate) {
-    std::string text;
-    for (std::uint64_t n = protocol.First(); n < protocol.Total(); ++n) text += ProtocolLine(protocol.At(n), translate) + "\n";
-    return text;
-}
-
 std::string CounterText(std::uint64_t cycles, const TemplateTranslator& translate) {
     return FillText(translate ? translate(text::CycleCounter) : std::string(text::CycleCounter),
                     {std::to_string(cycles)});

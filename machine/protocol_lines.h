@@ -17,9 +17,6 @@ using TemplateTranslator = std::function<std::string(const char* cp1252Template)
 
 std::string ProtocolLine(const ProtocolRecord& record, const TemplateTranslator& translate = {});
 
-// Every line kept, each ended by a line feed (to copy or save).
-std::string ProtocolText(const Protocol& protocol, const TemplateTranslator& translate = {});
-
 // The main window's counter text ("Takte: 12").
 std::string CounterText(std::uint64_t cycles, const TemplateTranslator& translate = {});
 

@@ -25,36 +25,26 @@ void Simulator::busClockComing() {
 }
 
 void Simulator::runStopped(bool atBreak) {
-    if (!atBreak) {
-        AddEventLine(ProtocolRecord::Kind::Stop);
-        return;
-    }
     ProtocolRecord r;
-    r.kind = ProtocolRecord::Kind::Break;
+    r.kind = atBreak ? ProtocolRecord::Kind::Break : ProtocolRecord::Kind::Stop;
     r.atRow = run.LastBreak.kind == BreakStop::Kind::Row;
     r.value = static_cast<std::uint8_t>(run.LastBreak.value);
-    if (!protocol.Enabled()) return;
-    if (pendingSteps_.empty())
-        protocol.Add(r);
-    else
-        eventsAfterPending_.push_back(r);
+    AddEventLine(r);
 }
 
-void Simulator::registersCleared() { AddEventLine(ProtocolRecord::Kind::Cleared); }
+void Simulator::registersCleared() { AddEventLine({.kind = ProtocolRecord::Kind::Cleared}); }
 
 void Simulator::fileLoaded() {
     ClearHistory();
     storeText.StoreChanged();
     machine.AluClocks = 0;
     machine.Halted = false;
-    AddEventLine(ProtocolRecord::Kind::Loaded);
+    AddEventLine({.kind = ProtocolRecord::Kind::Loaded});
     host_.controlsChanged();
 }
 
-void Simulator::AddEventLine(ProtocolRecord::Kind kind) {
+void Simulator::AddEventLine(const ProtocolRecord& r) {
     if (!protocol.Enabled()) return;
-    ProtocolRecord r;
-    r.kind = kind;
     // The end of a batched run is not worth its replay: its line waits.
     if (pendingSteps_.empty())
         protocol.Add(r);

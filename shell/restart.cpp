@@ -10,7 +10,7 @@ void Simulator::MeNeustartClick() {
         if (machine.Ram[a] != files.RamFileBytes[a]) machine.WriteRam(a, files.RamFileBytes[a]);
     // The RAM is the file's again.
     files.RamModified = false;
-    AddEventLine(ProtocolRecord::Kind::Restart);
+    AddEventLine({.kind = ProtocolRecord::Kind::Restart});
     host_.controlsChanged();
 }
 

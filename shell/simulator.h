@@ -119,7 +119,7 @@ private:
     void registersCleared() override;
 
     // An event's line, after the lines of the batches not replayed yet.
-    void AddEventLine(ProtocolRecord::Kind kind);
+    void AddEventLine(const ProtocolRecord& record);
     std::vector<ProtocolRecord> eventsAfterPending_;
     void AddEventsAfterPending();
     // The protocol's length at each point of the history, oldest first: a
