@@ -9,6 +9,7 @@
 #include "fixture.h"
 #include "machine/protocol_lines.h"
 #include "machine/protocol_texts.h"
+#include "shell/key_message.h"
 
 namespace zk::test {
 namespace {
@@ -297,6 +298,34 @@ TEST(Protocol, ALongBatchedRunKeepsTheNewestLinesAndSaysHowManyItLeftOut) {
     EXPECT_EQ(p.At(p.First()).cycle, 150'000u - Protocol::MaxLines + 1);
     // The line that says so was pushed out with the oldest, but the count was right.
     m.core.run.CycleBound = FixtureCycleBound;
+}
+
+TEST(Protocol, ControlLAsksForTheWindowAndControlRRestartsFromEveryControl) {
+    SumFixture m(CycleRun);
+    m.press();
+    int asked = 0;
+    m.core.keys.ProtocolAsked = [&] { ++asked; };
+    const auto down = [&](int key, bool ctrl, bool alt, bool inGrid) {
+        KeyMessage message;
+        message.key = key;
+        message.ctrlHeld = ctrl;
+        message.altHeld = alt;
+        message.mpsGridHasFocus = inGrid;
+        return m.core.keys.OnAppMessage(message);
+    };
+    EXPECT_TRUE(down(vk::LetterL, true, false, false));
+    EXPECT_TRUE(down(vk::LetterL, true, false, true));
+    EXPECT_EQ(asked, 2);
+    EXPECT_FALSE(down(vk::LetterL, false, false, false));  // an L typed into a cell
+    EXPECT_FALSE(down(vk::LetterL, true, true, false));    // AltGr+L
+    EXPECT_FALSE(down(vk::LetterR, true, true, false));    // AltGr+R
+    EXPECT_FALSE(down(vk::LetterR, false, false, true));
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(m.core.machine.AluClocks, 1u);
+    EXPECT_TRUE(down(vk::LetterR, true, false, true));
+    EXPECT_EQ(m.core.machine.AluClocks, 0u);
+    EXPECT_EQ(LinesOf(m.core).back(), "Neustart");
+    EXPECT_EQ(m.core.machine.OpenGates, 0);  // L and R name no gate
 }
 
 }  // namespace
