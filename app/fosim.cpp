@@ -172,17 +172,17 @@ void TFoSim::controlsChanged() {
         LaZeit->adjustSize();
     }
     // The number stays with its word ("row 0D") when the reason wraps.
-    QString halt = CoreText(core_.run.StateText());
+    QString halt = CoreText(core_.run.LaHalt);
     if (const qsizetype space = halt.lastIndexOf(QLatin1Char(' ')); space > 0) halt[space] = QChar::Nbsp;
     LaHalt->setText(halt);
     // Screen readers read the reason itself, not only the label's name.
     LaHalt->setAccessibleDescription(halt);
-    LaHalt->setVisible(!core_.run.StateText().empty());
+    LaHalt->setVisible(!core_.run.LaHalt.empty());
     showCounter();
 }
 
 void TFoSim::showCounter() {
-    const QString counter = FromCp1252(zk::CounterText(core_.machine.AluClocks, CoreTemplates()));
+    const QString counter = FromCp1252(zk::CounterText(core_.machine.AluClocks, core_.run.HaltShown(), CoreTemplates()));
     if (LaTakte->text() != counter) LaTakte->setText(counter);
 }
 

@@ -112,8 +112,8 @@ public:
     QPushButton* BuStopp = nullptr;
     QSlider* TrZeit = nullptr;
     QLabel* LaZeit = nullptr;
-    QLabel* LaHalt = nullptr;  // why a run stopped at a breakpoint, or "Halt"
-    QLabel* LaTakte = nullptr;  // the cycles since the last restart, load or ClearRegister
+    QLabel* LaHalt = nullptr;  // why a run stopped at a breakpoint
+    QLabel* LaTakte = nullptr;  // the cycles since the last restart, load or ClearRegister; "Halt"
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

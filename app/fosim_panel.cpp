@@ -251,7 +251,10 @@ void TFoSim::buildSelectors() {
     // The counter, in the free space below the reason.
     LaTakte = Named(new QLabel(PaMain), "LaTakte");
     texts_.Set(LaTakte, WindowTexts::Role::AccessibleName, "Takte");
-    LaTakte->setGeometry(416, 104, 103, 18);
+    // On two lines when a long count and "Halt" do not fit on one.
+    LaTakte->setGeometry(416, 104, 110, 36);
+    LaTakte->setWordWrap(true);
+    LaTakte->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
 void TFoSim::setTabOrder() {

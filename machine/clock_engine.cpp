@@ -1,6 +1,5 @@
 // The clock engine: the clock button, the run loop and the end of a cycle.
 #include "machine/run_control.h"
-#include "machine/protocol_texts.h"
 #include "machine/texts.h"
 
 namespace zk {
@@ -212,10 +211,8 @@ void RunControl::BuStoppClick() {
     if (!BuTakt.enabled) stopPressed_ = true;
 }
 
-std::string RunControl::StateText() const {
-    if (!LaHalt.empty()) return LaHalt;
-    const bool halted = machine_.Halted && BuTakt.enabled && !machine_.SecondPhase && !Timer.enabled;
-    return halted ? text::ProtocolHalt : std::string();
+bool RunControl::HaltShown() const {
+    return machine_.Halted && BuTakt.enabled && !machine_.SecondPhase && !Timer.enabled;
 }
 
 void RunControl::ClearBreakText() {

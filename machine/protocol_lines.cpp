@@ -137,9 +137,11 @@ std::string ProtocolLine(const ProtocolRecord& record, const TemplateTranslator&
     return LineMaker(record, translate).Line();
 }
 
-std::string CounterText(std::uint64_t cycles, const TemplateTranslator& translate) {
-    return FillText(translate ? translate(text::CycleCounter) : std::string(text::CycleCounter),
-                    {std::to_string(cycles)});
+std::string CounterText(std::uint64_t cycles, bool halted, const TemplateTranslator& translate) {
+    const auto words = [&](const char* templ) { return translate ? translate(templ) : std::string(templ); };
+    std::string text = FillText(words(text::CycleCounter), {std::to_string(cycles)});
+    if (halted) text += "  " + words(text::ProtocolHalt);
+    return text;
 }
 
 }  // namespace zk

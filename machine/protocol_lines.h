@@ -17,7 +17,7 @@ using TemplateTranslator = std::function<std::string(const char* cp1252Template)
 
 std::string ProtocolLine(const ProtocolRecord& record, const TemplateTranslator& translate = {});
 
-// The main window's counter text ("Takte: 12").
-std::string CounterText(std::uint64_t cycles, const TemplateTranslator& translate = {});
+// The main window's counter text ("Takte: 12", after a halt "Takte: 49  Halt").
+std::string CounterText(std::uint64_t cycles, bool halted, const TemplateTranslator& translate = {});
 
 }  // namespace zk

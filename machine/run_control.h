@@ -60,9 +60,9 @@ public:
     // shown until the next press.
     BreakStop LastBreak;
     std::string LaHalt;
-    // The text the window shows in LaHalt's place: the breakpoint's reason,
-    // else "Halt" after a run that halted.
-    std::string StateText() const;
+    // After a run that halted, until the next press or ClearRegister: the
+    // counter says "Halt".
+    bool HaltShown() const;
 
     // ---- Handlers ----
     void BuTaktClick();

@@ -109,8 +109,8 @@ val WebCore::Controls() const {
     c.set("speedMin", run.TrZeit.min);
     c.set("speedMax", run.TrZeit.max);
     c.set("laZeit", Text(run.LaZeit));
-    c.set("laHalt", Text(run.StateText()));
-    c.set("counter", zk::Cp1252ToUtf8(zk::CounterText(core.machine.AluClocks, Templates())));
+    c.set("laHalt", Text(run.LaHalt));
+    c.set("counter", zk::Cp1252ToUtf8(zk::CounterText(core.machine.AluClocks, run.HaltShown(), Templates())));
     c.set("sign", Text(core.fields.PaSignF));
     c.set("plusShown", core.gates.ShPlusVisible);
     c.set("caption", Text(core.files.Caption));

@@ -122,7 +122,8 @@ TEST(Protocol, EnglishComesThroughTheTranslator) {
         return s;
     };
     EXPECT_EQ(LinesOf(m.core, upper).back(), "TAKT 2, ZEILE 01 \"DR:=RAM[AR]\"  DR:=RAM[AR]  LIEST 0A AUS RAM[00]  -> 02");
-    EXPECT_EQ(CounterText(12, upper), "TAKTE: 12");
+    EXPECT_EQ(CounterText(12, false, upper), "TAKTE: 12");
+    EXPECT_EQ(CounterText(7, true, upper), "TAKTE: 7  HALT");
 }
 
 // A run to the halt of the sum program, cycle by cycle (the host sees every
@@ -198,26 +199,27 @@ TEST(Protocol, StopAndBreakpointsEndTheirRunsWithALine) {
     m.core.store.ToggleRowBreak(0x01);
     m.press();
     EXPECT_EQ(LinesOf(m.core).back(), "Haltepunkt: Zeile 01");
-    EXPECT_EQ(m.core.run.StateText(), "Haltepunkt: Zeile 01");
+    EXPECT_FALSE(m.core.run.HaltShown());
 }
 
 TEST(Protocol, TheCounterStartsAgainAtLoadsClearRegisterAndRestartAndHaltIsShown) {
     SumFixture m(HaltRun, -3);
     m.press();
     EXPECT_EQ(m.core.machine.AluClocks, 49u);
-    EXPECT_EQ(m.core.run.StateText(), text::ProtocolHalt);
+    EXPECT_TRUE(m.core.run.HaltShown());
+    EXPECT_EQ(CounterText(m.core.machine.AluClocks, m.core.run.HaltShown()), "Takte: 49  Halt");
     EXPECT_EQ(LinesOf(m.core).back(), "Takt 49, Zeile 11 \"HLT\"  -> 11  Halt");
 
     m.core.run.MeClrRegClick();
     EXPECT_EQ(m.core.machine.AluClocks, 0u);
-    EXPECT_EQ(m.core.run.StateText(), "");
+    EXPECT_FALSE(m.core.run.HaltShown());
     EXPECT_EQ(LinesOf(m.core).back(), "Register gel\xF6scht");
     m.press();
     EXPECT_EQ(m.core.machine.AluClocks, 49u);
 
     m.core.files.LoadRamFile(ZELKOTRA_EXAMPLES "/sum.ras");
     EXPECT_EQ(m.core.machine.AluClocks, 0u);
-    EXPECT_EQ(m.core.run.StateText(), "");
+    EXPECT_FALSE(m.core.run.HaltShown());
     EXPECT_EQ(LinesOf(m.core).back(), "Datei geladen");
 
     m.press();

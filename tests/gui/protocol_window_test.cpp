@@ -95,9 +95,8 @@ private slots:
         ClickItem(w, "RaTakt", 3);
         MoveSpeed(w, -3);
         QTest::mouseClick(Control<QPushButton>(w, "BuTakt"), Qt::LeftButton);
-        QTRY_COMPARE(Control<QLabel>(w, "LaTakte")->text(), QString("Takte: 49"));
-        QCOMPARE(Control<QLabel>(w, "LaHalt")->text(), QString("Halt"));
-        QVERIFY(Control<QLabel>(w, "LaHalt")->isVisible());
+        QTRY_COMPARE(Control<QLabel>(w, "LaTakte")->text(), QString("Takte: 49  Halt"));
+        QVERIFY(!Control<QLabel>(w, "LaHalt")->isVisible());  // no breakpoint
         QVERIFY(w.core().machine.Ram != w.core().files.RamFileBytes);
 
         auto* field = Control<QWidget>(w, "EdBX");
@@ -116,11 +115,10 @@ private slots:
         QTest::keyClick(Control<QWidget>(w, "BuTakt"), Qt::Key_R, Qt::ControlModifier);
         QCOMPARE(w.core().machine.Ram, w.core().files.RamFileBytes);
         QCOMPARE(Control<QLabel>(w, "LaTakte")->text(), QString("Takte: 0"));
-        QVERIFY(!Control<QLabel>(w, "LaHalt")->isVisible());
         QCOMPARE(FieldText(w, "EdAX"), QString("00"));
         QVERIFY(MenuAction(w, "MeNeustart")->isEnabled());
         MenuAction(w, "MeZurueck")->trigger();
-        QCOMPARE(Control<QLabel>(w, "LaTakte")->text(), QString("Takte: 49"));
+        QCOMPARE(Control<QLabel>(w, "LaTakte")->text(), QString("Takte: 49  Halt"));
     }
 
     void englishAndEveryControlNamed() {

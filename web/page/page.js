@@ -227,7 +227,7 @@ export class Page {
     this.LaHalt.hidden = true;
     // The counter, in the free space below the reason.
     this.LaTakte = el('div', 'LaTakte', pa, 'label');
-    place(this.LaTakte, [416, 104, 103, 18]);
+    place(this.LaTakte, [416, 104, 110, 36]);
 
     const lamps = label('LaMps', 'Steuerwerk mit M&PS', 28, 0, pa, mps);
     lamps.style.font = 'bold 12px "Liberation Sans", Arial, sans-serif';

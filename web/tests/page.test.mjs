@@ -495,8 +495,8 @@ test('"Protokoll" shows the lines zelkotra-run --log prints; the counter, "Halt"
     await page.click(sel('BuTakt'));
     await runEnded(page);
     const c = await controls(page);
-    assert.equal(c.laHalt, 'Halt');
-    assert.ok(await page.$eval(sel('LaHalt'), (e) => !e.hidden));
+    assert.equal(c.counter, 'Takte: 49  Halt');
+    assert.ok(await page.$eval(sel('LaHalt'), (e) => e.hidden), 'no breakpoint');
     assert.match((await protocolLines(page)).at(-1), /  Halt$/);
     assert.notDeepEqual(await page.evaluate(() => window.zelkotra.core.ram()), loaded);
 
@@ -506,14 +506,13 @@ test('"Protokoll" shows the lines zelkotra-run --log prints; the counter, "Halt"
     assert.deepEqual(await page.evaluate(() => window.zelkotra.core.ram()), loaded);
     assert.equal((await controls(page)).counter, 'Takte: 0');
     assert.equal((await protocolLines(page)).at(-1), 'Neustart');
-    assert.ok(await page.$eval(sel('LaHalt'), (e) => e.hidden));
     // The run after a restart is the run after the load: the runner's to the halt.
     await page.click(sel('BuTakt'));
     await runEnded(page);
     const lines = await protocolLines(page);
     const run = runnerLog('--lang', 'de');
     assert.deepEqual(lines.slice(-49), run.slice(-49));
-    assert.equal((await controls(page)).counter, 'Takte: 49');
+    assert.equal((await controls(page)).counter, 'Takte: 49  Halt');
   });
 });
 
