@@ -14,6 +14,7 @@
 #include <stdexcept>
 
 #include "app/application.h"
+#include "app/core_templates.h"
 #include "app/program_text_window.h"
 #include "app/shell.h"
 #include "app/store_text_window.h"
@@ -185,10 +186,17 @@ void TFoSim::controlsChanged() {
     // Screen readers read the reason itself, not only the label's name.
     LaHalt->setAccessibleDescription(halt);
     LaHalt->setVisible(!core_.run.LaHalt.empty());
+    showCounter();
+}
+
+void TFoSim::showCounter() {
+    const QString counter = FromCp1252(zk::CounterText(core_.machine.AluClocks, core_.run.HaltShown(), CoreTemplates()));
+    if (LaTakte->text() != counter) LaTakte->setText(counter);
 }
 
 void TFoSim::registerFieldChanged(int reg) {
     Ed[reg]->showText();
+    showCounter();
 }
 
 void TFoSim::fieldSelectionRequested(int reg) { Ed[reg]->requestSelection(); }

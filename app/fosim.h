@@ -70,6 +70,8 @@ public:
     void aluSignChanged() override;
     void controlsChanged() override;
     void registerFieldChanged(int reg) override;
+    // The counter's text, when it changed.
+    void showCounter();
     void fieldSelectionRequested(int reg) override;
     void signPanelChanged() override;
     void cellChanged(zk::GridId grid, int col, int row) override;
@@ -113,6 +115,7 @@ public:
     QSlider* TrZeit = nullptr;
     QLabel* LaZeit = nullptr;
     QLabel* LaHalt = nullptr;  // why a run stopped at a breakpoint
+    QLabel* LaTakte = nullptr;  // the cycles since the last restart, load or ClearRegister; "Halt"
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

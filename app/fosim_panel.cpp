@@ -247,6 +247,13 @@ void TFoSim::buildSelectors() {
     red.setColor(QPalette::WindowText, QColor(0xFF, 0x00, 0x00));
     LaHalt->setPalette(red);
     LaHalt->hide();
+    // The counter, in the free space below the reason.
+    LaTakte = Named(new QLabel(PaMain), "LaTakte");
+    texts_.Set(LaTakte, WindowTexts::Role::AccessibleName, "Takte");
+    // On two lines when a long count and "Halt" do not fit on one.
+    LaTakte->setGeometry(416, 104, 110, 36);
+    LaTakte->setWordWrap(true);
+    LaTakte->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
 void TFoSim::setTabOrder() {

@@ -31,6 +31,7 @@ Shell::Shell(QMainWindow& window, zk::Simulator& core)
     PrnDialog = [this](QPrinter& printer) { return ShowPrintDialog(printer, &window_); };
     menu_ = std::make_unique<MenuBarActions>(window.menuBar(), [this](zk::MenuCommand c) { Run(c); });
     qApp->installEventFilter(hook_);
+    core_.keys.ProtocolAsked = [this] { ShowProtocol(); };
     ControlsChanged();
 }
 
@@ -41,6 +42,12 @@ void Shell::Started() {
 
 Shell::~Shell() {
     qApp->removeEventFilter(hook_);
+    core_.keys.ProtocolAsked = nullptr;
+}
+
+void Shell::ShowProtocol() {
+    if (!protocol_) protocol_ = std::make_unique<ProtocolWindow>(core_, &window_);
+    protocol_->Open();
 }
 
 QPrinter& Shell::Printer() {
@@ -58,6 +65,7 @@ void Shell::ControlsChanged() {
 void Shell::Retranslate() {
     menu_->Retranslate();
     Dialogs.Retranslate();
+    if (protocol_) protocol_->Retranslate();
 }
 
 void Shell::Run(zk::MenuCommand command) {
@@ -91,6 +99,8 @@ void Shell::RunCommand(zk::MenuCommand command) {
         case MenuCommand::Hilf: ShowHelp(&window_, HelpFileFor(HelpLanguage)); break;
         case MenuCommand::MpsText: core_.storeText.Show(); break;
         case MenuCommand::ProgramText: core_.programText.Show(); break;
+        case MenuCommand::Restart: core_.MeNeustartClick(); break;
+        case MenuCommand::Protocol: ShowProtocol(); break;
     }
 }
 

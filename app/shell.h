@@ -11,6 +11,7 @@
 #include "app/key_hook_filter.h"
 #include "app/language.h"
 #include "app/menu_bar_builder.h"
+#include "app/protocol_window.h"
 #include "shell/menu_bar.h"
 
 class QMainWindow;
@@ -32,6 +33,9 @@ public:
     void ControlsChanged();
     // Menus and file dialogs in the language now installed.
     void Retranslate();
+    // "&Protokoll" and Ctrl+L: the window, built when first asked for.
+    void ShowProtocol();
+    ProtocolWindow* ProtocolView() { return protocol_.get(); }
 
     // A menu command; an error that ends it is shown in the error report.
     void Run(zk::MenuCommand command);
@@ -57,5 +61,6 @@ private:
     zk::Simulator& core_;
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<MenuBarActions> menu_;
+    std::unique_ptr<ProtocolWindow> protocol_;
     KeyHookFilter* hook_;  // owned by the window
 };

@@ -69,6 +69,7 @@ void FileCommands::LoadRamFile(const std::string& path) {
         host_.gridChanged(GridId::Ram);
     }
     RecordFile(RamFileName, RamModified, path);
+    RamFileBytes = machine_.Ram;
 }
 
 void FileCommands::SaveMpsFile(const std::string& path) {
@@ -89,6 +90,7 @@ void FileCommands::SaveRamFile(const std::string& path) {
         default: SaveRamTxt(path, 0); break;
     }
     RecordFile(RamFileName, RamModified, path);
+    RamFileBytes = machine_.Ram;
 }
 
 void FileCommands::RecordFile(std::string& fileName, bool& modified, const std::string& path) {

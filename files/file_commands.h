@@ -35,6 +35,9 @@ public:
     bool MpsModified = false;
     bool RamModified = false;
     std::string Caption = text::WindowCaption;  // the window caption
+    // The RAM as the last RAM file loaded or saved left it (a restart goes
+    // back to it); cleared while there was none.
+    std::array<std::uint8_t, 256> RamFileBytes{};
 
     // ---- The "&Datei" menu's load and save commands; the window's dialogs do the asking ----
     void MeLoadMpsClick(FileDialogs& dialogs);

@@ -48,6 +48,7 @@ Assembly FileCommands::LoadProgramTextFile(const std::string& path, std::string*
         host_.gridChanged(GridId::Ram);
     }
     RecordFile(RamFileName, RamModified, path);
+    RamFileBytes = machine_.Ram;
     return assembly;
 }
 

@@ -22,6 +22,7 @@ void RunControl::BuTaktClick() {
     BuTakt.enabled = false;
     host_.controlsChanged();
     StopRequested = false;
+    stopPressed_ = false;
     machine_.Halted = false;
     ClearBreakText();
     // Restart check. The bus-phase press of the phase-step mode completes the
@@ -120,6 +121,10 @@ void RunControl::TimerTimer() {
     } else if (StopRequested) {
         StopTimer();
         EndCycle();
+        if (stopPressed_) {
+            stopPressed_ = false;
+            observer_.runStopped(false);
+        }
     } else {
         RunStep();
     }
@@ -196,7 +201,18 @@ void RunControl::StopAtBreak(const BreakStop& stop) {
     machine_.ResumeRow = stop.kind == BreakStop::Kind::Row;
     LastBreak = stop;
     LaHalt = BreakText(stop);
+    observer_.runStopped(true);
     host_.controlsChanged();
+}
+
+void RunControl::BuStoppClick() {
+    StopRequested = true;
+    // Only a run that goes on is stopped; its end says so in the protocol.
+    if (!BuTakt.enabled) stopPressed_ = true;
+}
+
+bool RunControl::HaltShown() const {
+    return machine_.Halted && BuTakt.enabled && !machine_.SecondPhase && !Timer.enabled;
 }
 
 void RunControl::ClearBreakText() {

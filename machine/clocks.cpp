@@ -25,6 +25,7 @@ void Machine::StepSequencer() {
 }
 
 void Machine::AluClock() {
+    observer_->aluClockComing();
     ++AluClocks;
     if (ShowGates) observer_->drawEvenTransfers(false);
     if (AutoGates) StepSequencer();
@@ -36,6 +37,7 @@ void Machine::AluClock() {
 }
 
 void Machine::BusClock() {
+    observer_->busClockComing();
     LoadFromBus(OpenGates, Regs, Ram);
     if (ShowCursors) observer_->ramAddressed(Regs[AR]);
     if (ShowGates) {

@@ -64,7 +64,9 @@ public:
     bool ResumeRow = false;
 
     // Bookkeeping of runs, read by the runner and its trace.
-    std::uint64_t AluClocks = 0;  // ALU clocks run since start-up
+    // ALU clocks run since the last restart, load or ClearRegister (the
+    // window's counter).
+    std::uint64_t AluClocks = 0;
     int LastRow = -1;             // store row the sequencer applied last
 
     std::array<std::uint8_t, 256> Ram{};
@@ -126,7 +128,8 @@ public:
     // one the clocks one by one leave; only the RAM that gate B writes is told
     // to the observer. With `points`, that observer hears stepComing before
     // every ALU clock, with the machine as the clocks one by one leave it then
-    // (the history's replay of a batch takes its points so).
+    // (the history's replay of a batch takes its points so), and
+    // busClockComing before every bus clock.
     RunVerdict RunQuietCycles(const RunEnd& end, std::uint64_t cycles, MachineObserver* points = nullptr);
 
 private:

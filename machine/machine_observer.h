@@ -47,6 +47,11 @@ public:
     virtual void registersLoaded() {}                   // ShowRegisters: after a bus clock
     // A register field shows its register anew (a clock, a typed value, a step back).
     virtual void registerShown(int /*reg*/) {}
+    // Every clock, whatever the Show flags (the protocol's lines), with the
+    // machine as it stands before the clock; a batched run tells them only
+    // to the observer of its replay.
+    virtual void aluClockComing() {}
+    virtual void busClockComing() {}
 
     // The gate control selector switches to automatic or manual control: first
     // the grids stop showing their cell editors permanently, later the store
@@ -67,6 +72,10 @@ public:
     virtual void stepsComing(const Machine& /*from*/, int /*runMode*/) {}
     virtual void stepsRan(std::uint64_t /*aluClocks*/) {}
     virtual void fileLoaded() {}  // a load changed the machine: there is no stepping back before it
+    // A run ended by Stop, or stopped at a breakpoint (the run control's
+    // LastBreak says where); ClearRegister done.
+    virtual void runStopped(bool /*atBreak*/) {}
+    virtual void registersCleared() {}
 };
 
 // The link from a machine to its observer. It belongs to the place a machine

@@ -23,6 +23,10 @@ RunVerdict Machine::RunQuietCycles(const RunEnd& end, std::uint64_t cycles, Mach
         LastRow = lastRow;
     };
     for (; cycles > 0; --cycles) {
+        if (points != nullptr) {
+            store();
+            points->busClockComing();
+        }
         LoadFromBus(open, regs, Ram);
         if (const RunVerdict verdict = end.After(micro, halted, clocks, regs[IP]); verdict != RunVerdict::GoesOn) {
             store();

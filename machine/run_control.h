@@ -60,10 +60,13 @@ public:
     // shown until the next press.
     BreakStop LastBreak;
     std::string LaHalt;
+    // After a run that halted, until the next press or ClearRegister: the
+    // counter says "Halt".
+    bool HaltShown() const;
 
     // ---- Handlers ----
     void BuTaktClick();
-    void BuStoppClick() { StopRequested = true; }
+    void BuStoppClick();
     void TimerTimer();
     void EndCycle();
     void TorClick(int tag);  // a gate button
@@ -71,6 +74,10 @@ public:
     void RaTorClick();
     void TrZeitChange();
     void MeClrRegClick();
+    // ClearRegister's work without its point and its line: the registers and
+    // AL 00, the counter 0, no halt, the cycle ended and the gate control
+    // applied again (the restart does it too).
+    void ClearRegisters();
     // Selecting by program runs the handler when the selection changes.
     void SelectRaTor(int item);
     void SelectRaTakt(int item);
@@ -109,6 +116,7 @@ private:
     bool pressFolded_ = false;
     bool passDue_ = false;  // the loop's next pass runs the run's steps, whatever ended them
     int stepBacksPending_ = 0;  // asked for while the loop ran
+    bool stopPressed_ = false;  // Stop pressed during the run that is going
 
     // A run that stops at a breakpoint; the next press continues at a marked
     // row instead of starting at row 00 (the machine's ResumeRow).

@@ -116,7 +116,14 @@ void RunControl::TrZeitChange() {
 
 void RunControl::MeClrRegClick() {
     observer_.changeComing({});
+    ClearRegisters();
+    observer_.registersCleared();
+}
+
+void RunControl::ClearRegisters() {
     machine_.Regs.fill(0);
+    machine_.AluClocks = 0;
+    machine_.Halted = false;
     EndCycle();
     RaTorClick();
 }

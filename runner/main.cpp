@@ -13,6 +13,7 @@
 #include "runner/messages.h"
 #include "runner/options.h"
 #include "runner/output.h"
+#include "runner/protocol_log.h"
 #include "runner/report.h"
 #include "runner/run_host.h"
 #include "runner/session.h"
@@ -46,6 +47,8 @@ int main(int argc, char** argv) {
     }
 
     RunHost host(options.trace ? &out : nullptr);
+    ProtocolLog log(out, options.german);
+    if (options.log) host.logTo(log);
     // The core's grids hold a few thousand strings: keep it off the stack.
     auto core = std::make_unique<zk::Simulator>(host);
     host.attach(*core);
@@ -65,6 +68,7 @@ int main(int argc, char** argv) {
     }
     RunOutcome run;
     run.limit = RunPresses(*core, options.run);
+    if (options.log) log.Print(*core, true);
     // Taken before the steps back, which clear the breakpoint's reason and
     // go back over the cycles run.
     run.stop = core->run.LastBreak;

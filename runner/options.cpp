@@ -32,12 +32,12 @@ bool TakesValue(std::string_view option) {
     return option == "--set" || option == "--until" || option == "--presses" || option == "--max-cycles" ||
            option == "--back" || option == "--save-mps" || option == "--save-ram" || option == "--save-mpt" ||
            option == "--save-asm" || option == "--grade" || option == "--jobs" || option == "--break-row" ||
-           option == "--break-at";
+           option == "--break-at" || option == "--lang";
 }
 
 // Options of a single run; when grading, the suite sets every run instead.
 bool RunOnly(std::string_view option) {
-    return option == "--trace" || option == "--set" || option == "--until" ||
+    return option == "--trace" || option == "--log" || option == "--set" || option == "--until" ||
            option == "--presses" || option == "--max-cycles" || option == "--back" || option == "--save-mps" ||
            option == "--save-ram" || option == "--save-mpt" || option == "--save-asm" || option == "--listing" ||
            option == "--break-row" || option == "--break-at";
@@ -75,6 +75,11 @@ std::optional<std::string> ApplyValue(std::string_view option, const std::string
     if (option == "--max-cycles") return ParseNumber(option, value, 0, out.run.maxCycles);
     if (option == "--back") return ParseNumber(option, value, 0, out.back);
     if (option == "--jobs") return ParseNumber(option, value, 1, out.jobs);
+    if (option == "--lang") {
+        if (value != "de" && value != "en") return "--lang needs de or en, not " + Quoted(value);
+        out.german = value == "de";
+        return std::nullopt;
+    }
     if (option == "--break-row" || option == "--break-at") {
         if (value.empty() || value.size() > 2 || !IsHexNumber(value))
             return std::string(option) + " needs one or two hex digits, not " + Quoted(value);
@@ -120,9 +125,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 error = AddFile(arg, out);
         } else if (arg == "--") {
             optionsEnded = true;
-        } else if (arg == "--trace" || arg == "--json" || arg == "--csv" || arg == "--listing") {
+        } else if (arg == "--trace" || arg == "--log" || arg == "--json" || arg == "--csv" || arg == "--listing") {
             error = Misplaced(arg, grading);
             out.trace = out.trace || arg == "--trace";
+            out.log = out.log || arg == "--log";
             out.listing = out.listing || arg == "--listing";
             out.json = out.json || arg == "--json";
             out.csv = out.csv || arg == "--csv";
@@ -130,7 +136,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             const auto eq = arg.find('=');
             const std::string option = arg.substr(0, eq);
             if (!TakesValue(option)) {
-                if (option == "--trace" || option == "--json" || option == "--csv" || option == "--listing")
+                if (option == "--trace" || option == "--log" || option == "--json" || option == "--csv" ||
+                    option == "--listing")
                     error = option + " takes no value";
                 else
                     error = "unknown option " + Quoted(option);
@@ -199,6 +206,13 @@ Options:
   --break-at HH      stop a run where it is to fetch the instruction at
                      address HH (the next row is 00 and IP holds HH); repeatable
   --trace            print one line per cycle: row, open gates, AL, registers
+  --log              print the protocol, as the window "Protokoll" shows it:
+                     a line in words for every cycle (every phase with
+                     --until phase) with its row, comment, register
+                     transfers and their values, the RAM read and written
+                     and the next row, and lines for Halt, a breakpoint and
+                     Stop (see README.md)
+  --lang LANG        the language of the protocol: en (the default) or de
   --json             print the final state as one JSON object on one line
   --help             print this text
   --version          print the version

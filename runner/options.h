@@ -26,6 +26,8 @@ struct Options {
     std::string saveAsm;  // the RAM's disassembly as a program text
     bool listing = false;  // print the listing of every program text loaded
     bool trace = false;
+    bool log = false;      // print the protocol's lines
+    bool german = false;   // --lang de: the protocol in German
     bool json = false;
     bool help = false;  // print the usage and do nothing else
     bool version = false;  // print the version and do nothing else

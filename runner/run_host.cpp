@@ -16,6 +16,7 @@ bool RunHost::ask(const std::string& text) {
 
 void RunHost::processPendingMessages() {
     if (core_ == nullptr) return;
+    if (log_ != nullptr) log_->Print(*core_, false);
     const Machine& m = core_->machine;
     if (core_->run.PhaseStepMode) {
         // The step after the ALU phase leaves SecondPhase set; the step after

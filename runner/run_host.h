@@ -9,6 +9,7 @@
 
 #include "machine/host.h"
 #include "runner/output.h"
+#include "runner/protocol_log.h"
 #include "shell/simulator.h"
 
 namespace zk::runner {
@@ -20,17 +21,20 @@ public:
 
     // The core is made with this host, so it is attached afterwards.
     void attach(Simulator& core) { core_ = &core; }
+    // --log: the protocol's lines are printed as the run goes.
+    void logTo(ProtocolLog& log) { log_ = &log; }
 
     void message(const std::string& text) override;
     bool ask(const std::string& text) override;  // prints the question, answers No
     void processPendingMessages() override;
-    bool needsEveryStep() const override { return trace_ != nullptr; }
+    bool needsEveryStep() const override { return trace_ != nullptr || log_ != nullptr; }
 
 private:
     void cycleEnded(int al);
 
     Simulator* core_ = nullptr;
     Output* trace_;
+    ProtocolLog* log_ = nullptr;
     std::uint64_t cyclesSeen_ = 0;  // cycles whose bus clock has been handled
     int aluPhaseAl_ = 0;            // AL of the ALU phase, for the phase-step mode
 };

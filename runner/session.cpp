@@ -33,6 +33,8 @@ void Press(Simulator& core) {
 std::string PrepareSession(Simulator& core, const Options& options) {
     // Only a run that steps back afterwards keeps a history.
     core.History().SetEnabled(options.back > 0);
+    // Only a run that prints its protocol makes its lines.
+    core.protocol.SetEnabled(options.log);
     core.StartUp();
     std::string listing;
     for (const InputFile& f : options.files) {

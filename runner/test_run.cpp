@@ -41,6 +41,7 @@ TestResult RunTest(const std::string& microprogramImage, const SuiteTest& test) 
     host.attach(*core);
     // Grading never steps back: no history.
     core->History().SetEnabled(false);
+    core->protocol.SetEnabled(false);
     core->StartUp();
     LoadMicroprogramImage(*core, microprogramImage);
     if (test.ramProgram) {

@@ -1,6 +1,7 @@
 // The application-wide key hook: Space runs the clock, Control with a hex
 // digit works a gate, Control with Insert or Delete edits the store's rows,
 // Control with Z steps back, Control with M and G open the text windows,
+// Control with R restarts, Control with L opens the protocol,
 // whichever control has the focus.
 #include "shell/key_hook.h"
 
@@ -19,7 +20,8 @@ int GateOfKey(int key) {
 
 bool KeyHook::IsWindowKey(const KeyMessage& message) {
     // Not with Alt: AltGr is Control with Alt, and types characters.
-    const bool commandLetter = message.key == vk::LetterZ || message.key == vk::LetterM || message.key == vk::LetterG;
+    const bool commandLetter = message.key == vk::LetterZ || message.key == vk::LetterM || message.key == vk::LetterG ||
+                               message.key == vk::LetterR || message.key == vk::LetterL;
     return message.kind == KeyEventKind::Down && commandLetter && message.ctrlHeld && !message.altHeld;
 }
 
@@ -51,6 +53,14 @@ bool KeyHook::OnAppMessage(const KeyMessage& message) {
         case vk::LetterG:
             if (!IsWindowKey(message)) break;
             programText_.Show();
+            return true;
+        case vk::LetterR:
+            if (!IsWindowKey(message)) break;
+            if (RestartAsked) RestartAsked();
+            return true;
+        case vk::LetterL:
+            if (!IsWindowKey(message)) break;
+            if (ProtocolAsked) ProtocolAsked();
             return true;
         case vk::Insert:
         case vk::Delete:

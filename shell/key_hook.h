@@ -3,7 +3,9 @@
 // focused control does. Space runs the clock, Control with a hex digit works a
 // gate, Control with Insert or Delete edits the store's rows, Control with Z
 // steps back, Control with M shows the store as text, Control with G opens the
-// window "Programm als Text", whichever control has the focus.
+// window "Programm als Text", Control with R restarts, Control with L opens
+// the protocol, whichever control has the focus.
+#include <functional>
 
 #include "editors/store_editor.h"
 #include "machine/run_control.h"
@@ -24,9 +26,12 @@ public:
 
     // True when the message is handled and must not reach the focused control.
     bool OnAppMessage(const KeyMessage& message);
-    // Control with Z, M or G: the window's own commands, which the hook takes
+    // Control with Z, M, G, R or L: the window's own commands, which the hook takes
     // before any control's own use of the key (a text field's undo).
     static bool IsWindowKey(const KeyMessage& message);
+    // What the restart and opening the protocol window mean to the front end.
+    std::function<void()> RestartAsked;
+    std::function<void()> ProtocolAsked;
 
 private:
     RunControl& run_;

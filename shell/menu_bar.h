@@ -27,6 +27,8 @@ enum class MenuCommand {
     Info, Hilf,
     MpsText,
     ProgramText,
+    Restart,
+    Protocol,
 };
 
 struct MenuItemEntry {
@@ -63,9 +65,12 @@ inline constexpr std::array<MenuItemEntry, 5> EinstellItems = {{
     {"MePfeil", "Ohne &Pfeile", "", MenuCommand::Pfeil},
     {"MeTorKz", "&Tor statt Kreuz", "", MenuCommand::TorKz},
 }};
-inline constexpr std::array<MenuItemEntry, 2> AblaufItems = {{
+// Ctrl+Z, Ctrl+R and Ctrl+L are taken by the key hook from every control.
+inline constexpr std::array<MenuItemEntry, 4> AblaufItems = {{
     {"MeZurueck", "Schritt &zur\xFC" "ck", "Ctrl+Z", MenuCommand::StepBack},
     {"MeClrBreaks", "&Haltepunkte l\xF6" "schen", "", MenuCommand::ClrBreaks},
+    {"MeNeustart", "&Neustart", "Ctrl+R", MenuCommand::Restart, true},
+    {"MeProtokoll", "&Protokoll", "Ctrl+L", MenuCommand::Protocol},
 }};
 inline constexpr std::array<MenuItemEntry, 2> HilfeItems = {{
     {"MeInfo", "Info", "", MenuCommand::Info},

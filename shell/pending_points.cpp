@@ -18,16 +18,28 @@ namespace {
 constexpr std::size_t MaxPendingBatches = 64;
 
 // Takes a point before every ALU clock of the copy, with the marks as they
-// are then: in such a run only the RAM's modified flag changes.
+// are then (in such a run only the RAM's modified flag changes), and makes
+// the protocol's lines of its clocks.
 class ReplayPoints : public MachineObserver {
 public:
-    ReplayPoints(MachineHistory& history, const Machine& machine, const HistoryMarks& marks)
-        : history_(history), machine_(machine), marks_(marks) {}
+    ReplayPoints(MachineHistory& history, Protocol& protocol, std::deque<std::uint64_t>& protocolMarks,
+                 const Machine& machine, const HistoryMarks& marks)
+        : history_(history), protocol_(protocol), protocolMarks_(protocolMarks), machine_(machine), marks_(marks) {}
     void ramWritten(int /*address*/) override { marks_.ramModified = true; }
-    void stepComing(bool withinRun) override { history_.TakePoint(machine_, marks_, withinRun); }
+    void stepComing(bool withinRun) override {
+        if (history_.Enabled()) {
+            history_.TakePoint(machine_, marks_, withinRun);
+            protocolMarks_.push_back(protocol_.Total());
+            while (protocolMarks_.size() > history_.Size()) protocolMarks_.pop_front();
+        }
+        protocol_.AluClockComing(machine_, false);
+    }
+    void busClockComing() override { protocol_.BusClockComing(machine_, false); }
 
 private:
     MachineHistory& history_;
+    Protocol& protocol_;
+    std::deque<std::uint64_t>& protocolMarks_;
     const Machine& machine_;
     HistoryMarks marks_;
 };
@@ -40,20 +52,34 @@ MachineHistory& Simulator::History() {
 }
 
 void Simulator::stepsComing(const Machine& from, int runMode) {
-    if (!history_.Enabled()) return;
+    if (!history_.Enabled() && !protocol.Enabled()) return;
     // Short batches (runs polled very often) are not left to pile up: their
     // replay costs about what they cost.
     if (pendingSteps_.size() >= MaxPendingBatches) TakePendingPoints();
-    pendingSteps_.push_back({from, Marks(), runMode, 0});
+    pendingSteps_.push_back({from, Marks(), runMode, 0, false});
     // The RAM the batch writes is the replay's to record, into its points.
     machine.StopRecording();
 }
 
 void Simulator::stepsRan(std::uint64_t aluClocks) {
-    if (!history_.Enabled() || pendingSteps_.empty()) return;
-    pendingSteps_.back().aluClocks = aluClocks;
-    if (aluClocks == 0) pendingSteps_.pop_back();
+    if (pendingSteps_.empty()) return;
+    // A batch ends after a bus clock when the run ended in it.
+    const bool busAfter = !machine.BusPhaseNext;
+    if (aluClocks == 0) {
+        // Only the bus clock of the cycle before the batch ran: its line is
+        // the batch before's, or the last one made.
+        const Machine before = std::move(pendingSteps_.back().from);
+        pendingSteps_.pop_back();
+        if (busAfter && !pendingSteps_.empty())
+            pendingSteps_.back().busAfter = true;
+        else if (busAfter)
+            protocol.BusClockComing(before, false);
+    } else {
+        pendingSteps_.back().aluClocks = aluClocks;
+        pendingSteps_.back().busAfter = busAfter;
+    }
     if (pendingSteps_.empty()) {
+        AddEventsAfterPending();
         history_.Follow(machine);
         return;
     }
@@ -63,6 +89,7 @@ void Simulator::stepsRan(std::uint64_t aluClocks) {
     std::uint64_t newer = 0;
     for (std::size_t i = 1; i < pendingSteps_.size(); ++i) newer += pendingSteps_[i].aluClocks;
     while (pendingSteps_.size() > 1 && newer >= history_.MaxPoints()) {
+        droppedCycles_ += pendingSteps_.front().aluClocks;
         pendingSteps_.erase(pendingSteps_.begin());
         newer -= pendingSteps_.front().aluClocks;
         pendingPushOut_ = true;
@@ -71,20 +98,37 @@ void Simulator::stepsRan(std::uint64_t aluClocks) {
     if (pendingSteps_.size() == 1 && history_.Empty()) host_.controlsChanged();
 }
 
+void Simulator::AddEventsAfterPending() {
+    for (const ProtocolRecord& r : eventsAfterPending_) protocol.Add(r);
+    eventsAfterPending_.clear();
+}
+
 void Simulator::TakePendingPoints() {
-    if (pendingSteps_.empty()) return;
+    if (pendingSteps_.empty()) {
+        AddEventsAfterPending();
+        return;
+    }
     std::uint64_t total = 0;
     for (const PendingSteps& s : pendingSteps_) total += s.aluClocks;
     // Points older than the newest the history keeps would be dropped again,
     // and with them every point before them.
     std::uint64_t unpointed = total > history_.MaxPoints() ? total - history_.MaxPoints() : 0;
-    if (unpointed > 0 || pendingPushOut_) history_.Clear();
+    if (unpointed > 0 || pendingPushOut_) {
+        history_.Clear();
+        protocolMarks_.clear();
+    }
+    if (unpointed + droppedCycles_ > 0) {
+        ProtocolRecord skipped;
+        skipped.kind = ProtocolRecord::Kind::Skipped;
+        skipped.cycle = unpointed + droppedCycles_;
+        protocol.Add(skipped);
+    }
     for (const PendingSteps& s : pendingSteps_) {
         // These clocks went on in the run, so they go on again here under the
         // same run mode, with no breakpoint and no bound that ended them.
         const RunEnd neverEnds{s.runMode, nullptr, std::numeric_limits<std::uint64_t>::max()};
         Machine copy = s.from;
-        ReplayPoints replay(history_, copy, s.marks);
+        ReplayPoints replay(history_, protocol, protocolMarks_, copy, s.marks);
         copy.Attach(replay);
         const std::uint64_t skipped = std::min(unpointed, s.aluClocks);
         if (skipped > 0) copy.RunQuietCycles(neverEnds, skipped);
@@ -93,9 +137,12 @@ void Simulator::TakePendingPoints() {
             history_.Follow(copy);
             copy.RunQuietCycles(neverEnds, s.aluClocks - skipped, &replay);
         }
+        if (s.busAfter) replay.busClockComing();
     }
     pendingSteps_.clear();
     pendingPushOut_ = false;
+    droppedCycles_ = 0;
+    AddEventsAfterPending();
     history_.Follow(machine);
 }
 

@@ -18,6 +18,7 @@ Simulator::Simulator(Host& host)
       host_(host) {
     machine.Attach(*this);
     history_.Follow(machine);
+    keys.RestartAsked = [this] { MeNeustartClick(); };
 }
 
 void Simulator::FormCreate() {

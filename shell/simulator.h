@@ -7,6 +7,7 @@
 // announce; the runner and the tests drive the same object. Texts are
 // Windows-1252 bytes.
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 #include "machine/data_path_settings.h"
@@ -18,6 +19,7 @@
 #include "machine/machine.h"
 #include "machine/machine_history.h"
 #include "machine/machine_observer.h"
+#include "machine/protocol.h"
 #include "machine/register_fields.h"
 #include "machine/run_control.h"
 #include "shell/key_hook.h"
@@ -46,6 +48,9 @@ public:
     ProgramText programText;   // the window "Programm als Text"
     DataPathSettings display;  // "&Bus-8-Bit", "Ohne &Pfeile"
     KeyHook keys;              // OnAppMessage
+    // The lines of the window "Protokoll"; read them through Lines(), which
+    // makes those of batched runs first.
+    Protocol protocol;
 
     // ---- Start-up ----
     // The machine part of FormCreate: RAM and store cleared, gates closed.
@@ -75,6 +80,14 @@ public:
     // A new history, as after loading a file.
     void ClearHistory();
 
+    // ---- The protocol and the counter ----
+    // The protocol with every line made, also those of batched runs.
+    const Protocol& Lines();
+    // "Neustart": registers and AL 00, the RAM as the last RAM file loaded or
+    // saved left it (cleared when there was none), the counter 0; the store
+    // and the marks stay. One step back undoes it.
+    void MeNeustartClick();
+
 private:
     // The machine's notifications, handed on to the parts that follow it.
     void ramWritten(int address) override;
@@ -100,12 +113,22 @@ private:
     void changeComing(const EditSpot& spot) override;
     void editEnded() override { editSpot_ = {}; }
     void stepBackAsked() override;
-    void fileLoaded() override {
-        ClearHistory();
-        storeText.StoreChanged();
-    }
+    void fileLoaded() override;
     void stepsComing(const Machine& from, int runMode) override;
     void stepsRan(std::uint64_t aluClocks) override;
+    void aluClockComing() override;
+    void busClockComing() override;
+    void runStopped(bool atBreak) override;
+    void registersCleared() override;
+
+    // An event's line, after the lines of the batches not replayed yet.
+    void AddEventLine(const ProtocolRecord& record);
+    std::vector<ProtocolRecord> eventsAfterPending_;
+    void AddEventsAfterPending();
+    // The protocol's length at each point of the history, oldest first: a
+    // step back cuts the lines made after its point.
+    std::deque<std::uint64_t> protocolMarks_;
+    void MarkProtocol();
 
     // Points of the history (EditSpot: the place a typed change goes to).
     void TakePoint(bool withinRun = false);
@@ -120,10 +143,12 @@ private:
         HistoryMarks marks;
         int runMode = HaltRun;
         std::uint64_t aluClocks = 0;
+        bool busAfter = false;  // the run ended in it, after the bus clock of its last cycle
     };
     std::vector<PendingSteps> pendingSteps_;
     // The points before the pending batches would all be pushed out by theirs.
     bool pendingPushOut_ = false;
+    std::uint64_t droppedCycles_ = 0;  // of pending batches pushed out
     void TakePendingPoints();
 
     DialogDirectories dialogDirs_;

@@ -8,6 +8,7 @@ void Simulator::TakePoint(bool withinRun) {
     TakePendingPoints();
     const bool wasEmpty = history_.Empty();
     history_.TakePoint(machine, Marks(), withinRun);
+    MarkProtocol();
     editSpot_ = {};
     // The menu item is enabled exactly while there is a point.
     if (wasEmpty && !history_.Empty()) host_.controlsChanged();
@@ -28,11 +29,16 @@ void Simulator::changeComing(const EditSpot& spot) {
 }
 
 void Simulator::ClearHistory() {
+    // The lines of batches run before are kept, though their points go.
+    if (protocol.Enabled()) TakePendingPoints();
     const bool wasEmpty = !CanStepBack();
     pendingSteps_.clear();
     pendingPushOut_ = false;
     history_.Follow(machine);
     history_.Clear();
+    protocolMarks_.clear();
+    eventsAfterPending_.clear();
+    droppedCycles_ = 0;
     editSpot_ = {};
     if (!wasEmpty) host_.controlsChanged();
 }
@@ -42,6 +48,11 @@ void Simulator::stepBackAsked() {
     HistoryMarks marks = Marks();
     RestoredParts parts;
     if (!history_.StepBack(machine, marks, &parts)) return;
+    // The lines made after the point go with it.
+    if (!protocolMarks_.empty()) {
+        protocol.Truncate(protocolMarks_.back());
+        protocolMarks_.pop_back();
+    }
     // The field typed into shows its restored value selected.
     const int typedReg = editSpot_.place == EditPlace::Register ? editSpot_.col : -1;
     editSpot_ = {};

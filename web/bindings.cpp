@@ -58,6 +58,7 @@ EMSCRIPTEN_BINDINGS(zelkotra) {
         .function("programTextFromRam", &WebCore::ProgramTextFromRam)
         .function("textWindowClosed", &WebCore::TextWindowClosed)
         .function("textFile", &WebCore::TextFile)
+        .function("protocolLines", &WebCore::ProtocolLines)
         .function("registers", &WebCore::Registers)
         .function("ram", &WebCore::Ram)
         .function("cycles", &WebCore::Cycles);

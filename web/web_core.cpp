@@ -1,5 +1,6 @@
 #include "web/web_core.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "files/picture_format.h"
@@ -20,6 +21,7 @@ int GridNumber(zk::GridId grid) { return grid == zk::GridId::Mps ? 0 : 1; }
 WebCore::WebCore(val page) : page_(std::move(page)) {
     core.storeText.SetListener(&storeTextPage_);
     core.programText.SetListener(&programTextPage_);
+    core.keys.ProtocolAsked = [this] { page_.call<void>("showProtocol"); };
 }
 
 template <class Handler>
@@ -62,6 +64,25 @@ val WebCore::Filters() const {
 
 // ---- Control states ----
 
+zk::TemplateTranslator WebCore::Templates() const {
+    return [this](const char* templ) { return texts_.Template(templ); };
+}
+
+val WebCore::ProtocolLines(double from) {
+    const zk::Protocol& protocol = core.Lines();
+    const auto first = std::max(static_cast<std::uint64_t>(from), protocol.First());
+    val lines = val::array();
+    const zk::TemplateTranslator translate = Templates();
+    for (std::uint64_t n = first; n < protocol.Total(); ++n)
+        lines.call<void>("push", zk::Cp1252ToUtf8(zk::ProtocolLine(protocol.At(n), translate)));
+    val out = val::object();
+    out.set("first", static_cast<double>(first));
+    out.set("kept", static_cast<double>(protocol.First()));
+    out.set("total", static_cast<double>(protocol.Total()));
+    out.set("lines", lines);
+    return out;
+}
+
 val WebCore::Controls() const {
     const auto button = [this](const zk::ButtonState& s) {
         val b = val::object();
@@ -93,6 +114,7 @@ val WebCore::Controls() const {
     c.set("speedMax", run.TrZeit.max);
     c.set("laZeit", Text(run.LaZeit));
     c.set("laHalt", Text(run.LaHalt));
+    c.set("counter", zk::Cp1252ToUtf8(zk::CounterText(core.machine.AluClocks, run.HaltShown(), Templates())));
     c.set("sign", Text(core.fields.PaSignF));
     c.set("plusShown", core.gates.ShPlusVisible);
     c.set("caption", Text(core.files.Caption));
@@ -356,7 +378,10 @@ void WebCore::RunMenu(int command) {
         case MenuCommand::ClrBreaks: core.run.MeClrBreaksClick(); break;
         case MenuCommand::MpsText: core.storeText.Show(); break;
         case MenuCommand::ProgramText: core.programText.Show(); break;
-        // Printing, the info box, the help and the end are the page's own.
+        case MenuCommand::Restart: core.MeNeustartClick(); break;
+        // Printing, the info box, the help, the end and the protocol are the
+        // page's own.
+        case MenuCommand::Protocol:
         case MenuCommand::PrnRam:
         case MenuCommand::PrnMps:
         case MenuCommand::Info:

@@ -11,6 +11,7 @@
 
 #include "display/window_layout.h"
 #include "machine/host.h"
+#include "machine/protocol_lines.h"
 #include "shell/simulator.h"
 #include "web/page_answers.h"
 #include "web/web_texts.h"
@@ -105,6 +106,12 @@ public:
     // dialogs so far, as Menu.
     val TextFile(int window, bool save, const std::vector<std::string>& answers);
 
+    // ---- "Protokoll" ----
+    // The lines kept from line number `from` on (older ones are gone), in the
+    // language chosen: {first (of lines), kept (the first line the core
+    // keeps), total (after the last), lines}.
+    val ProtocolLines(double from);
+
     // ---- The machine's state, for the page's tests ----
     val Registers() const;
     val Ram() const;
@@ -162,6 +169,7 @@ private:
     template <class Handler>
     void Guarded(Handler&& handler);
     void RunMenu(int command);
+    zk::TemplateTranslator Templates() const;
 
     val page_;
     zk::display::WindowLayout layout_;

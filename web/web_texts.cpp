@@ -30,4 +30,10 @@ std::string CoreTexts::Filled(std::string_view templ, const std::vector<std::str
     return zk::FillText(Translated(zk::Cp1252ToUtf8(templ)), utf8Pieces);
 }
 
+std::string CoreTexts::Template(const char* cp1252) const {
+    std::string bytes;
+    zk::Utf8ToCp1252(Translated(zk::Cp1252ToUtf8(cp1252)), bytes, '?');
+    return bytes;
+}
+
 }  // namespace web

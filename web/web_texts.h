@@ -18,6 +18,9 @@ public:
     // A template of the core's (Windows-1252) translated and filled with
     // its pieces (Windows-1252).
     std::string Filled(std::string_view templ, const std::vector<std::string>& cp1252Pieces) const;
+    // A template of the core translated, in the core's Windows-1252 (for the
+    // core's line makers, machine/protocol_lines.h).
+    std::string Template(const char* cp1252) const;
 
 private:
     std::string Translated(const std::string& utf8) const;

@@ -573,6 +573,70 @@ Rewritten in C++ with Qt, free for schools and universities.</translation>
         <source>Pro&amp;gramm als Text</source>
         <translation>Pro&amp;gram as text</translation>
     </message>
+    <message>
+        <source>&amp;Neustart</source>
+        <translation>&amp;Restart</translation>
+    </message>
+    <message>
+        <source>&amp;Protokoll</source>
+        <translation>&amp;Log</translation>
+    </message>
+    <message>
+        <source>Takt %1, Zeile %2</source>
+        <translation>Cycle %1, row %2</translation>
+    </message>
+    <message>
+        <source>Takt %1, Tore von Hand</source>
+        <translation>Cycle %1, gates by hand</translation>
+    </message>
+    <message>
+        <source>Takt %1, ALU-Phase, Zeile %2</source>
+        <translation>Cycle %1, ALU phase, row %2</translation>
+    </message>
+    <message>
+        <source>Takt %1, ALU-Phase, Tore von Hand</source>
+        <translation>Cycle %1, ALU phase, gates by hand</translation>
+    </message>
+    <message>
+        <source>Takt %1, Bus-Phase</source>
+        <translation>Cycle %1, bus phase</translation>
+    </message>
+    <message>
+        <source>liest %1 aus RAM[%2]</source>
+        <translation>reads %1 from RAM[%2]</translation>
+    </message>
+    <message>
+        <source>schreibt %1 nach RAM[%2]</source>
+        <translation>writes %1 to RAM[%2]</translation>
+    </message>
+    <message>
+        <source>Halt</source>
+        <translation>Halt</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Neustart</source>
+        <translation>Restart</translation>
+    </message>
+    <message>
+        <source>Register gelöscht</source>
+        <translation>Registers cleared</translation>
+    </message>
+    <message>
+        <source>Datei geladen</source>
+        <translation>File loaded</translation>
+    </message>
+    <message>
+        <source>%1 Takte ohne Protokoll</source>
+        <translation>%1 cycles not logged</translation>
+    </message>
+    <message>
+        <source>Takte: %1</source>
+        <translation>Cycles: %1</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
@@ -807,6 +871,38 @@ Von Neumann cycle:
     <message>
         <source>Programmtext speichern</source>
         <translation>Save program text</translation>
+    </message>
+    <message>
+        <source>Protokoll</source>
+        <translation>Log</translation>
+    </message>
+    <message>
+        <source>Protokollzeilen</source>
+        <translation>Log lines</translation>
+    </message>
+    <message>
+        <source>&amp;Kopieren</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>Die markierten Zeilen kopieren, sonst alle (Strg+C)</source>
+        <translation>Copy the selected lines, else all (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>S&amp;chließen</source>
+        <translation>C&amp;lose</translation>
+    </message>
+    <message>
+        <source>Text (*.txt)</source>
+        <translation>Text (*.txt)</translation>
+    </message>
+    <message>
+        <source>Protokoll speichern</source>
+        <translation>Save log</translation>
+    </message>
+    <message>
+        <source>Takte</source>
+        <translation>Cycles</translation>
     </message>
 </context>
 </TS>

@@ -18,6 +18,7 @@
 #include "files/program_texts.h"
 #include "german_words.h"
 #include "machine/cp1252.h"
+#include "machine/protocol_texts.h"
 #include "machine/texts.h"
 #include "machine/transfer_texts.h"
 #include "shell/menu_bar.h"
@@ -87,6 +88,7 @@ QStringList CoreTexts() {
                              std::span<const char* const>(t::RunModeItems), std::span<const char* const>(t::RamViewItems),
                              std::span<const char* const>(t::UntimedSpeedCaptions)})
         for (const char* c : list) texts << Utf8(c);
+    for (const char* m : t::ProtocolTexts) texts << Utf8(m);
     for (const zk::MenuBarEntry& entry : zk::MenuBar) {
         texts << Utf8(entry.caption);
         for (const zk::MenuItemEntry& item : entry.items) texts << Utf8(item.caption);

@@ -13,6 +13,7 @@ import { panelPicture } from './picture.js';
 import { virtualKey } from './keys.js';
 import { StoreTextWindow } from './storetext.js';
 import { ProgramTextWindow } from './programtext.js';
+import { ProtocolWindow } from './protocol.js';
 
 const REGS = ['EdAX', 'EdBX', 'EdIP', 'EdOP', 'EdAR', 'EdDR', 'EdAL'];
 // Register fields are named by their hints.
@@ -35,6 +36,7 @@ export class Page {
     this.dialogs = new Dialogs(texts);
     // By the core's numbers: "Mikroprogramm als Text", "Programm als Text".
     this.textWindows = [new StoreTextWindow(this), new ProgramTextWindow(this)];
+    this.protocolWindow = new ProtocolWindow(this);
     this.core = new module.Core(this);
     this.dirty = { controls: false, gates: new Set() };
     this.frame = 0;
@@ -225,6 +227,9 @@ export class Page {
     this.LaHalt = el('div', 'LaHalt', pa, 'label');
     place(this.LaHalt, [416, 66, 103, 36]);
     this.LaHalt.hidden = true;
+    // The counter, in the free space below the reason.
+    this.LaTakte = el('div', 'LaTakte', pa, 'label');
+    place(this.LaTakte, [416, 104, 110, 36]);
 
     const lamps = label('LaMps', 'Steuerwerk mit M&PS', 28, 0, pa, mps);
     lamps.style.font = 'bold 12px "Liberation Sans", Arial, sans-serif';
@@ -248,6 +253,7 @@ export class Page {
   // Every text of the window's own in the language chosen.
   showTexts() {
     for (const t of this.textWindows) t.showTexts();
+    this.protocolWindow.showTexts();
     const w = (t) => this.texts.window(t);
     for (const { l, caption } of this.labels) {
       if (l === this.LaZeit) continue;
@@ -262,7 +268,7 @@ export class Page {
     const named = {
       ImNeum: 'von Neumann-Rechner', MoNeum: 'Das von Neumann-Prinzip', PaMain: 'Datenpfad',
       PaSignF: 'Vorzeichenflag', PaSubtr: 'Konstante 1 (Subtraktion)', PaPlus1: 'Konstante 1', TrZeit: 'Taktzeit',
-      LaHalt: 'Haltepunkt', GrMps: 'Mikroprogrammspeicher', GrRam: 'RAM',
+      LaHalt: 'Haltepunkt', LaTakte: 'Takte', GrMps: 'Mikroprogrammspeicher', GrRam: 'RAM',
     };
     for (const [id, german] of Object.entries(named)) document.getElementById(id).setAttribute('aria-label', w(german));
     this.PaMain.setAttribute('role', 'group');
@@ -342,6 +348,10 @@ export class Page {
 
   textWindowChanged(number) {
     this.textWindows[number].changed();
+  }
+
+  showProtocol() {
+    this.protocolWindow.show();
   }
 
   timerChanged(enabled, interval) {
@@ -543,6 +553,7 @@ export class Page {
     this.LaZeit.dataset.caption = c.laZeit;
     this.LaHalt.textContent = c.laHalt;
     this.LaHalt.hidden = !c.laHalt;
+    this.LaTakte.textContent = c.counter;
     this.PaSignF.textContent = c.sign;
     this.ShPlus.hidden = !c.plusShown;
     document.getElementById('caption').textContent = c.caption;
@@ -725,6 +736,9 @@ export class Page {
         return;
       case Command.Hilf:
         await this.showHelp();
+        return;
+      case Command.Protocol:
+        this.showProtocol();
         return;
       case Command.Ende:
         this.core.stopClick();

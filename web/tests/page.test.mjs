@@ -608,3 +608,91 @@ test('"Mikroprogramm als Text" saves the bytes zelkotra-run saves and opens a fi
     assert.equal(await page.$eval('#MpsText .state', (e) => e.textContent), 'Wie im MPS');
   });
 });
+
+// The lines of zelkotra-run --log before its final state.
+function runnerLog(...args) {
+  const out = execFileSync(runner, ['--log', ...args, path.join(root, 'examples/isa.mpd'), path.join(root, 'examples/sum.ras')],
+    { encoding: 'utf8' });
+  const lines = out.split('\n');
+  return lines.slice(0, lines.findIndex((l) => l.startsWith('AX ')));
+}
+
+async function protocolLines(page) {
+  return page.evaluate(() => {
+    window.zelkotra.page.protocolWindow.refresh();
+    return [...document.querySelectorAll('#LbProtocol option')].map((o) => o.textContent);
+  });
+}
+
+test('"Protokoll" shows the lines zelkotra-run --log prints; the counter, "Halt" and "Neustart"', async () => {
+  const three = runnerLog('--lang', 'de', '--until', 'cycle', '--presses', '3');
+  assert.equal(three.length, 5);
+  await withPage(EXAMPLES, async (page) => {
+    const loaded = await page.evaluate(() => window.zelkotra.core.ram());
+    await clickItem(page, 'RaTor', 0);
+    await clickItem(page, 'RaTakt', 1);
+    await setSpeed(page, -3);
+    for (let i = 0; i < 3; ++i) {
+      await page.click(sel('BuTakt'));
+      await runEnded(page);
+    }
+    assert.equal(await page.$eval(sel('LaTakte'), (e) => e.textContent), 'Takte: 3');
+    // Ctrl+L through the key hook, as on the desktop.
+    await page.focus(sel('EdAX'));
+    await chord(page, ['Control'], 'KeyL');
+    assert.ok(await page.$eval('#Protocol', (d) => d.open), 'the protocol opens');
+    assert.equal(await page.$eval('#Protocol', (d) => d.getAttribute('aria-label')), 'Protokoll');
+    assert.deepEqual(await protocolLines(page), three);
+    // "Kopieren" without a selection copies every line.
+    await page.click('#BuCopyProtocol');
+    assert.equal(await page.evaluate(() => window.zelkotra.page.protocolWindow.copied), three.join('\n') + '\n');
+
+    // A step back takes the last line away and the counter back.
+    await page.focus(sel('EdAX'));
+    await chord(page, ['Control'], 'KeyZ');
+    assert.deepEqual(await protocolLines(page), three.slice(0, 4));
+    assert.equal((await controls(page)).counter, 'Takte: 2');
+
+    // To the halt: the counter and "Halt", as zelkotra-run reports them.
+    await clickItem(page, 'RaTakt', 3);
+    await page.click(sel('BuTakt'));
+    await runEnded(page);
+    const c = await controls(page);
+    assert.equal(c.counter, 'Takte: 49  Halt');
+    assert.ok(await page.$eval(sel('LaHalt'), (e) => e.hidden), 'no breakpoint');
+    assert.match((await protocolLines(page)).at(-1), /  Halt$/);
+    assert.notDeepEqual(await page.evaluate(() => window.zelkotra.core.ram()), loaded);
+
+    // Ctrl+R: the loaded RAM back, the registers 00, the counter 0; Ctrl+Z undoes it.
+    await page.focus(sel('BuTakt'));
+    await chord(page, ['Control'], 'KeyR');
+    assert.deepEqual(await page.evaluate(() => window.zelkotra.core.ram()), loaded);
+    assert.equal((await controls(page)).counter, 'Takte: 0');
+    assert.equal((await protocolLines(page)).at(-1), 'Neustart');
+    // The run after a restart is the run after the load: the runner's to the halt.
+    await page.click(sel('BuTakt'));
+    await runEnded(page);
+    const lines = await protocolLines(page);
+    const run = runnerLog('--lang', 'de');
+    assert.deepEqual(lines.slice(-49), run.slice(-49));
+    assert.equal((await controls(page)).counter, 'Takte: 49  Halt');
+  });
+});
+
+test('the English page names the protocol, its lines and the counter in English', async () => {
+  const three = runnerLog('--until', 'cycle', '--presses', '1');
+  await withPage('?lang=en' + EXAMPLES.replace('?', '&'), async (page) => {
+    await clickItem(page, 'RaTor', 0);
+    await clickItem(page, 'RaTakt', 1);
+    await setSpeed(page, -3);
+    await page.click(sel('BuTakt'));
+    await runEnded(page);
+    assert.equal(await page.$eval(sel('LaTakte'), (e) => e.textContent), 'Cycles: 1');
+    assert.equal(await page.$eval(sel('LaTakte'), (e) => e.getAttribute('aria-label')), 'Cycles');
+    await page.evaluate(() => window.zelkotra.page.showProtocol());
+    assert.equal(await page.$eval('#Protocol', (d) => d.getAttribute('aria-label')), 'Log');
+    assert.deepEqual(await protocolLines(page), three);
+    for (const id of ['#BuCopyProtocol', '#BuSaveProtocol', '#BuCloseProtocol', '#LbProtocol'])
+      assert.ok(await page.$eval(id, (e) => e.getAttribute('aria-label')), id);
+  });
+});
