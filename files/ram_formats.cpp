@@ -1,5 +1,6 @@
 // The RAM formats .rad, .ras, .ram and .erm between bytes and the RAM's bytes.
 #include "files/file_error.h"
+#include "files/file_extensions.h"
 #include "files/listing_text.h"
 #include "files/ram_image.h"
 #include "files/text_lines.h"
@@ -107,6 +108,22 @@ RamBytes ReadRamImage(ByteSource& source) {
     RamBytes ram{};
     for (std::size_t a = 0; a < FullImage; ++a) ram[a] = static_cast<std::uint8_t>(bytes[a]);
     return ram;
+}
+
+RamFormat RamFormatOf(std::string_view path) {
+    switch (ExtIndex(path, RamExts)) {
+        case 1: return RamFormat::AsmListing;
+        case 2: return RamFormat::ShortImage;
+        case 3: return RamFormat::FullImage;
+        default: return RamFormat::DataListing;
+    }
+}
+
+RamBytes ReadRamFile(ByteSource& source, RamFormat format) {
+    if (format == RamFormat::ShortImage || format == RamFormat::FullImage) return ReadRamImage(source);
+    const RamRead read = ReadRamListing(source, format == RamFormat::AsmListing);
+    if (read.error) std::rethrow_exception(read.error);
+    return read.ram;
 }
 
 }  // namespace zk

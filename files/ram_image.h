@@ -43,4 +43,11 @@ std::string RamImageBytes(const RamBytes& ram, bool shortImage);
 // Bytes the file does not hold read as 00; a read error is thrown.
 RamBytes ReadRamImage(ByteSource& source);
 
+// ---- By the file's name: .ras, .ram, .erm; .rad, any other extension or
+// none a data listing. ----
+enum class RamFormat { DataListing, AsmListing, ShortImage, FullImage };
+RamFormat RamFormatOf(std::string_view path);
+// The RAM a file gives when loaded into a cleared RAM; its error thrown.
+RamBytes ReadRamFile(ByteSource& source, RamFormat format);
+
 }  // namespace zk

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "files/file_error.h"
+#include "files/file_extensions.h"
 #include "files/listing_text.h"
 #include "files/safe_write.h"
 #include "files/store_image.h"
@@ -143,6 +144,21 @@ StoreRead ReadMptFile(ByteSource& source, StoreImage image) {
         read.error = std::current_exception();
     }
     return read;
+}
+
+StoreFormat StoreFormatOf(std::string_view path) {
+    if (ExtIndex(path, MpsExts) == 1) return StoreFormat::Records;
+    if (ExtIndex(path, MptExts) == 0) return StoreFormat::Text;
+    return StoreFormat::Listing;
+}
+
+StoreRead ReadStore(ByteSource& source, StoreFormat format, StoreImage image) {
+    switch (format) {
+        case StoreFormat::Records: return ReadMps(source, std::move(image));
+        case StoreFormat::Text: return ReadMptFile(source, std::move(image));
+        case StoreFormat::Listing: break;
+    }
+    return ReadMpd(source, std::move(image));
 }
 
 }  // namespace zk

@@ -53,4 +53,10 @@ StoreRead ReadMps(ByteSource& source, StoreImage image);
 // its MptFileError and no row. ----
 StoreRead ReadMptFile(ByteSource& source, StoreImage image);
 
+// ---- By the file's name: .mps records, .mpt text; .mpd, any other
+// extension or none a listing. ----
+enum class StoreFormat { Listing, Records, Text };
+StoreFormat StoreFormatOf(std::string_view path);
+StoreRead ReadStore(ByteSource& source, StoreFormat format, StoreImage image);
+
 }  // namespace zk
