@@ -5,7 +5,6 @@
 
 #include "files/file_commands.h"
 #include "files/file_extensions.h"
-#include "files/input_file.h"
 #include "machine/text_template.h"
 #include "machine/texts.h"
 
@@ -29,11 +28,7 @@ void FileCommands::LoadStartingHistory(Load load) {
 }
 
 void FileCommands::LoadMpsFile(const std::string& path) {
-    LoadStartingHistory([&] {
-        const StoreFormat format = StoreFormatOf(path);
-        InputFile file(path);
-        ApplyStoreRead(ReadStore(file, format, CurrentStoreImage()), format == StoreFormat::Records);
-    });
+    LoadStartingHistory([&] { LoadStore(path, StoreFormatOf(path)); });
     MpsFileLoaded(path);
 }
 

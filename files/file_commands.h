@@ -104,6 +104,9 @@ private:
     // A load: the history starts anew once the load changed the machine.
     template <class Load>
     void LoadStartingHistory(Load load);
+    // The store read in a format and applied.
+    void LoadStore(const std::string& path, StoreFormat format);
+    void LoadStore(ByteSource& source, StoreFormat format);
     // A read applied to the store: the labels, the rows the file gave, then
     // its error, if any. A record file's gates change no modified flag.
     void ApplyStoreRead(const StoreRead& read, bool records);

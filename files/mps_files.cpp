@@ -17,34 +17,34 @@ std::string FileCommands::MpsTxtBytes() const { return MpdBytes(CurrentStoreImag
 
 void FileCommands::SaveMpsTxt(const std::string& path) { WriteFileSafely(path, MpsTxtBytes()); }
 
-void FileCommands::LoadMpsTxt(const std::string& path) {
+void FileCommands::LoadStore(const std::string& path, StoreFormat format) {
     InputFile file(path);
-    LoadMpsTxt(file);
+    LoadStore(file, format);
 }
 
-void FileCommands::LoadMpsTxt(ByteSource& source) { ApplyStoreRead(ReadMpd(source, CurrentStoreImage()), false); }
+void FileCommands::LoadStore(ByteSource& source, StoreFormat format) {
+    ApplyStoreRead(ReadStore(source, format, CurrentStoreImage()), format == StoreFormat::Records);
+}
+
+void FileCommands::LoadMpsTxt(const std::string& path) { LoadStore(path, StoreFormat::Listing); }
+
+void FileCommands::LoadMpsTxt(ByteSource& source) { LoadStore(source, StoreFormat::Listing); }
 
 std::string FileCommands::MpsBinBytes() const { return MpsBytes(machine_.Mps); }
 
 void FileCommands::SaveMpsBin(const std::string& path) { WriteFileSafely(path, MpsBinBytes()); }
 
-void FileCommands::LoadMpsBin(const std::string& path) {
-    InputFile file(path);
-    LoadMpsBin(file);
-}
+void FileCommands::LoadMpsBin(const std::string& path) { LoadStore(path, StoreFormat::Records); }
 
-void FileCommands::LoadMpsBin(ByteSource& source) { ApplyStoreRead(ReadMps(source, CurrentStoreImage()), true); }
+void FileCommands::LoadMpsBin(ByteSource& source) { LoadStore(source, StoreFormat::Records); }
 
 std::string FileCommands::MptTextBytes() const { return MptBytes(machine_.Mps); }
 
 void FileCommands::SaveMptFile(const std::string& path) { WriteFileSafely(path, MptTextBytes()); }
 
-void FileCommands::LoadMptFile(const std::string& path) {
-    InputFile file(path);
-    LoadMpt(file);
-}
+void FileCommands::LoadMptFile(const std::string& path) { LoadStore(path, StoreFormat::Text); }
 
-void FileCommands::LoadMpt(ByteSource& source) { ApplyStoreRead(ReadMptFile(source, CurrentStoreImage()), false); }
+void FileCommands::LoadMpt(ByteSource& source) { LoadStore(source, StoreFormat::Text); }
 
 void FileCommands::SaveMptFileAs(const std::string& path) {
     SaveMptFile(path);

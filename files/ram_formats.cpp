@@ -27,8 +27,13 @@ std::string DataLine(std::string_view label, const std::array<std::string, 16>& 
     return line;
 }
 
-// "%-3s %2s %2s %s"
-std::string AsmLine(std::string_view label, std::string_view op, std::string_view nn, std::string_view text) {
+// The field of a row line at the 0-based column; fewer characters when the
+// line ends earlier, and whatever is not a hex number reads as 0.
+int Field(std::string_view line, std::size_t col) { return HexToByte(Columns(line, col, 2)); }
+
+}  // namespace
+
+std::string RasRowLine(std::string_view label, std::string_view op, std::string_view nn, std::string_view text) {
     std::string line;
     AppendLeft(line, label, 3);
     line += ' ';
@@ -39,12 +44,6 @@ std::string AsmLine(std::string_view label, std::string_view op, std::string_vie
     line += text;
     return line;
 }
-
-// The field of a row line at the 0-based column; fewer characters when the
-// line ends earlier, and whatever is not a hex number reads as 0.
-int Field(std::string_view line, std::size_t col) { return HexToByte(Columns(line, col, 2)); }
-
-}  // namespace
 
 std::vector<std::string> RadLines(const RamBytes& ram, std::string_view fileName) {
     std::vector<std::string> lines = {"; Zelkotra-RAM-Daten: " + std::string(fileName), ";"};
@@ -61,13 +60,13 @@ std::vector<std::string> RadLines(const RamBytes& ram, std::string_view fileName
 std::vector<std::string> RasLines(const RamBytes& ram, const std::vector<std::string>& befehl,
                                   std::string_view fileName) {
     std::vector<std::string> lines = {"; Zelkotra-RAM-Assembler: " + std::string(fileName), ";"};
-    lines.push_back(AsmLine("RAS", "OP", "nn", "Befehl"));
+    lines.push_back(RasRowLine("RAS", "OP", "nn", "Befehl"));
     int last = AsmRows - 1;
     while (last >= 0 && ram[2 * last] == 0 && ram[2 * last + 1] == 0) --last;
     for (int r = 0; r <= last; ++r) {
         const std::string_view text = r < static_cast<int>(befehl.size()) ? befehl[r] : std::string_view();
         lines.push_back(
-            AsmLine(ByteToHex(2 * r), ByteToHex(ram[2 * r]), ByteToHex(ram[2 * r + 1]), WithoutControls(text)));
+            RasRowLine(ByteToHex(2 * r), ByteToHex(ram[2 * r]), ByteToHex(ram[2 * r + 1]), WithoutControls(text)));
     }
     return lines;
 }

@@ -34,6 +34,8 @@ std::vector<std::string> RadLines(const RamBytes& ram, std::string_view fileName
 // befehl: the assembler view's text of each pair of bytes, row 1 first.
 std::vector<std::string> RasLines(const RamBytes& ram, const std::vector<std::string>& befehl,
                                   std::string_view fileName);
+// One row line of the assembler listing, "%-3s %2s %2s %s".
+std::string RasRowLine(std::string_view label, std::string_view op, std::string_view nn, std::string_view text);
 // Fields that are no hex number read as 00; lines after the view's last row
 // are not read.
 RamRead ReadRamListing(ByteSource& source, bool asmView);

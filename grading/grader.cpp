@@ -34,12 +34,17 @@ Submission ReadSubmission(const std::string& path) {
 }
 
 Machine LoadedMachine(const std::string& path) {
-    Machine machine = StartedMachine();
     const StoreFormat format = StoreFormatOf(path);
     InputFile file(path);
-    StoreRead read = ReadStore(file, format, StoreImage{machine.Mps});
+    // The rows a listing does not hold stay as start-up cleared them.
+    const StoreRead read = ReadStore(file, format, StoreImage{});
     if (read.error) std::rethrow_exception(read.error);
-    machine.Mps = std::move(read.image.rows);
+    return LoadedMachine(read.image.rows);
+}
+
+Machine LoadedMachine(const StoreRows& rows) {
+    Machine machine = StartedMachine();
+    machine.Mps = rows;
     return machine;
 }
 

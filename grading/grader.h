@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "grading/grade_results.h"
+#include "files/mpt_format.h"
 #include "grading/suite.h"
 #include "machine/machine.h"
 
@@ -22,6 +23,8 @@ Submission ReadSubmission(const std::string& path);
 // The machine as start-up leaves it with a microprogram file loaded, as the
 // window loads it; throws the FileError of a file that cannot be read.
 Machine LoadedMachine(const std::string& path);
+// The same with the rows of a store (the window's, to check an exercise on).
+Machine LoadedMachine(const StoreRows& rows);
 
 // jobs: the most tests that run at the same time (at least 1).
 GradeResults Grade(const std::string& suitePath, const Suite& suite,

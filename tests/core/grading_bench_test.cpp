@@ -42,6 +42,7 @@ TEST(GradingBench, LoadsEveryMicroprogramFormatAsTheWindowDoes) {
         StartedCore c;
         c.core->files.LoadMpsFile(path);
         EXPECT_EQ(LoadedMachine(path), c.core->machine) << path;
+        EXPECT_EQ(LoadedMachine(c.core->machine.Mps), c.core->machine) << path;
     }
 }
 
