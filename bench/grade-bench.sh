@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
 # Benchmark (not a test): the time zelkotra-run --grade takes for the example
-# suite (examples/grading/suite.txt, 10 tests) on 30 submissions, made in a
+# suite (examples/grading/suite.txt, 10 tests) on FILES submissions, made in a
 # temporary folder from the two readable sample submissions: two of three
 # correct, one of three with the wrong follow-up address (two of its tests loop
 # until the cycle bound of 5000). Prints the best of several runs, on all cores
 # and on one. Build with optimisation first (scripts/build.sh builds
 # RelWithDebInfo into build/).
 #
-#   bench/grade-bench.sh [BUILD_DIR [RUNS]]     defaults: build, 5
+#   bench/grade-bench.sh [BUILD_DIR [RUNS [FILES]]]     defaults: build, 5, 30
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-$here/../build}
 runs=${2:-5}
+files=${3:-30}
 tool="$build/zelkotra-run"
 if [[ ! -x "$tool" ]]; then
     echo "grade-bench.sh: $tool not found; build first (scripts/build.sh)" >&2
@@ -20,7 +21,7 @@ fi
 samples="$here/../examples/grading/submissions"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-for i in $(seq -w 1 30); do
+for i in $(seq -w 1 "$files"); do
     if (( 10#$i % 3 == 0 )); then
         cp "$samples/ben.mpd" "$work/student$i.mpd"
     else
@@ -37,8 +38,8 @@ best() {
         rc=0
         "$tool" --grade "$here/../examples/grading/suite.txt" "$@" "$work"/*.mpd >"$work/out.txt" || rc=$?
         end=$(date +%s%N)
-        if [[ $rc -ne 4 ]] || [[ $(grep -c '^/.*student' "$work/out.txt") -ne 30 ]]; then
-            echo "grade-bench.sh: zelkotra-run ended with exit code $rc, expected 4 and 30 rows" >&2
+        if [[ $rc -ne 4 ]] || [[ $(grep -c '^/.*student' "$work/out.txt") -ne $files ]]; then
+            echo "grade-bench.sh: zelkotra-run ended with exit code $rc, expected 4 and $files rows" >&2
             exit 1
         fi
         if (( best_ns == 0 || end - start < best_ns )); then best_ns=$((end - start)); fi
@@ -49,7 +50,7 @@ best() {
 cores=$(nproc)
 all=$(best)
 one=$(best --jobs 1)
-awk -v all="$all" -v one="$one" -v cores="$cores" -v runs="$runs" 'BEGIN {
-    printf "zelkotra-run --grade, 30 submissions x 10 tests (best of %d runs):\n", runs
+awk -v all="$all" -v one="$one" -v cores="$cores" -v runs="$runs" -v files="$files" 'BEGIN {
+    printf "zelkotra-run --grade, %d submissions x 10 tests (best of %d runs):\n", files, runs
     printf "  %.3f s on all %d cores, %.3f s with --jobs 1\n", all / 1e9, cores, one / 1e9
 }'

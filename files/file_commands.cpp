@@ -28,16 +28,7 @@ void FileCommands::LoadStartingHistory(Load load) {
 }
 
 void FileCommands::LoadMpsFile(const std::string& path) {
-    LoadStartingHistory([&] {
-        // .mps is the record file, .mpt the text; .mpd, any other extension or
-        // none is a listing.
-        if (ExtIndex(path, MpsExts) == 1)
-            LoadMpsBin(path);
-        else if (ExtIndex(path, MptExts) == 0)
-            LoadMptFile(path);
-        else
-            LoadMpsTxt(path);
-    });
+    LoadStartingHistory([&] { LoadStore(path, StoreFormatOf(path)); });
     MpsFileLoaded(path);
 }
 
@@ -57,11 +48,11 @@ void FileCommands::MpsFileLoaded(const std::string& path) {
 
 void FileCommands::LoadRamFile(const std::string& path) {
     LoadStartingHistory([&] {
-        switch (ExtIndex(path, RamExts)) {
-            case 1: LoadRamTxt(path, 1); break;
-            case 2:
-            case 3: LoadRamBin(path); break;
-            default: LoadRamTxt(path, 0); break;  // .rad, any other extension or none
+        switch (RamFormatOf(path)) {
+            case RamFormat::AsmListing: LoadRamTxt(path, 1); break;
+            case RamFormat::ShortImage:
+            case RamFormat::FullImage: LoadRamBin(path); break;
+            case RamFormat::DataListing: LoadRamTxt(path, 0); break;
         }
     });
     if (run_.Breaks.addresses.any()) {
@@ -73,21 +64,20 @@ void FileCommands::LoadRamFile(const std::string& path) {
 }
 
 void FileCommands::SaveMpsFile(const std::string& path) {
-    if (ExtIndex(path, MpsExts) == 1)
-        SaveMpsBin(path);
-    else if (ExtIndex(path, MptExts) == 0)
-        SaveMptFile(path);
-    else
-        SaveMpsTxt(path);
+    switch (StoreFormatOf(path)) {
+        case StoreFormat::Records: SaveMpsBin(path); break;
+        case StoreFormat::Text: SaveMptFile(path); break;
+        case StoreFormat::Listing: SaveMpsTxt(path); break;
+    }
     RecordFile(MpsFileName, MpsModified, path);
 }
 
 void FileCommands::SaveRamFile(const std::string& path) {
-    switch (ExtIndex(path, RamExts)) {
-        case 1: SaveRamTxt(path, 1); break;
-        case 2: SaveRamBin(path, true); break;
-        case 3: SaveRamBin(path, false); break;
-        default: SaveRamTxt(path, 0); break;
+    switch (RamFormatOf(path)) {
+        case RamFormat::AsmListing: SaveRamTxt(path, 1); break;
+        case RamFormat::ShortImage: SaveRamBin(path, true); break;
+        case RamFormat::FullImage: SaveRamBin(path, false); break;
+        case RamFormat::DataListing: SaveRamTxt(path, 0); break;
     }
     RecordFile(RamFileName, RamModified, path);
     RamFileBytes = machine_.Ram;

@@ -2,8 +2,10 @@
 // The file commands of the "&Datei" menu and what they keep: the names of the
 // last microprogram and RAM file loaded or saved, the modified flags that
 // make a load ask first, and the window caption that shows the names. The
-// formats themselves are read and written here too (mps_files.cpp,
-// ram_files.cpp). File errors are thrown as FileError, naming the file.
+// formats themselves are pure functions (files/store_image.h, ram_image.h,
+// mpt_format.h); these commands hand them the parts' state and apply what
+// they read (mps_files.cpp, ram_files.cpp). File errors are thrown as
+// FileError, naming the file.
 #include <array>
 #include <string>
 #include <vector>
@@ -13,6 +15,8 @@
 #include "files/byte_source.h"
 #include "files/file_dialogs.h"
 #include "files/program_text.h"
+#include "files/ram_image.h"
+#include "files/store_image.h"
 #include "machine/host.h"
 #include "machine/machine.h"
 #include "machine/machine_observer.h"
@@ -61,8 +65,10 @@ public:
     // ---- The formats. Each reader also takes its bytes from a ByteSource (a
     // file or memory), and each writer gives the file's bytes before they are
     // written. ----
-    std::vector<std::string> GetMpsList();
-    std::string MpsTxtBytes();
+    // The store and its labels as the microprogram formats take them.
+    StoreImage CurrentStoreImage() const;
+    std::vector<std::string> GetMpsList() const;
+    std::string MpsTxtBytes() const;
     void SaveMpsTxt(const std::string& path);
     void LoadMpsTxt(const std::string& path);
     void LoadMpsTxt(ByteSource& source);
@@ -70,14 +76,14 @@ public:
     void SaveMpsBin(const std::string& path);
     void LoadMpsBin(const std::string& path);
     void LoadMpsBin(ByteSource& source);
-    // The microprogram as text (.mpt, mpt_commands.cpp). A text that is no
-    // microprogram throws MptFileError and leaves the store as it was.
+    // The microprogram as text (.mpt). A text that is no microprogram throws
+    // MptFileError and leaves the store as it was.
     std::string MptTextBytes() const;
     void SaveMptFile(const std::string& path);
     void LoadMptFile(const std::string& path);
     void LoadMpt(ByteSource& source);
     // Every row of the store replaced.
-    void ApplyStoreRows(const std::array<MpsRow, 256>& rows);
+    void ApplyStoreRows(const StoreRows& rows);
     // Load and save the text whatever the file's name, as LoadMpsFile and
     // SaveMpsFile do (name, caption, modified flag, history, breakpoints).
     void LoadMptFileAs(const std::string& path);
@@ -101,6 +107,15 @@ private:
     // A load: the history starts anew once the load changed the machine.
     template <class Load>
     void LoadStartingHistory(Load load);
+    // The store read in a format and applied.
+    void LoadStore(const std::string& path, StoreFormat format);
+    void LoadStore(ByteSource& source, StoreFormat format);
+    // A read applied to the store: the labels, the rows the file gave, then
+    // its error, if any. A record file's gates change no modified flag.
+    void ApplyStoreRead(const StoreRead& read, bool records);
+    void ApplyRows(const StoreRows& rows, int count, bool records);
+    // A listing read into the cleared RAM of the view, then its error, if any.
+    void ApplyRamListing(ByteSource& source, int view);
 
     Machine& machine_;
     StoreEditor& store_;

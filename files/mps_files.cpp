@@ -1,127 +1,82 @@
-// The microprogram file formats: the .mpd listing and the .mps record file.
-#include <algorithm>
-#include <array>
-
+// The file commands' share of the microprogram formats: the store and its
+// grid to the pure writers (files/store_image.h) and their reads applied back.
 #include "files/file_commands.h"
-#include "files/file_error.h"
 #include "files/input_file.h"
-#include "files/listing_text.h"
 #include "files/repaint_guard.h"
 #include "files/safe_write.h"
-#include "files/text_lines.h"
-#include "machine/hex.h"
 
 namespace zk {
 
-namespace {
+StoreImage FileCommands::CurrentStoreImage() const { return {machine_.Mps, store_.GrMps.Label}; }
 
-constexpr int Rows = 256;
-constexpr std::size_t RecordSize = 16;
-constexpr std::size_t MaxComment = MpsRow::MaxComment;
-
-// Label in 3 columns, comment in 13, then a blank before each gate mark and
-// before the follow-up address: 51 characters.
-std::string RowLine(std::string_view label, std::string_view comment,
-                    const std::array<char, GateCount>& marks, std::string_view fa) {
-    std::string line;
-    line.reserve(51);
-    AppendLeft(line, label, 3);
-    AppendLeft(line, comment, 13);
-    for (char mark : marks) {
-        line += ' ';
-        line += mark;
-    }
-    line += ' ';
-    AppendRight(line, fa, 2);
-    return line;
+std::vector<std::string> FileCommands::GetMpsList() const {
+    return MpdLines(CurrentStoreImage(), store_.GrMps.Mark, MpsFileName);
 }
 
-// One row line of a listing into store row `row`, whatever label it carries.
-void ReadRowLine(Machine& machine, StoreEditor& store, int row, std::string_view line) {
-    store.GrMps.Label[row] = std::string(Columns(line, 0, 2));
-    machine.SetMpsComment(row, std::string(TrimBlanks(Columns(line, 3, MaxComment))));
-    for (int g = 0; g < GateCount; ++g) {
-        // A line that ends before a gate's column leaves the gate closed.
-        const std::size_t col = 17 + 2 * static_cast<std::size_t>(g);
-        machine.SetMpsGate(g, row, col < line.size() && line[col] != '.');
-    }
-    machine.SetMpsFa(row, std::string(line.substr(line.size() - std::min<std::size_t>(2, line.size()))));
-}
-
-}  // namespace
-
-std::vector<std::string> FileCommands::GetMpsList() {
-    std::vector<std::string> lines = {"; Zelkotra-Programm-Speicher: " + MpsFileName, ";"};
-    int last = Rows - 1;
-    while (last >= 0 && machine_.Mps[last].Comment.empty() && machine_.Mps[last].Gates == 0) --last;
-
-    std::array<char, GateCount> marks{};
-    for (int g = 0; g < GateCount; ++g) marks[g] = GateDigit(g);
-    lines.push_back(RowLine("AD", "Befehl", marks, "FA"));
-    for (int r = 0; r <= last; ++r) {
-        for (int g = 0; g < GateCount; ++g) marks[g] = store_.GrMps.Mark[r][g] ? store_.GrMps.Mark[r][g] : '.';
-        // A control character would break the line apart: it is written as a blank.
-        const MpsRow& row = machine_.Mps[r];
-        const std::string comment = WithoutControls(std::string_view(row.Comment).substr(0, MaxComment));
-        lines.push_back(RowLine(store_.GrMps.Label[r], comment, marks, NormalizeHex(row.Fa())));
-    }
-    return lines;
-}
-
-std::string FileCommands::MpsTxtBytes() { return TextFileBytes(GetMpsList()); }
+std::string FileCommands::MpsTxtBytes() const { return MpdBytes(CurrentStoreImage(), store_.GrMps.Mark, MpsFileName); }
 
 void FileCommands::SaveMpsTxt(const std::string& path) { WriteFileSafely(path, MpsTxtBytes()); }
 
-void FileCommands::LoadMpsTxt(const std::string& path) {
+void FileCommands::LoadStore(const std::string& path, StoreFormat format) {
     InputFile file(path);
-    LoadMpsTxt(file);
+    LoadStore(file, format);
 }
 
-void FileCommands::LoadMpsTxt(ByteSource& source) {
-    TextLineReader reader(source);
-    RepaintOnExit repaint(host_, GridId::Mps);
-    std::string line;
-    if (!reader.NextContent(line)) return;  // the column header line, whatever it holds
-    // Only the first 256 row lines can be stored; the rest is not read at all.
-    for (int row = 0; row < Rows && reader.NextContent(line); ++row) ReadRowLine(machine_, store_, row, line);
+void FileCommands::LoadStore(ByteSource& source, StoreFormat format) {
+    ApplyStoreRead(ReadStore(source, format, CurrentStoreImage()), format == StoreFormat::Records);
 }
 
-std::string FileCommands::MpsBinBytes() const {
-    std::string bytes(Rows * RecordSize, '\0');
-    for (int r = 0; r < Rows; ++r) {
-        char* rec = &bytes[r * RecordSize];
-        const MpsRow& row = machine_.Mps[r];
-        rec[0] = static_cast<char>(row.Gates & 0xFF);
-        rec[1] = static_cast<char>(row.Gates >> 8);
-        rec[2] = static_cast<char>(row.FaValue());
-        const std::string_view comment = std::string_view(row.Comment).substr(0, MaxComment);
-        rec[3] = static_cast<char>(comment.size());
-        std::copy(comment.begin(), comment.end(), rec + 4);  // the rest stays zero
-    }
-    return bytes;
-}
+void FileCommands::LoadMpsTxt(const std::string& path) { LoadStore(path, StoreFormat::Listing); }
+
+void FileCommands::LoadMpsTxt(ByteSource& source) { LoadStore(source, StoreFormat::Listing); }
+
+std::string FileCommands::MpsBinBytes() const { return MpsBytes(machine_.Mps); }
 
 void FileCommands::SaveMpsBin(const std::string& path) { WriteFileSafely(path, MpsBinBytes()); }
 
-void FileCommands::LoadMpsBin(const std::string& path) {
-    InputFile file(path);
-    LoadMpsBin(file);
+void FileCommands::LoadMpsBin(const std::string& path) { LoadStore(path, StoreFormat::Records); }
+
+void FileCommands::LoadMpsBin(ByteSource& source) { LoadStore(source, StoreFormat::Records); }
+
+std::string FileCommands::MptTextBytes() const { return MptBytes(machine_.Mps); }
+
+void FileCommands::SaveMptFile(const std::string& path) { WriteFileSafely(path, MptTextBytes()); }
+
+void FileCommands::LoadMptFile(const std::string& path) { LoadStore(path, StoreFormat::Text); }
+
+void FileCommands::LoadMpt(ByteSource& source) { LoadStore(source, StoreFormat::Text); }
+
+void FileCommands::SaveMptFileAs(const std::string& path) {
+    SaveMptFile(path);
+    RecordFile(MpsFileName, MpsModified, path);
 }
 
-void FileCommands::LoadMpsBin(ByteSource& source) {
+void FileCommands::ApplyStoreRows(const StoreRows& rows) {
     RepaintOnExit repaint(host_, GridId::Mps);
-    std::array<char, RecordSize> rec{};
-    for (int r = 0; r < Rows; ++r) {
-        // A file that runs short ends the read; the rows before keep what they read.
-        if (source.Read(rec.data(), rec.size()) < rec.size())
-            throw ReadErrorInFile(source.Name(), "unexpected end of file");
-        const auto byte = [&rec](std::size_t i) { return static_cast<unsigned char>(rec[i]); };
-        machine_.Mps[r].Gates = static_cast<GateSet>(byte(0) | (byte(1) << 8));
-        // A length above 12 is never written; such a record gives its first 12.
-        const std::size_t length = std::min<std::size_t>(byte(3), MaxComment);
-        machine_.SetMpsComment(r, WithoutControls(std::string_view(rec.data() + 4, length)));
-        for (int g = 0; g < GateCount; ++g) store_.ShowGateMark(g, r, machine_.MpsGate(g, r));
-        machine_.SetMpsFa(r, ByteToHex(byte(2)));
+    ApplyRows(rows, 256, false);
+}
+
+void FileCommands::ApplyStoreRead(const StoreRead& read, bool records) {
+    RepaintOnExit repaint(host_, GridId::Mps);
+    store_.GrMps.Label = read.image.labels;
+    ApplyRows(read.image.rows, read.rows, records);
+    if (read.error) std::rethrow_exception(read.error);
+}
+
+void FileCommands::ApplyRows(const StoreRows& rows, int count, bool records) {
+    for (int r = 0; r < count; ++r) {
+        const MpsRow& row = rows[r];
+        if (records) {
+            // The record file's gates are taken whole and only their marks
+            // shown: a store read from records is not marked modified by them.
+            machine_.Mps[r].Gates = row.Gates;
+            machine_.SetMpsComment(r, row.Comment);
+            for (int g = 0; g < GateCount; ++g) store_.ShowGateMark(g, r, machine_.MpsGate(g, r));
+        } else {
+            machine_.SetMpsComment(r, row.Comment);
+            for (int g = 0; g < GateCount; ++g) machine_.SetMpsGate(g, r, (row.Gates & GateBit[g]) != 0);
+        }
+        machine_.SetMpsFa(r, row.Fa());
     }
 }
 

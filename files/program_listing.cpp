@@ -1,24 +1,17 @@
 // The program text beside the bytes it gave, in the columns of a .ras listing.
 #include <map>
 
-#include "files/listing_text.h"
 #include "files/program_text.h"
+#include "files/ram_image.h"
 #include "machine/hex.h"
 
 namespace zk {
 
 namespace {
 
-// "%-3s %2s %2s %s" as a .ras row line, without blanks at its end.
+// A .ras row line without blanks at its end.
 std::string ListingLine(std::string_view address, std::string_view op, std::string_view nn, std::string_view text) {
-    std::string line;
-    AppendLeft(line, address, 3);
-    line += ' ';
-    AppendRight(line, op, 2);
-    line += ' ';
-    AppendRight(line, nn, 2);
-    line += ' ';
-    line += text;
+    std::string line = RasRowLine(address, op, nn, text);
     while (!line.empty() && line.back() == ' ') line.pop_back();
     return line;
 }

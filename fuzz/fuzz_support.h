@@ -1,7 +1,7 @@
 #pragma once
 // Shared by the fuzz targets: the input as bytes in memory, in one piece or
-// in small pieces, a started-up core, and a check that stops the run with a
-// message. Nothing touches the disk.
+// in small pieces, and a check that stops the run with a message. The readers
+// are pure functions: nothing touches the disk, and no core is needed.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -12,8 +12,6 @@
 
 #include "files/byte_source.h"
 #include "files/text_lines.h"
-#include "machine/hex.h"
-#include "shell/simulator.h"
 
 namespace zk::fuzz {
 
@@ -65,42 +63,6 @@ inline void Check(bool ok, const char* what) {
     if (ok) return;
     std::fprintf(stderr, "fuzz check failed: %s\n", what);
     std::abort();
-}
-
-// A core in the state after a start-up without options, with a host that
-// shows nothing.
-struct Core {
-    Host host;
-    Simulator sim{host};
-    Core() { sim.StartUp(); }
-};
-
-// One started-up core per slot for the whole run, each brought back to the
-// state after a start-up before it is handed out. Building a core anew for
-// every input would cost far more than the reading under test.
-constexpr int Slots = 2;  // the core read into and the core read back into
-
-inline Simulator& CoreInSlot(int slot) {
-    static Core cores[Slots];
-    return cores[slot].sim;
-}
-
-// The store as ClearMPS leaves it, but only the rows that differ are
-// rewritten: a listing usually touches a few rows, and clearing all 256 rows
-// gate by gate for every input would dominate the run.
-inline Simulator& FreshStoreCore(int slot) {
-    Simulator& sim = CoreInSlot(slot);
-    for (int r = 0; r < 256; ++r) {
-        if (sim.machine.Mps[r].Gates != 0)
-            for (int g = 0; g < GateCount; ++g) sim.machine.SetMpsGate(g, r, false);
-        const std::string label = ByteToHex(r);
-        if (sim.store.GrMps.Label[r] != label) sim.store.GrMps.Label[r] = label;
-        if (!sim.machine.Mps[r].Comment.empty()) sim.machine.SetMpsComment(r, "");
-        const std::string fa = ByteToHex((r + 1) & 0xFF);
-        if (sim.machine.Mps[r].Fa() != fa) sim.machine.SetMpsFa(r, fa);
-    }
-    sim.files.MpsModified = false;
-    return sim;
 }
 
 }  // namespace zk::fuzz

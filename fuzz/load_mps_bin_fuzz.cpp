@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "files/file_error.h"
+#include "files/store_image.h"
 #include "machine/hex.h"
 
 namespace {
@@ -33,27 +33,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace zk;
     using namespace zk::fuzz;
     const std::string_view input = Bytes(data, size);
-    // The records overwrite every field the checks look at: no reset needed.
-    Simulator& a = CoreInSlot(0);
-    bool failed = false;
-    try {
-        Pieces pieces(input, PieceSize(input));
-        a.files.LoadMpsBin(pieces);
-    } catch (const FileError&) {
-        failed = true;  // expected exactly for a short file, checked next
-    }
+    Pieces pieces(input, PieceSize(input));
+    const StoreRead read = ReadMps(pieces, StoreImage{});
+    const bool failed = read.error != nullptr;
     Check(failed == (size < 4096), "read error if and only if the file is short");
 
     const std::size_t complete = std::min<std::size_t>(size / 16, 256);
+    Check(read.rows == static_cast<int>(complete), "rows read are the complete records");
     for (std::size_t r = 0; r < complete; ++r) {
         const std::uint8_t* rec = data + 16 * r;
-        Check(a.machine.Mps[r].Gates == (rec[0] | (rec[1] << 8)), "gate set");
-        Check(a.machine.Mps[r].Fa() == ByteToHex(rec[2]), "follow-up address");
-        Check(a.machine.Mps[r].Comment.size() == std::min<std::size_t>(rec[3], 12), "comment length");
+        const MpsRow& row = read.image.rows[r];
+        Check(row.Gates == (rec[0] | (rec[1] << 8)), "gate set");
+        Check(row.Fa() == ByteToHex(rec[2]), "follow-up address");
+        Check(row.Comment.size() == std::min<std::size_t>(rec[3], 12), "comment length");
     }
     if (failed) return 0;
 
-    const std::string saved = a.files.MpsBinBytes();
+    const std::string saved = MpsBytes(read.image.rows);
     Check(saved.size() == 4096, "record file not 4096 bytes");
     for (std::size_t r = 0; r < 256; ++r)
         Check(saved.compare(16 * r, 16, CleanRecord(data + 16 * r)) == 0, "record changed by a round trip");

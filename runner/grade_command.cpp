@@ -1,87 +1,23 @@
 #include "runner/grade_command.h"
 
-#include <filesystem>
-#include <map>
+#include <algorithm>
 #include <thread>
 
-#include "files/file_error.h"
-#include "files/file_extensions.h"
-#include "files/input_file.h"
-#include "files/program_text.h"
-#include "machine/cp1252.h"
+#include "grading/grader.h"
+#include "grading/suite_files.h"
 #include "runner/exit_codes.h"
-#include "runner/file_images.h"
 #include "runner/grade_report.h"
-#include "runner/grader.h"
 #include "runner/messages.h"
-#include "runner/printable.h"
-#include "runner/suite_parser.h"
 
 namespace zk::runner {
 
 namespace {
 
-std::string ReadWholeFile(const std::string& path) {
-    zk::InputFile file(path);
-    std::string bytes;
-    for (std::string_view chunk = file.Chunk(); !chunk.empty(); chunk = file.Chunk())
-        bytes.append(chunk);
-    return bytes;
-}
-
-// The suite with the images of its RAM files, or nothing after saying what
-// is wrong with it.
+// The suite, or nothing after saying what is wrong with it.
 std::optional<Suite> ReadSuite(const std::string& path) {
-    std::string text;
-    try {
-        text = ReadWholeFile(path);
-    } catch (const FileError& e) {
-        Error(FileMessage(e));
-        return std::nullopt;
-    }
-    SuiteParse parsed = ParseSuite(text, std::filesystem::path(path).parent_path().string());
-    if (!parsed.suite) {
-        Error(Printable(path) + (parsed.line > 0 ? " line " + std::to_string(parsed.line) : std::string()) +
-              ": " + parsed.error);
-        return std::nullopt;
-    }
-    // Each RAM file is read once, however many tests run on it.
-    std::map<std::string, std::string> images;
-    std::map<std::string, std::shared_ptr<const ParsedProgram>> programs;
-    for (SuiteTest& test : parsed.suite->tests) {
-        if (test.ramPath.empty()) continue;
-        const std::string where = Printable(path) + " line " + std::to_string(test.ramLine) + ": ";
-        if (ExtIndex(test.ramPath, ProgramTextExts) >= 0) {
-            auto program = programs.find(test.ramPath);
-            if (program == programs.end()) {
-                try {
-                    program = programs.emplace(test.ramPath, std::make_shared<const ParsedProgram>(
-                                                                 ParseProgram(ReadProgramText(test.ramPath))))
-                                  .first;
-                } catch (const FileError& e) {
-                    Error(where + FileMessage(e));
-                    return std::nullopt;
-                }
-                // What is wrong whatever the store is wrong with the suite.
-                for (const AsmError& e : program->second->errors)
-                    Error(where + ProgramTextErrorText(test.ramPath, e));
-                if (!program->second->errors.empty()) return std::nullopt;
-            }
-            test.ramProgram = program->second;
-            continue;
-        }
-        auto found = images.find(test.ramPath);
-        if (found == images.end()) {
-            try {
-                found = images.emplace(test.ramPath, RamImage(test.ramPath)).first;
-            } catch (const FileError& e) {
-                Error(where + FileMessage(e));
-                return std::nullopt;
-            }
-        }
-        test.ramImage = found->second;
-    }
-    return parsed.suite;
+    SuiteFile read = ReadSuiteFile(path);
+    for (const std::string& error : read.errors) Error(error);
+    return std::move(read.suite);
 }
 
 unsigned Jobs(const Options& options) {

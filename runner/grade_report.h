@@ -3,7 +3,7 @@
 // JSON with every expected and actual value for scripts and spreadsheets.
 #include <string>
 
-#include "runner/grade_results.h"
+#include "grading/grade_results.h"
 
 namespace zk::runner {
 

@@ -8,6 +8,8 @@
 
 #include "files/file_error.h"
 #include "files/program_text.h"
+#include "grading/run_presses.h"
+#include "grading/words.h"
 #include "runner/exit_codes.h"
 #include "runner/grade_command.h"
 #include "runner/messages.h"
@@ -17,7 +19,6 @@
 #include "runner/report.h"
 #include "runner/run_host.h"
 #include "runner/session.h"
-#include "runner/words.h"
 
 int main(int argc, char** argv) {
     using namespace zk::runner;
@@ -67,7 +68,7 @@ int main(int argc, char** argv) {
         return ExitFile;
     }
     RunOutcome run;
-    run.limit = RunPresses(*core, options.run);
+    run.limit = zk::RunPresses(core->run, core->machine, options.run);
     if (options.log) log.Print(*core, true);
     // Taken before the steps back, which clear the breakpoint's reason and
     // go back over the cycles run.
@@ -76,7 +77,7 @@ int main(int argc, char** argv) {
     run.halted = core->machine.Halted;
     run.steppedBack = StepBack(*core, options);
     if (run.steppedBack < options.back)
-        Error("stepped back " + Counted(run.steppedBack, "point") + ", not " + std::to_string(options.back) +
+        Error("stepped back " + zk::Counted(run.steppedBack, "point") + ", not " + std::to_string(options.back) +
               ": the history held no more");
     // The saves do not depend on the output, and a failed save does not hide
     // the final state: it is printed first, the errors after it.
@@ -89,7 +90,7 @@ int main(int argc, char** argv) {
     for (const zk::FileError& e : saveErrors) Error(FileMessage(e));
     if (!written || !saveErrors.empty()) return ExitFile;
     if (run.limit) {
-        Error("stopped after " + Counted(run.cycles, "cycle") + ", the bound of --max-cycles");
+        Error("stopped after " + zk::Counted(run.cycles, "cycle") + ", the bound of --max-cycles");
         return ExitLimit;
     }
     return run.stop ? ExitBreak : ExitDone;

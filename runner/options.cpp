@@ -7,8 +7,8 @@
 
 #include "files/file_extensions.h"
 #include "files/program_text.h"
+#include "grading/words.h"
 #include "machine/hex.h"
-#include "runner/words.h"
 
 namespace zk::runner {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "runner/run_settings.h"
+#include "grading/run_settings.h"
 
 namespace zk::runner {
 

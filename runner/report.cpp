@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "grading/words.h"
 #include "machine/cp1252.h"
 #include "machine/hex.h"
-#include "runner/words.h"
 
 namespace zk::runner {
 

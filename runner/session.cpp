@@ -3,32 +3,9 @@
 #include <exception>
 
 #include "files/program_text.h"
-#include "machine/hex.h"
+#include "grading/run_presses.h"
 
 namespace zk::runner {
-
-namespace {
-
-int RunModeOf(Until until) {
-    switch (until) {
-        case Until::Phase: return PhaseRun;
-        case Until::Cycle: return CycleRun;
-        case Until::Instruction: return InstructionRun;
-        default: return HaltRun;
-    }
-}
-
-// Speed -3: no display work during a run, no timer in modes 1 to 3.
-constexpr int FastestSpeed = -3;
-
-// One press of the clock button, then the timer ticked by hand until it stops
-// (the phase-step mode starts it whatever the speed).
-void Press(Simulator& core) {
-    core.run.BuTaktClick();
-    while (core.run.Timer.enabled) core.run.TimerTimer();
-}
-
-}  // namespace
 
 std::string PrepareSession(Simulator& core, const Options& options) {
     // Only a run that steps back afterwards keeps a history.
@@ -57,31 +34,8 @@ std::string PrepareSession(Simulator& core, const Options& options) {
         if (!core.run.Breaks.rows[row]) core.store.ToggleRowBreak(row);
     for (int address : options.breakAddresses)
         if (!core.run.Breaks.addresses[address]) core.ram.ToggleAddressBreak(address);
-    ApplyRunSettings(core, options.run);
+    ApplyRunSettings(core.run, core.fields, options.run);
     return listing;
-}
-
-void ApplyRunSettings(Simulator& core, const RunSettings& run) {
-    core.run.SelectRaTor(0);
-    if (run.until != Until::None) core.run.SelectRaTakt(RunModeOf(run.until));
-    core.run.SetTrZeitPosition(FastestSpeed);
-    core.run.CycleBound = run.maxCycles;
-    // Through the register field, as typing would: its change handler sets the
-    // register and the sign panel.
-    for (const RegisterSetting& s : run.sets) core.fields.SetFieldText(s.reg, ByteToHex(s.value));
-}
-
-bool RunPresses(Simulator& core, const RunSettings& run) {
-    if (run.until != Until::None) {
-        for (std::uint64_t p = 0; p < run.presses; ++p) {
-            // In modes 1 to 3 the core stopped the run at the bound. In the phase-step
-            // mode the bus phase of the cycle that reached the bound still runs.
-            const bool busPhaseDue = core.run.PhaseStepMode && core.machine.SecondPhase;
-            if (core.machine.AluClocks >= run.maxCycles && !busPhaseDue) break;
-            Press(core);
-        }
-    }
-    return core.machine.AluClocks >= run.maxCycles;
 }
 
 std::uint64_t StepBack(Simulator& core, const Options& options) {

@@ -17,13 +17,6 @@ namespace zk::runner {
 // of every program text loaded, one line each.
 std::string PrepareSession(Simulator& core, const Options& options);
 
-// Once the files are loaded: automatic gate control, the run mode, the
-// fastest speed, the cycle bound and the register presets.
-void ApplyRunSettings(Simulator& core, const RunSettings& run);
-
-// The presses; true when the cycle bound was reached.
-bool RunPresses(Simulator& core, const RunSettings& run);
-
 // The steps back of --back; the number of points stepped back, fewer than
 // asked for when the history holds fewer.
 std::uint64_t StepBack(Simulator& core, const Options& options);

@@ -2,6 +2,7 @@
 # Checks that every source file includes only its own folder and the folders
 # below it:
 #   machine <- editors <- files <- display <- shell <- app, runner, web
+#                         files <- grading <- shell
 # The windowless folders (shell, runner, web) take from display only the headers
 # that need no Qt. The build's include paths refuse an include from above in
 # every file they compile; this check also covers headers that only a higher
@@ -17,11 +18,12 @@ shopt -s nullglob
 rules="machine=machine
 editors=machine editors
 files=machine editors files
+grading=machine editors files grading
 display=machine editors files display resources
-shell=machine editors files display shell
-app=machine editors files display shell app resources
-runner=machine editors files display shell runner
-web=machine editors files display shell web"
+shell=machine editors files grading display shell
+app=machine editors files grading display shell app resources
+runner=machine editors files grading display shell runner
+web=machine editors files grading display shell web"
 
 sources=()
 while IFS='=' read -r folder _; do

@@ -1,8 +1,8 @@
-#include "runner/grade_results.h"
+#include "grading/grade_results.h"
 
 #include <algorithm>
 
-namespace zk::runner {
+namespace zk {
 
 namespace {
 
@@ -45,4 +45,4 @@ std::string SummaryLine(const GradeSummary& s) {
            " failed some, " + std::to_string(s.unreadable) + " could not be read";
 }
 
-}  // namespace zk::runner
+}  // namespace zk

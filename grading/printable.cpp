@@ -1,11 +1,11 @@
-#include "runner/printable.h"
+#include "grading/printable.h"
 
 #include "machine/utf8.h"
 
 #include <cstdint>
 #include <cstdio>
 
-namespace zk::runner {
+namespace zk {
 
 namespace {
 
@@ -63,4 +63,4 @@ std::string Printable(std::string_view bytes, std::size_t maxChars) {
     return out;
 }
 
-}  // namespace zk::runner
+}  // namespace zk

@@ -1,12 +1,12 @@
-#include "runner/run_settings.h"
+#include "grading/run_settings.h"
 
 #include <array>
 
 #include "machine/hex.h"
 #include "machine/machine_state.h"
-#include "runner/words.h"
+#include "grading/words.h"
 
-namespace zk::runner {
+namespace zk {
 
 namespace {
 
@@ -73,4 +73,4 @@ std::optional<std::string> ParseNumber(std::string_view who, std::string_view te
     return std::nullopt;
 }
 
-}  // namespace zk::runner
+}  // namespace zk

@@ -3,14 +3,16 @@
 // check the state the run ends in.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "files/program_text.h"
+#include "files/ram_image.h"
 
-#include "runner/run_settings.h"
+#include "grading/run_settings.h"
 
-namespace zk::runner {
+namespace zk {
 
 enum class CheckKind { Register, Ram, Halted, Cycles };
 
@@ -29,7 +31,7 @@ struct SuiteTest {
     int line = 0;          // of the line that began the test
     std::string ramPath;   // joined to the suite's folder; empty: the RAM stays cleared
     int ramLine = 0;       // of the line that named the RAM file
-    std::string ramImage;  // the RAM after loading that file, 256 bytes; filled in later
+    std::optional<RamBytes> ramImage;  // the RAM after loading that file; filled in later
     // A program text (.asm) instead, read once and assembled against every
     // microprogram graded, as its store's comments define the instructions.
     std::shared_ptr<const ParsedProgram> ramProgram;
@@ -41,4 +43,4 @@ struct Suite {
     std::vector<SuiteTest> tests;
 };
 
-}  // namespace zk::runner
+}  // namespace zk

@@ -1,4 +1,4 @@
-#include "runner/suite_parser.h"
+#include "grading/suite_parser.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -9,10 +9,10 @@
 #include "files/program_text.h"
 #include "machine/hex.h"
 #include "machine/machine_state.h"
-#include "runner/printable.h"
-#include "runner/words.h"
+#include "grading/printable.h"
+#include "grading/words.h"
 
-namespace zk::runner {
+namespace zk {
 
 namespace {
 
@@ -268,4 +268,4 @@ SuiteParse ParseSuite(std::string_view text, const std::string& folder) {
     return parser.Finish();
 }
 
-}  // namespace zk::runner
+}  // namespace zk

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace zk::runner {
+namespace zk {
 
 // How far one press of the clock button runs; None presses nothing.
 enum class Until { Phase, Cycle, Instruction, Halt, None };
@@ -38,4 +38,4 @@ std::optional<std::string> ParseNumber(std::string_view who, std::string_view te
 // too when withAl is set; -1 for any other name.
 int RegisterNamed(std::string_view name, bool withAl);
 
-}  // namespace zk::runner
+}  // namespace zk

@@ -4,15 +4,15 @@
 // how, e.g. "AX=0E≠0F" (the actual value first).
 #include <cstdint>
 
-#include "runner/grade_results.h"
-#include "runner/suite.h"
-#include "shell/simulator.h"
+#include "grading/grade_results.h"
+#include "grading/suite.h"
+#include "machine/machine.h"
 
-namespace zk::runner {
+namespace zk {
 
-CheckResult Evaluate(const Check& check, const Simulator& core);
+CheckResult Evaluate(const Check& check, const Machine& machine);
 
 // The check every test makes first: the run ended before its cycle bound.
 CheckResult BoundCheck(bool limit, std::uint64_t maxCycles);
 
-}  // namespace zk::runner
+}  // namespace zk

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace zk::runner {
+namespace zk {
 
 // Whether bytes are valid UTF-8 (no overlong forms, no surrogates).
 bool IsUtf8(std::string_view bytes);
@@ -21,4 +21,4 @@ bool HasControl(std::string_view utf8);
 // (an escape counts as one) are kept, "…" stands for the rest.
 std::string Printable(std::string_view bytes, std::size_t maxChars = std::numeric_limits<std::size_t>::max());
 
-}  // namespace zk::runner
+}  // namespace zk

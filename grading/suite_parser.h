@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "runner/suite.h"
+#include "grading/suite.h"
 
-namespace zk::runner {
+namespace zk {
 
 struct SuiteParse {
     std::optional<Suite> suite;
@@ -21,4 +21,4 @@ struct SuiteParse {
 // they are absolute. The files are not read here.
 SuiteParse ParseSuite(std::string_view text, const std::string& folder);
 
-}  // namespace zk::runner
+}  // namespace zk

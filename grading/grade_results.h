@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace zk::runner {
+namespace zk {
 
 struct CheckResult {
     std::string check;     // "limit", "AX", "RAM[23]", "RAM[30..33]", "halted", "cycles"
@@ -54,4 +54,4 @@ GradeSummary Summarize(const GradeResults& results);
 // "3 files, 10 tests: 1 passed every test, 1 failed some, 1 could not be read"
 std::string SummaryLine(const GradeSummary& summary);
 
-}  // namespace zk::runner
+}  // namespace zk

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <system_error>
 
-#include "runner/printable.h"
+#include "grading/printable.h"
 
-namespace zk::runner {
+namespace zk {
 
 inline std::string Upper(std::string_view text) {
     std::string out(text);
@@ -45,4 +45,4 @@ inline std::optional<std::uint64_t> ParseCount(std::string_view text) {
     return value;
 }
 
-}  // namespace zk::runner
+}  // namespace zk

@@ -1,4 +1,4 @@
-#include "runner/grader.h"
+#include "grading/grader.h"
 
 #include <algorithm>
 #include <atomic>
@@ -8,12 +8,14 @@
 
 #include "files/file_error.h"
 #include "files/file_extensions.h"
-#include "runner/file_images.h"
-#include "runner/messages.h"
-#include "runner/printable.h"
-#include "runner/test_run.h"
+#include "files/input_file.h"
+#include "files/store_image.h"
+#include "grading/file_messages.h"
+#include "grading/test_bench.h"
+#include "grading/printable.h"
+#include "grading/test_run.h"
 
-namespace zk::runner {
+namespace zk {
 
 Submission ReadSubmission(const std::string& path) {
     Submission s{path, {}, {}};
@@ -22,13 +24,28 @@ Submission ReadSubmission(const std::string& path) {
         return s;
     }
     try {
-        s.image = MicroprogramImage(path);
+        s.machine = LoadedMachine(path);
     } catch (const FileError& e) {
         s.error = FileMessage(e);
     } catch (const std::exception& e) {
         s.error = std::string("error: ") + e.what();
     }
     return s;
+}
+
+Machine LoadedMachine(const std::string& path) {
+    const StoreFormat format = StoreFormatOf(path);
+    InputFile file(path);
+    // The rows a listing does not hold stay as start-up cleared them.
+    const StoreRead read = ReadStore(file, format, StoreImage{});
+    if (read.error) std::rethrow_exception(read.error);
+    return LoadedMachine(read.image.rows);
+}
+
+Machine LoadedMachine(const StoreRows& rows) {
+    Machine machine = StartedMachine();
+    machine.Mps = rows;
+    return machine;
 }
 
 GradeResults Grade(const std::string& suitePath, const Suite& suite,
@@ -61,7 +78,7 @@ GradeResults Grade(const std::string& suitePath, const Suite& suite,
     const auto work = [&] {
         try {
             for (std::size_t i = next++; i < tasks.size(); i = next++)
-                *tasks[i].result = RunTest(tasks[i].submission->image, *tasks[i].test);
+                *tasks[i].result = RunTest(tasks[i].submission->machine, *tasks[i].test);
         } catch (...) {
             next = tasks.size();
             const std::lock_guard<std::mutex> lock(failedLock);
@@ -79,4 +96,4 @@ GradeResults Grade(const std::string& suitePath, const Suite& suite,
     return results;
 }
 
-}  // namespace zk::runner
+}  // namespace zk
