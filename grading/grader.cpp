@@ -88,7 +88,15 @@ GradeResults Grade(const std::string& suitePath, const Suite& suite,
     const std::size_t threads =
         std::clamp<std::size_t>(jobs, 1, std::max<std::size_t>(tasks.size(), 1));
     {
-        std::vector<std::jthread> pool;
+        // std::thread with a joining guard: the web build's library has no
+        // std::jthread.
+        std::vector<std::thread> pool;
+        struct JoinAll {
+            std::vector<std::thread>& pool;
+            ~JoinAll() {
+                for (std::thread& t : pool) t.join();
+            }
+        } joinAll{pool};
         for (std::size_t i = 1; i < threads; ++i) pool.emplace_back(work);
         work();
     }  // the pool joins here
