@@ -70,7 +70,13 @@ export class ProtocolWindow {
 
   show() {
     if (!this.el) this.build();
-    if (!this.el.open) this.el.show();
+    if (!this.el.open) {
+      // Below the main window, leaving its controls free.
+      const main = document.getElementById('window').getBoundingClientRect();
+      this.el.style.top = `${Math.round(main.bottom + window.scrollY + 8)}px`;
+      this.el.style.left = `${Math.round(main.left + window.scrollX)}px`;
+      this.el.show();
+    }
     this.refresh();
     this.list.focus();
     if (!this.timer) this.timer = setInterval(() => this.refresh(), REFRESH_MS);

@@ -657,8 +657,9 @@ test('"Protokoll" shows the lines zelkotra-run --log prints; the counter, "Halt"
     await clickItem(page, 'RaTakt', 3);
     await page.click(sel('BuTakt'));
     await runEnded(page);
+    // From the second cycle on: the program runs again from row 00, 49 cycles more.
     const c = await controls(page);
-    assert.equal(c.counter, 'Takte: 49  Halt');
+    assert.equal(c.counter, 'Takte: 51  Halt');
     assert.ok(await page.$eval(sel('LaHalt'), (e) => e.hidden), 'no breakpoint');
     assert.match((await protocolLines(page)).at(-1), /  Halt$/);
     assert.notDeepEqual(await page.evaluate(() => window.zelkotra.core.ram()), loaded);
