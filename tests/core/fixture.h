@@ -58,6 +58,17 @@ struct RecordingHost : Host {
 // makes on purpose.
 inline constexpr std::uint64_t FixtureCycleBound = 1'000'000;
 
+// A key pressed: with Control, Alt (AltGr is both) and the store grid's focus
+// as given.
+inline KeyMessage KeyDown(int key, bool ctrl, bool alt = false, bool inGrid = false) {
+    KeyMessage message;
+    message.key = key;
+    message.ctrlHeld = ctrl;
+    message.altHeld = alt;
+    message.mpsGridHasFocus = inGrid;
+    return message;
+}
+
 struct Fixture {
     RecordingHost host;
     Simulator core{host};

@@ -260,12 +260,7 @@ TEST(ProgramTextKey, ControlGShowsTheWindowFromEveryControl) {
     CountingListener listener;
     m.core.programText.SetListener(&listener);
     const auto down = [&](int key, bool ctrl, bool alt, bool inGrid) {
-        KeyMessage message;
-        message.key = key;
-        message.ctrlHeld = ctrl;
-        message.altHeld = alt;
-        message.mpsGridHasFocus = inGrid;
-        return m.core.keys.OnAppMessage(message);
+        return m.core.keys.OnAppMessage(KeyDown(key, ctrl, alt, inGrid));
     };
     EXPECT_FALSE(m.core.programText.Visible());
     EXPECT_TRUE(down(vk::LetterG, true, false, false));

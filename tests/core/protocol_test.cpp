@@ -308,12 +308,7 @@ TEST(Protocol, ControlLAsksForTheWindowAndControlRRestartsFromEveryControl) {
     int asked = 0;
     m.core.keys.ProtocolAsked = [&] { ++asked; };
     const auto down = [&](int key, bool ctrl, bool alt, bool inGrid) {
-        KeyMessage message;
-        message.key = key;
-        message.ctrlHeld = ctrl;
-        message.altHeld = alt;
-        message.mpsGridHasFocus = inGrid;
-        return m.core.keys.OnAppMessage(message);
+        return m.core.keys.OnAppMessage(KeyDown(key, ctrl, alt, inGrid));
     };
     EXPECT_TRUE(down(vk::LetterL, true, false, false));
     EXPECT_TRUE(down(vk::LetterL, true, false, true));

@@ -259,23 +259,13 @@ TEST(StoreTextStart, TheCommandLineLoadsText) {
 }
 
 TEST_F(StoreTextTest, ControlMShowsTheWindowFromAnyControl) {
-    for (bool inGrid : {false, true}) {
-        KeyMessage m;
-        m.key = vk::LetterM;
-        m.ctrlHeld = true;
-        m.mpsGridHasFocus = inGrid;
-        EXPECT_TRUE(core.keys.OnAppMessage(m));
-    }
+    for (bool inGrid : {false, true}) EXPECT_TRUE(core.keys.OnAppMessage(KeyDown(vk::LetterM, true, false, inGrid)));
     EXPECT_EQ(listener.shown, 2);
     EXPECT_TRUE(text.Visible());
     text.Closed();
     EXPECT_FALSE(text.Visible());
-    KeyMessage plain;
-    plain.key = vk::LetterM;
-    EXPECT_FALSE(core.keys.OnAppMessage(plain));
-    KeyMessage altGr = plain;
-    altGr.ctrlHeld = altGr.altHeld = true;
-    EXPECT_FALSE(core.keys.OnAppMessage(altGr));
+    EXPECT_FALSE(core.keys.OnAppMessage(KeyDown(vk::LetterM, false)));
+    EXPECT_FALSE(core.keys.OnAppMessage(KeyDown(vk::LetterM, true, true)));  // AltGr
     EXPECT_EQ(listener.shown, 2);
 }
 
