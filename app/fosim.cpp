@@ -1,5 +1,6 @@
 #include "app/fosim.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -237,6 +238,25 @@ void TFoSim::hideEvent(QHideEvent* event) {
     // would go on after the window has gone.
     if (!event->spontaneous()) core_.run.BuStoppClick();
     QMainWindow::hideEvent(event);
+}
+
+void TFoSim::closeEvent(QCloseEvent* event) {
+    // A run without timer loops inside the press that started it, with this
+    // window's handlers below it on the stack: a window deleted on close would
+    // be freed under them. The window closes now (the hide stops the run) and
+    // is deleted once the loop has returned to the event loop.
+    if (core_.run.InUntimedLoop() && testAttribute(Qt::WA_DeleteOnClose)) {
+        setAttribute(Qt::WA_DeleteOnClose, false);
+        deleteAfterRun();
+    }
+    QMainWindow::closeEvent(event);
+}
+
+void TFoSim::deleteAfterRun() {
+    if (core_.run.InUntimedLoop())
+        QTimer::singleShot(0, this, &TFoSim::deleteAfterRun);
+    else
+        deleteLater();
 }
 
 void TFoSim::showAll() {

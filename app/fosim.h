@@ -120,8 +120,10 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    void deleteAfterRun();
     void buildRegions();
     void buildPanel();
     void buildGates();

@@ -96,6 +96,8 @@ public:
     // end of the run); false when the run has ended. A host that runs in
     // slices calls it after untimedRunStarted; otherwise the loop calls it.
     bool RunSlice();
+    // True while a run without timer loops inside the press that started it.
+    bool InUntimedLoop() const { return untimedLoop_; }
 
 private:
     // The loop of a run without timer; presses that arrive between its steps

@@ -2,6 +2,7 @@
 // conflict rule on the buttons, an automatic run at the fastest speed, and
 // presses queued during an endless run.
 #include <QLabel>
+#include <QPointer>
 
 #include "window_fixture.h"
 
@@ -170,6 +171,25 @@ private slots:
         QTest::mouseClick(Control<QPushButton>(w, "BuTakt"), Qt::LeftButton);  // returns
         QVERIFY(!w.isVisible());
         QVERIFY(w.core().run.BuTakt.enabled);
+    }
+
+    void aWindowDeletedOnCloseOutlivesTheRunItCloses() {
+        // The run loops inside the click on Takt: the window that closes
+        // during it may only go once the click has returned.
+        auto* w = new TFoSim;
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->show();
+        QPointer<TFoSim> alive(w);
+        SetRow(*w, 0x00, {1, 7, 0}, "00");
+        ClickItem(*w, "RaTor", 0);
+        ClickItem(*w, "RaTakt", 3);
+        MoveSpeed(*w, -3);  // batched, as at the fastest speed
+        QTimer::singleShot(50, w, [w] { w->close(); });
+        QTest::mouseClick(Control<QPushButton>(*w, "BuTakt"), Qt::LeftButton);
+        QVERIFY(alive);
+        QVERIFY(alive->core().run.BuTakt.enabled);
+        QVERIFY(alive->core().machine.AluClocks > 0);
+        QTRY_VERIFY(!alive);
     }
 
     void phaseStepsAlternateTheCaption() {
