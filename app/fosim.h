@@ -11,7 +11,7 @@
 
 #include "app/language.h"
 #include "app/window_texts.h"
-#include "display/window_layout.h"
+#include "drawing/window_layout.h"
 #include "machine/host.h"
 #include "shell/simulator.h"
 
