@@ -12,7 +12,7 @@
 #include <QScreen>
 #include <QtTest/QtTest>
 
-#include "app/fosim.h"
+#include "app/main_window.h"
 #include "display/radio_group.h"
 #include "display/register_field.h"
 #include "display/gate_button.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The application shell of the main window: the menu bar and its commands,
+// The main window's menu bar and its commands, with what they need:
 // the file dialogs, the print dialog and printer, the key hook and the hint
 // switch. The window creates one before start-up, tells it when start-up is
 // done and whenever the core's controls changed.
@@ -20,12 +20,12 @@ namespace zk {
 class Simulator;
 }
 
-class Shell {
+class MenuCommands {
 public:
-    Shell(QMainWindow& window, zk::Simulator& core);
-    ~Shell();
-    Shell(const Shell&) = delete;
-    Shell& operator=(const Shell&) = delete;
+    MenuCommands(QMainWindow& window, zk::Simulator& core);
+    ~MenuCommands();
+    MenuCommands(const MenuCommands&) = delete;
+    MenuCommands& operator=(const MenuCommands&) = delete;
 
     // After start-up: the file dialogs open where start-up says.
     void Started();
