@@ -52,7 +52,7 @@ TFoSim::TFoSim(const zk::StartCommandLine& commandLine, Language language, QWidg
     buildPanel();
     setTabOrder();
     // The key hook and the menu come first: start-up sets the menu's checks.
-    commands_ = std::make_unique<MenuCommands>(*this, core_);
+    commands_ = std::make_unique<MenuCommands>(*this, *PaMain, *GrMps, core_);
     connect(commands_->Menu().EnglishItem(), &QAction::triggered, this, &TFoSim::MeEnglishClick);
     commands_->HelpLanguage = language_;
     commands_->Menu().ShowLanguage(language_ == Language::English);

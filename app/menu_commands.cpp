@@ -13,21 +13,13 @@
 #include "files/picture_format.h"
 #include "shell/simulator.h"
 
-namespace {
-
-// The store grid's font: a bold "Courier New" (or its stand-in).
-QFont GridFont(const QMainWindow& window) {
-    if (const auto* grid = window.findChild<QWidget*>(QStringLiteral("GrMps"))) return grid->font();
-    QFont font(QStringLiteral("Courier New"));
-    font.setStyleHint(QFont::TypeWriter);
-    font.setBold(true);
-    return font;
-}
-
-}  // namespace
-
-MenuCommands::MenuCommands(QMainWindow& window, zk::Simulator& core)
-    : Dialogs(&window), window_(window), core_(core), hook_(new KeyHookFilter(core, &window)) {
+MenuCommands::MenuCommands(QMainWindow& window, QWidget& panel, const QWidget& storeGrid, zk::Simulator& core)
+    : Dialogs(&window),
+      window_(window),
+      panel_(panel),
+      storeGrid_(storeGrid),
+      core_(core),
+      hook_(new KeyHookFilter(core, &window, &storeGrid)) {
     PrnDialog = [this](QPrinter& printer) { return ShowPrintDialog(printer, &window_); };
     menu_ = std::make_unique<MenuBarActions>(window.menuBar(), [this](zk::MenuCommand c) { Run(c); });
     qApp->installEventFilter(hook_);
@@ -106,16 +98,14 @@ void MenuCommands::RunCommand(zk::MenuCommand command) {
 
 void MenuCommands::SavePicture() {
     // The data-path panel with its controls, as the screen shows it now.
-    auto* panel = window_.findChild<QWidget*>(QStringLiteral("PaMain"));
-    if (!panel) return;
     const QString title = window_.windowTitle();
     zk::SavePictureCommand(core_.files, Dialogs, [&](const std::string& path, zk::PictureFormat format) {
-        SaveWidgetPicture(*panel, path, format, title);
+        SaveWidgetPicture(panel_, path, format, title);
     });
 }
 
 void MenuCommands::Print(const std::vector<std::string>& list, const std::string& title) {
     // A cancelled dialog prints nothing and changes nothing.
     if (!PrnDialog(Printer())) return;
-    PrintList(list, title, Printer(), PrinterFont(GridFont(window_)));
+    PrintList(list, title, Printer(), PrinterFont(storeGrid_.font()));
 }

@@ -22,7 +22,9 @@ class Simulator;
 
 class MenuCommands {
 public:
-    MenuCommands(QMainWindow& window, zk::Simulator& core);
+    // panel: the data-path panel, saved as a picture; storeGrid: its font
+    // prints the lists, its keys are the store grid's.
+    MenuCommands(QMainWindow& window, QWidget& panel, const QWidget& storeGrid, zk::Simulator& core);
     ~MenuCommands();
     MenuCommands(const MenuCommands&) = delete;
     MenuCommands& operator=(const MenuCommands&) = delete;
@@ -58,6 +60,8 @@ private:
     void Print(const std::vector<std::string>& list, const std::string& title);
 
     QMainWindow& window_;
+    QWidget& panel_;
+    const QWidget& storeGrid_;
     zk::Simulator& core_;
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<MenuBarActions> menu_;
