@@ -50,6 +50,11 @@ void Shell::ShowProtocol() {
     protocol_->Open();
 }
 
+ExerciseWindow& Shell::Exercise() {
+    if (!exercise_) exercise_ = std::make_unique<ExerciseWindow>(core_, &window_);
+    return *exercise_;
+}
+
 QPrinter& Shell::Printer() {
     // At the printer's own resolution: at the screen's, the 11-point font
     // would be rounded to whole screen pixels (15, that is 11.25 points).
@@ -101,6 +106,7 @@ void Shell::RunCommand(zk::MenuCommand command) {
         case MenuCommand::ProgramText: core_.programText.Show(); break;
         case MenuCommand::Restart: core_.MeNeustartClick(); break;
         case MenuCommand::Protocol: ShowProtocol(); break;
+        case MenuCommand::CheckExercise: Exercise().ChooseSuite(); break;
     }
 }
 
