@@ -25,7 +25,9 @@ inline QString GermanIn(const QString& text) {
         "mikroprozessor", "bild", "grafik", "ablauf", "haltepunkt", "haltepunkte", "zeile", "schritt",
         "hier",      "fehlt",      "steht",
         "marke",     "zahl",       "erwartet",  "unerwartet", "belegt",  "hinaus",     "unbekannte",
-        "fehler",    "zustand",    "neustart",  "kopieren"};
+        "fehler",    "zustand",    "neustart",  "kopieren",
+        "bestanden", "wartet",     "gelaufen",  "erneut",    "laden",     "ergebnis",   "erster",
+        "testreihe"};
     static const QRegularExpression wordPattern(
         QStringLiteral("\\b(") + words.join('|') + QStringLiteral(")\\b"), QRegularExpression::CaseInsensitiveOption);
     // Stems of German compounds ("Taktzeit", "Befehlsregister", "Datenbus").
