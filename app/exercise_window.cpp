@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -86,6 +87,11 @@ ExerciseWindow::ExerciseWindow(zk::Simulator& core, QWidget* mainWindow)
     // A double click, or Enter on the current row.
     connect(Table, &QAbstractItemView::activated, this, [this] { BuLoadClick(); });
     connect(Table, &QTableWidget::currentCellChanged, this, [this] { BuLoad->setEnabled(Table->currentRow() >= 0); });
+    // A test loaded from here is stepped back from here too, as from the
+    // main window.
+    auto* stepBack = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this);
+    stepBack->setContext(Qt::WindowShortcut);
+    connect(stepBack, &QShortcut::activated, this, [this] { RunReportingErrors(this, [this] { core_.run.MeZurueckClick(); }); });
     timer_ = new QTimer(this);
     timer_->setInterval(0);
     connect(timer_, &QTimer::timeout, this, &ExerciseWindow::runSlice);

@@ -3,8 +3,9 @@
 // names the suite and how far the check got, a table of the tests (test,
 // result, the first failed check as zelkotra-run --grade writes it, cycles),
 // the suite's errors when it cannot be read, and the buttons "Erneut prüfen",
-// "Test laden" (also a double click or Enter on a row) and "Schließen". The
-// tests run in slices from the event loop, so the window never waits.
+// "Test laden" (also a double click or Enter on a row) and "Schließen";
+// Ctrl+Z steps back as in the main window. The tests run in slices from the
+// event loop, so the window never waits.
 #include <QWidget>
 
 #include "shell/exercise_check.h"
