@@ -135,11 +135,13 @@ export class CheckWindow {
   show() {
     if (!this.el) this.build();
     if (!this.el.open) {
-      // Beside the main window, leaving its controls free.
+      // Beside the main window where the page has room, else below it:
+      // its controls stay free.
       const main = document.getElementById('window').getBoundingClientRect();
-      this.el.style.top = `${Math.round(main.top + window.scrollY)}px`;
-      this.el.style.left = `${Math.round(main.right + window.scrollX + 8)}px`;
       this.el.show();
+      const beside = main.right + 8 + this.el.offsetWidth <= document.documentElement.clientWidth;
+      this.el.style.top = `${Math.round((beside ? main.top : main.bottom + 8) + window.scrollY)}px`;
+      this.el.style.left = `${Math.round((beside ? main.right + 8 : main.left) + window.scrollX)}px`;
     }
     this.refresh();
     this.table.focus();
