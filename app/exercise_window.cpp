@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QTableWidget>
 #include <QTimer>
@@ -16,6 +15,7 @@
 
 #include "app/application.h"
 #include "app/core_templates.h"
+#include "app/window_placement.h"
 #include "display/ui_text.h"
 #include "shell/simulator.h"
 
@@ -114,14 +114,7 @@ void ExerciseWindow::ChooseSuite() {
 void ExerciseWindow::checkShown() {
     if (!placed_) {
         placed_ = true;
-        // Beside the main window, on the screen.
-        QPoint at = mainWindow_->frameGeometry().topRight() + QPoint(8, 0);
-        if (const QScreen* screen = mainWindow_->screen()) {
-            const QRect room = screen->availableGeometry();
-            at.setX(std::max(room.left(), std::min(at.x(), room.right() - width())));
-            at.setY(std::max(room.top(), std::min(at.y(), room.bottom() - height())));
-        }
-        move(at);
+        PlaceBeside(*this, *mainWindow_);
     }
     show();
     raise();

@@ -4,8 +4,6 @@
 
 namespace zk {
 
-namespace {
-
 int RunModeOf(Until until) {
     switch (until) {
         case Until::Phase: return PhaseRun;
@@ -14,6 +12,8 @@ int RunModeOf(Until until) {
         default: return HaltRun;
     }
 }
+
+namespace {
 
 // Speed -3: no display work during a run, no timer in modes 1 to 3.
 constexpr int FastestSpeed = -3;

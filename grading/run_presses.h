@@ -9,6 +9,9 @@
 
 namespace zk {
 
+// The run mode (RaTakt's item) that presses run until; Halt for None.
+int RunModeOf(Until until);
+
 // Once the files are loaded: automatic gate control, the run mode, the
 // fastest speed, the cycle bound and the register presets.
 void ApplyRunSettings(RunControl& run, RegisterFields& fields, const RunSettings& settings);

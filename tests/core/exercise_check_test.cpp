@@ -224,15 +224,6 @@ std::unique_ptr<TestBench> RunnerRun(const StoreRows& rows, const SuiteTest& tes
     return bench;
 }
 
-int RunModeOf(Until until) {
-    switch (until) {
-        case Until::Phase: return PhaseRun;
-        case Until::Cycle: return CycleRun;
-        case Until::Instruction: return InstructionRun;
-        default: return HaltRun;
-    }
-}
-
 // A test loaded into the window of a check of the store in path.
 void CheckLoadedTest(const std::string& path, const SuiteTest& test, int row) {
     auto f = std::make_unique<CheckFixture>();

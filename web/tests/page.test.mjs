@@ -797,3 +797,24 @@ test('"Aufgabe prüfen" shows zelkotra-run --grade\'s results; a double click lo
     assert.match(await page.$eval('#LaCheckState', (e) => e.textContent), /kann nicht gelesen werden/);
   });
 });
+
+test('"Check exercise" on the English page', async () => {
+  const grading = path.join(root, 'examples/grading');
+  await withPage('?lang=en&mps=examples/isa.mpd', async (page) => {
+    await chooseFiles(page, () => page.evaluate(() => { window.zelkotra.page.menuCommand(24); }),
+      [path.join(grading, 'suite.txt'), path.join(grading, 'nop.ras'), path.join(grading, 'jump.ras'),
+        path.join(grading, 'store.ras'), path.join(grading, 'negative.ras'),
+        ...['sum.ras', 'countdown.ras', 'multiply.ras'].map((n) => path.join(root, 'examples', n))]);
+    const rows = await checkRows(page);
+    assert.equal(rows.length, 10);
+    assert.ok(rows.every((r) => r[1] === 'passed'), JSON.stringify(rows));
+    assert.equal(await page.$eval('#ExerciseCheck', (d) => d.getAttribute('aria-label')), 'Check exercise');
+    assert.equal(await page.$eval('#LaCheckState', (e) => e.textContent), 'suite.txt: 10 of 10 tests passed.');
+    assert.deepEqual(await page.$$eval('#GrCheck th', (h) => h.map((e) => e.textContent)),
+      ['Test', 'Result', 'First failure', 'Cycles']);
+    assert.equal(await page.$eval('#BuRecheck', (e) => e.getAttribute('aria-label')), 'Check again');
+    assert.equal(await page.$eval('#BuLoadTest', (e) => e.getAttribute('aria-label')), 'Load test');
+    const item = await page.evaluate(() => window.zelkotra.core.menuBar().flatMap((e) => e.items).find((i) => i.command === 24).caption);
+    assert.equal(item, '&Check exercise...');
+  });
+});
