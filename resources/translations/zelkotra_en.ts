@@ -961,10 +961,6 @@ Von Neumann cycle:
         <translation>First failure</translation>
     </message>
     <message>
-        <source>Takte</source>
-        <translation>Cycles</translation>
-    </message>
-    <message>
         <source>&amp;Erneut prüfen</source>
         <translation>Check &amp;again</translation>
     </message>
