@@ -4,6 +4,7 @@
 // language of "--lang", else in the one the menu chose last; with "--check"
 // it then checks the exercise.
 #include <QSettings>
+#include <QTimer>
 #include <cstdio>
 #include <initializer_list>
 #include <string>
@@ -46,7 +47,8 @@ int main(int argc, char* argv[]) {
         settings.sync();
     };
     window.show();
-    // A suite that cannot be read says so in the window.
-    if (check.suite) window.checkExercise(*check.suite);
+    // Once the window stands where it is shown, so that the check's window
+    // opens beside it; a suite that cannot be read says so there.
+    if (check.suite) QTimer::singleShot(0, &window, [&window, &check] { window.checkExercise(*check.suite); });
     return app.exec();
 }
