@@ -11,6 +11,7 @@
 
 #include "core/file_test_dir.h"
 #include "core/fixture.h"
+#include "grading/checks.h"
 #include "grading/grader.h"
 #include "grading/run_presses.h"
 #include "grading/suite_files.h"
@@ -133,18 +134,29 @@ TEST(ExerciseCheck, AnEndlessTestRunsInSlicesAndEndsAtItsBound) {
     ExpectRowsAsGraded(f->core, suite, Ben);
 }
 
-// The whole test at once and in the smallest slices end alike.
-TEST(ExerciseCheck, ATestInSlicesEndsAsAtOnce) {
+// A test in the smallest slices, on a bench whose host runs in slices as
+// the page does, ends as the runner's loop ends it: the presses run at once
+// on a bench whose host loops, then the same checks.
+TEST(ExerciseCheck, ATestInSlicesEndsAsTheRunnersLoop) {
     const SuiteFile read = ReadSuiteFile(Suite);
-    const Machine loaded = LoadedMachine(Ben);
-    for (const SuiteTest& test : read.suite->tests) {
-        TestRun sliced(loaded, test);
-        while (sliced.RunFor(0ms)) {
+    for (const std::string& path : {Anna, Ben}) {
+        const Machine loaded = LoadedMachine(path);
+        for (const SuiteTest& test : read.suite->tests) {
+            TestRun sliced(loaded, test);
+            int slices = 0;
+            while (sliced.RunFor(0ms)) ++slices;
+            EXPECT_GT(slices, 0);
+            auto bench = std::make_unique<TestBench>(loaded);
+            bench->machine.Ram = *test.ramImage;
+            ApplyRunSettings(bench->run, bench->fields, test.run);
+            const bool limit = RunPresses(bench->run, bench->machine, test.run);
+            TestResult whole;
+            whole.checks.push_back(BoundCheck(limit, test.run.maxCycles));
+            for (const Check& check : test.checks) whole.checks.push_back(Evaluate(check, bench->machine));
+            EXPECT_EQ(sliced.Result().Cell(), whole.Cell()) << path << " " << test.name;
+            EXPECT_EQ(sliced.Result().cycles, bench->machine.AluClocks) << path << " " << test.name;
+            EXPECT_EQ(sliced.Result().halted, bench->machine.Halted) << path << " " << test.name;
         }
-        const TestResult whole = RunTest(loaded, test);
-        EXPECT_EQ(sliced.Result().Cell(), whole.Cell()) << test.name;
-        EXPECT_EQ(sliced.Result().cycles, whole.cycles) << test.name;
-        EXPECT_EQ(sliced.Result().halted, whole.halted) << test.name;
     }
 }
 
