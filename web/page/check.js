@@ -9,8 +9,9 @@ import { accessKey, showCaption } from './texts.js';
 import { Command } from './menu.js';
 import * as files from './files.js';
 
-// How long one slice of the tests runs before the page's events come.
-const SLICE_MS = 8;
+// How long one slice of the tests runs before the page's events come, as a
+// slice of a run without timer.
+const SLICE_MS = 4;
 // The chosen files lie here, found by the suite by their names.
 const FOLDER = '/check';
 
