@@ -1,9 +1,12 @@
 // Program entry: "--help" prints the usage, "--version" the version, and a
 // wrong "--lang" says what is wrong (no display needed for any of them); otherwise the application with its
 // error report and its one main window, started with the command line in the
-// language of "--lang", else in the one the menu chose last.
+// language of "--lang", else in the one the menu chose last; with "--check"
+// it then checks the exercise.
 #include <QSettings>
+#include <QTimer>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -26,15 +29,17 @@ int main(int argc, char* argv[]) {
         }
     }
     const LanguageOption option = TakeLanguageOption(given);
-    if (!option.error.empty()) {
-        std::fprintf(stderr, "zelkotra: %s\n", option.error.c_str());
+    const CheckOption check = TakeCheckOption(option.rest);
+    for (const std::string& error : {option.error, check.error}) {
+        if (error.empty()) continue;
+        std::fprintf(stderr, "zelkotra: %s\n", error.c_str());
         return 2;
     }
     // The toolkit gets none of the user's arguments.
     ProgramArguments arguments(argc, argv);
     ZelkotraApplication app(arguments.toolkitArgc, arguments.toolkitArgv.data());
     zk::StartCommandLine commandLine = arguments.commandLine;
-    commandLine.args = TakeLanguageOption(commandLine.args).rest;
+    commandLine.args = TakeCheckOption(TakeLanguageOption(commandLine.args).rest).rest;
     QSettings settings(QStringLiteral("Zelkotra"), QStringLiteral("Zelkotra"));
     TFoSim window(commandLine, option.language.value_or(RememberedLanguage(settings)));
     window.LanguageChosen = [&settings](Language language) {
@@ -42,5 +47,8 @@ int main(int argc, char* argv[]) {
         settings.sync();
     };
     window.show();
+    // Once the window stands where it is shown, so that the check's window
+    // opens beside it; a suite that cannot be read says so there.
+    if (check.suite) QTimer::singleShot(0, &window, [&window, &check] { window.checkExercise(*check.suite); });
     return app.exec();
 }

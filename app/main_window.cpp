@@ -108,6 +108,11 @@ void TFoSim::MeEnglishClick(bool checked) {
     if (LanguageChosen && language_ == chosen) LanguageChosen(chosen);
 }
 
+void TFoSim::checkExercise(const std::string& suitePath) {
+    commands_->Exercise();  // hears the core from here on
+    core_.check.Open(suitePath);
+}
+
 void TFoSim::showOwnTexts() {
     texts_.Retranslate();
     ImNeum->setPixmap(QPixmap::fromImage(NeumannPicture()));

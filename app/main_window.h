@@ -91,6 +91,8 @@ public:
     void MeBus_8Click() { core_.display.MeBus_8Click(); }
     void MePfeilClick() { core_.display.MePfeilClick(); }
     void MeEnglishClick(bool checked);
+    // "zelkotra --check SUITE": the window "Aufgabe prüfen" with that suite.
+    void checkExercise(const std::string& suitePath);
 
     // The controls, by the names of the window's design.
     QWidget* PaMain = nullptr;

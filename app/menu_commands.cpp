@@ -42,6 +42,11 @@ void MenuCommands::ShowProtocol() {
     protocol_->Open();
 }
 
+ExerciseWindow& MenuCommands::Exercise() {
+    if (!exercise_) exercise_ = std::make_unique<ExerciseWindow>(core_, &window_);
+    return *exercise_;
+}
+
 QPrinter& MenuCommands::Printer() {
     // At the printer's own resolution: at the screen's, the 11-point font
     // would be rounded to whole screen pixels (15, that is 11.25 points).
@@ -93,6 +98,7 @@ void MenuCommands::RunCommand(zk::MenuCommand command) {
         case MenuCommand::ProgramText: core_.programText.Show(); break;
         case MenuCommand::Restart: core_.MeNeustartClick(); break;
         case MenuCommand::Protocol: ShowProtocol(); break;
+        case MenuCommand::CheckExercise: Exercise().ChooseSuite(); break;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "app/file_dialogs_qt.h"
 #include "app/key_hook_filter.h"
 #include "app/language.h"
+#include "app/exercise_window.h"
 #include "app/menu_bar_builder.h"
 #include "app/protocol_window.h"
 #include "shell/menu_bar.h"
@@ -38,6 +39,9 @@ public:
     // "&Protokoll" and Ctrl+L: the window, built when first asked for.
     void ShowProtocol();
     ProtocolWindow* ProtocolView() { return protocol_.get(); }
+    // "&Aufgabe prüfen...": the window, built when first asked for.
+    ExerciseWindow& Exercise();
+    ExerciseWindow* ExerciseView() { return exercise_.get(); }
 
     // A menu command; an error that ends it is shown in the error report.
     void Run(zk::MenuCommand command);
@@ -66,5 +70,6 @@ private:
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<MenuBarActions> menu_;
     std::unique_ptr<ProtocolWindow> protocol_;
+    std::unique_ptr<ExerciseWindow> exercise_;
     KeyHookFilter* hook_;  // owned by the window
 };

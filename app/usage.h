@@ -3,7 +3,7 @@
 #include <string_view>
 
 inline constexpr std::string_view UsageText =
-    "Usage: zelkotra [--lang de|en] [/OPTIONS ...] [FILE ...]\n"
+    "Usage: zelkotra [--lang de|en] [--check SUITE] [/OPTIONS ...] [FILE ...]\n"
     "\n"
     "Starts the Zelkotra microprocessor simulator, German unless --lang en is\n"
     "given or English was chosen in the menu (Einstellungen > English).\n"
@@ -31,8 +31,12 @@ inline constexpr std::string_view UsageText =
     "folder is no file, so /boot is the options B, O, O, T).\n"
     "\n"
     "  --lang de|en  German or English texts for this start (also --lang=en)\n"
+    "  --check SUITE once the files are loaded, checks the exercise with a grading\n"
+    "                suite (the syntax of zelkotra-run --grade) in the window\n"
+    "                \"Aufgabe pr\xC3\xBC" "fen\" (Ablauf > Aufgabe pr\xC3\xBC" "fen...)\n"
     "  --help        prints this text and exits\n"
     "  --version     prints the version and exits\n"
     "\n"
     "Example, with the examples the package installs:\n"
-    "  cd /usr/share/zelkotra/examples && zelkotra /3 isa.mpd sum.ras\n";
+    "  cd /usr/share/zelkotra/examples && zelkotra /3 isa.mpd sum.ras\n"
+    "  zelkotra --check grading/suite.txt grading/submissions/anna.mpd\n";

@@ -19,6 +19,15 @@ int TestResult::Failures() const {
         std::count_if(checks.begin(), checks.end(), [](const CheckResult& c) { return !c.pass; }));
 }
 
+std::string TestResult::Cell() const {
+    const int failures = Failures();
+    if (failures == 0) return "pass";
+    const auto first = std::find_if(checks.begin(), checks.end(), [](const CheckResult& c) { return !c.pass; });
+    std::string cell = first->failure;
+    if (failures > 1) cell += " +" + std::to_string(failures - 1);
+    return cell;
+}
+
 int FileResult::Passed() const {
     return static_cast<int>(
         std::count_if(tests.begin(), tests.end(), [](const TestResult& t) { return t.Passed(); }));

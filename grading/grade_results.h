@@ -23,6 +23,9 @@ struct TestResult {
 
     bool Passed() const;
     int Failures() const;
+    // What the table shows for it: "pass", or its first failed check and how
+    // many more failed ("RAM[23]=00≠15 +1").
+    std::string Cell() const;
 };
 
 struct FileResult {

@@ -4,8 +4,6 @@
 
 namespace zk {
 
-namespace {
-
 int RunModeOf(Until until) {
     switch (until) {
         case Until::Phase: return PhaseRun;
@@ -15,17 +13,25 @@ int RunModeOf(Until until) {
     }
 }
 
+namespace {
+
 // Speed -3: no display work during a run, no timer in modes 1 to 3.
 constexpr int FastestSpeed = -3;
 
-// One press of the clock button, then the timer ticked by hand until it stops
-// (the phase-step mode starts it whatever the speed).
+}  // namespace
+
 void Press(RunControl& run) {
     run.BuTaktClick();
     while (run.Timer.enabled) run.TimerTimer();
 }
 
-}  // namespace
+bool PressDue(const RunControl& run, const Machine& machine, const RunSettings& settings, std::uint64_t done) {
+    if (settings.until == Until::None || done >= settings.presses) return false;
+    // In modes 1 to 3 the core stopped the run at the bound. In the phase-step
+    // mode the bus phase of the cycle that reached the bound still runs.
+    const bool busPhaseDue = run.PhaseStepMode && machine.SecondPhase;
+    return machine.AluClocks < settings.maxCycles || busPhaseDue;
+}
 
 void ApplyRunSettings(RunControl& run, RegisterFields& fields, const RunSettings& settings) {
     run.SelectRaTor(0);
@@ -38,15 +44,7 @@ void ApplyRunSettings(RunControl& run, RegisterFields& fields, const RunSettings
 }
 
 bool RunPresses(RunControl& run, const Machine& machine, const RunSettings& settings) {
-    if (settings.until != Until::None) {
-        for (std::uint64_t p = 0; p < settings.presses; ++p) {
-            // In modes 1 to 3 the core stopped the run at the bound. In the phase-step
-            // mode the bus phase of the cycle that reached the bound still runs.
-            const bool busPhaseDue = run.PhaseStepMode && machine.SecondPhase;
-            if (machine.AluClocks >= settings.maxCycles && !busPhaseDue) break;
-            Press(run);
-        }
-    }
+    for (std::uint64_t done = 0; PressDue(run, machine, settings, done); ++done) Press(run);
     return machine.AluClocks >= settings.maxCycles;
 }
 

@@ -33,7 +33,7 @@ RamBytes RamFileImage(const std::string& path) {
 
 }  // namespace
 
-SuiteFile ReadSuiteFile(const std::string& path) {
+SuiteFile ReadSuiteFile(const std::string& path, SuiteNames names) {
     SuiteFile out;
     std::string text;
     try {
@@ -42,7 +42,8 @@ SuiteFile ReadSuiteFile(const std::string& path) {
         out.errors.push_back(FileMessage(e));
         return out;
     }
-    SuiteParse parsed = ParseSuite(text, std::filesystem::path(path).parent_path().string());
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    SuiteParse parsed = ParseSuite(text, folder.string());
     if (!parsed.suite) {
         out.errors.push_back(Printable(path) +
                              (parsed.line > 0 ? " line " + std::to_string(parsed.line) : std::string()) + ": " +
@@ -54,6 +55,8 @@ SuiteFile ReadSuiteFile(const std::string& path) {
     std::map<std::string, std::shared_ptr<const ParsedProgram>> programs;
     for (SuiteTest& test : parsed.suite->tests) {
         if (test.ramPath.empty()) continue;
+        if (names == SuiteNames::InSuiteFolder)
+            test.ramPath = (folder / std::filesystem::path(test.ramPath).filename()).string();
         const std::string where = Printable(path) + " line " + std::to_string(test.ramLine) + ": ";
         if (ExtIndex(test.ramPath, ProgramTextExts) >= 0) {
             auto program = programs.find(test.ramPath);

@@ -17,6 +17,11 @@ struct SuiteFile {
     std::vector<std::string> errors;
 };
 
-SuiteFile ReadSuiteFile(const std::string& path);
+// Where the files a suite names are looked for: where its names lead from
+// its folder, or by their last part in the suite's own folder (the web page,
+// whose files are the ones the user chose together, all in one folder).
+enum class SuiteNames { AsWritten, InSuiteFolder };
+
+SuiteFile ReadSuiteFile(const std::string& path, SuiteNames names = SuiteNames::AsWritten);
 
 }  // namespace zk

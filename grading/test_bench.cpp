@@ -7,6 +7,11 @@ namespace {
 // The speed start-up selects when the command line names none.
 constexpr int StartSpeed = 8;
 
+class SlicingHost : public Host {
+public:
+    bool runsInSlices() const override { return true; }
+};
+
 }  // namespace
 
 Machine StartedMachine() {
@@ -17,8 +22,12 @@ Machine StartedMachine() {
     return TestBench(cleared).machine;
 }
 
-TestBench::TestBench(const Machine& start)
-    : machine(start), gates(machine, host_), fields(machine, quiet_, host_), run(machine, gates, fields, quiet_, host_) {
+TestBench::TestBench(const Machine& start, bool inSlices)
+    : host_(inSlices ? std::make_unique<SlicingHost>() : std::make_unique<Host>()),
+      machine(start),
+      gates(machine, *host_),
+      fields(machine, quiet_, *host_),
+      run(machine, gates, fields, quiet_, *host_) {
     gates.Konfl = true;
     run.SelectRaTor(1);
     run.SetTrZeitPosition(StartSpeed);

@@ -4,6 +4,8 @@
 // grids, files or window. Grading runs every test on one, made from a copy of
 // the machine its microprogram was loaded into, so a test never touches the
 // machine it was given.
+#include <memory>
+
 #include "machine/gate_panel.h"
 #include "machine/host.h"
 #include "machine/machine.h"
@@ -19,14 +21,16 @@ Machine StartedMachine();
 
 class TestBench {
 public:
-    // The controls as start-up leaves them, over a copy of machine.
-    explicit TestBench(const Machine& start);
+    // The controls as start-up leaves them, over a copy of machine. In
+    // slices, a run without timer is only started by a press, as on the web
+    // page, and goes on through RunControl::RunSlice.
+    explicit TestBench(const Machine& start, bool inSlices = false);
     TestBench(const TestBench&) = delete;
     TestBench& operator=(const TestBench&) = delete;
 
 private:
     // Nobody looks: no host shows anything, no grid follows the machine.
-    Host host_;
+    const std::unique_ptr<Host> host_;
     MachineObserver quiet_;
 
 public:

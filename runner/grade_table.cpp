@@ -14,17 +14,6 @@ std::size_t Width(const std::string& text) {
         text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-// What a test's cell shows: "pass", or its first failed check and how many more failed.
-std::string Cell(const TestResult& test) {
-    const int failures = test.Failures();
-    if (failures == 0) return "pass";
-    const auto first = std::find_if(test.checks.begin(), test.checks.end(),
-                                    [](const CheckResult& c) { return !c.pass; });
-    std::string cell = first->failure;
-    if (failures > 1) cell += " +" + std::to_string(failures - 1);
-    return cell;
-}
-
 std::string Row(const std::vector<std::string>& cells, const std::vector<std::size_t>& widths) {
     std::string line;
     for (std::size_t i = 0; i < cells.size(); ++i) {
@@ -49,7 +38,7 @@ std::string GradeTable(const GradeResults& results) {
             continue;
         }
         std::vector<std::string> row = {f.path, std::to_string(f.Passed()) + total};
-        for (const TestResult& t : f.tests) row.push_back(Cell(t));
+        for (const TestResult& t : f.tests) row.push_back(t.Cell());
         rows.push_back(row);
     }
     // Widths of the full rows only: a reason runs on past the columns.

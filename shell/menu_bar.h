@@ -29,6 +29,7 @@ enum class MenuCommand {
     ProgramText,
     Restart,
     Protocol,
+    CheckExercise,
 };
 
 struct MenuItemEntry {
@@ -66,11 +67,12 @@ inline constexpr std::array<MenuItemEntry, 5> EinstellItems = {{
     {"MeTorKz", "&Tor statt Kreuz", "", MenuCommand::TorKz},
 }};
 // Ctrl+Z, Ctrl+R and Ctrl+L are taken by the key hook from every control.
-inline constexpr std::array<MenuItemEntry, 4> AblaufItems = {{
+inline constexpr std::array<MenuItemEntry, 5> AblaufItems = {{
     {"MeZurueck", "Schritt &zur\xFC" "ck", "Ctrl+Z", MenuCommand::StepBack},
     {"MeClrBreaks", "&Haltepunkte l\xF6" "schen", "", MenuCommand::ClrBreaks},
     {"MeNeustart", "&Neustart", "Ctrl+R", MenuCommand::Restart, true},
     {"MeProtokoll", "&Protokoll", "Ctrl+L", MenuCommand::Protocol},
+    {"MeAufgabe", "&Aufgabe pr\xFC" "fen...", "", MenuCommand::CheckExercise, true},
 }};
 inline constexpr std::array<MenuItemEntry, 2> HilfeItems = {{
     {"MeInfo", "Info", "", MenuCommand::Info},

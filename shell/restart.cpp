@@ -1,16 +1,43 @@
-// "Neustart": the machine as after loading its RAM file, the store as it is.
+// "Neustart" and loading a checked test: the machine as after loading a RAM,
+// the store as it is.
 #include "shell/simulator.h"
+
+#include "machine/cp1252.h"
+#include "machine/hex.h"
 
 namespace zk {
 
-void Simulator::MeNeustartClick() {
+void Simulator::StartAgain(const RamBytes& ram) {
     changeComing({});
     run.ClearRegisters();
     for (int a = 0; a < 256; ++a)
-        if (machine.Ram[a] != files.RamFileBytes[a]) machine.WriteRam(a, files.RamFileBytes[a]);
+        if (machine.Ram[a] != ram[a]) machine.WriteRam(a, ram[a]);
+}
+
+void Simulator::MeNeustartClick() {
+    StartAgain(files.RamFileBytes);
     // The RAM is the file's again.
     files.RamModified = false;
     AddEventLine({.kind = ProtocolRecord::Kind::Restart});
+    host_.controlsChanged();
+}
+
+void Simulator::LoadCheckedTest(int row) {
+    std::string error;
+    const std::optional<TestStart> start = check.StartOf(row, machine.Mps, error);
+    if (!start) {
+        if (!error.empty()) {
+            std::string shown;
+            Utf8ToCp1252(error, shown, '?');
+            host_.errorReport(shown);
+        }
+        return;
+    }
+    if (!machine.AutoGates) run.SelectRaTor(0);
+    StartAgain(start->ram);
+    // Through the register fields, as grading presets them.
+    for (const RegisterSetting& s : start->sets) fields.SetFieldText(s.reg, ByteToHex(s.value));
+    editEnded();
     host_.controlsChanged();
 }
 

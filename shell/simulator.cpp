@@ -15,6 +15,7 @@ Simulator::Simulator(Host& host)
       programText(machine, files, *this),
       display(host),
       keys(run, store, storeText, programText),
+      check(machine),
       host_(host) {
     machine.Attach(*this);
     history_.Follow(machine);

@@ -22,6 +22,7 @@
 #include "machine/protocol.h"
 #include "machine/register_fields.h"
 #include "machine/run_control.h"
+#include "shell/exercise_check.h"
 #include "shell/key_hook.h"
 #include "shell/menu_bar.h"
 #include "shell/program_text.h"
@@ -51,6 +52,7 @@ public:
     // The lines of the window "Protokoll"; read them through Lines(), which
     // makes those of batched runs first.
     Protocol protocol;
+    ExerciseCheck check;       // the window "Aufgabe prüfen"
 
     // ---- Start-up ----
     // The machine part of FormCreate: RAM and store cleared, gates closed.
@@ -88,6 +90,13 @@ public:
     // and the marks stay. One step back undoes it.
     void MeNeustartClick();
 
+    // ---- Checking an exercise ----
+    // A double click on a test's row: the RAM it starts from, the registers
+    // cleared and then preset as it presets them, the counter 0, as one step
+    // that a step back undoes. Gate control becomes automatic first, as a
+    // click on it would make it, so that the clock button runs the test.
+    void LoadCheckedTest(int row);
+
 private:
     // The machine's notifications, handed on to the parts that follow it.
     void ramWritten(int address) override;
@@ -120,6 +129,10 @@ private:
     void busClockComing() override;
     void runStopped(bool atBreak) override;
     void registersCleared() override;
+
+    // Registers, AL and the counter 0, the RAM as given: one step of the
+    // history (restart and loading a test).
+    void StartAgain(const RamBytes& ram);
 
     // An event's line, after the lines of the batches not replayed yet.
     void AddEventLine(const ProtocolRecord& record);

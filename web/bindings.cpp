@@ -59,6 +59,13 @@ EMSCRIPTEN_BINDINGS(zelkotra) {
         .function("textWindowClosed", &WebCore::TextWindowClosed)
         .function("textFile", &WebCore::TextFile)
         .function("protocolLines", &WebCore::ProtocolLines)
+        .function("checkOpen", &WebCore::CheckOpen)
+        .function("checkAgain", &WebCore::CheckAgain)
+        .function("checkSlice", &WebCore::CheckSlice)
+        .function("check", &WebCore::Check)
+        .function("checkLoad", &WebCore::CheckLoad)
+        .function("checkClosed", &WebCore::CheckClosed)
+        .function("checkCaption", &WebCore::CheckCaption)
         .function("registers", &WebCore::Registers)
         .function("ram", &WebCore::Ram)
         .function("cycles", &WebCore::Cycles);

@@ -21,16 +21,8 @@ int GridNumber(zk::GridId grid) { return grid == zk::GridId::Mps ? 0 : 1; }
 WebCore::WebCore(val page) : page_(std::move(page)) {
     core.storeText.SetListener(&storeTextPage_);
     core.programText.SetListener(&programTextPage_);
+    core.check.SetListener(&checkPage_);
     core.keys.ProtocolAsked = [this] { page_.call<void>("showProtocol"); };
-}
-
-template <class Handler>
-void WebCore::Guarded(Handler&& handler) {
-    try {
-        handler();
-    } catch (const std::exception& e) {
-        errorReport(e.what());
-    }
 }
 
 void WebCore::StartUp(const std::vector<std::string>& args) {
@@ -379,9 +371,10 @@ void WebCore::RunMenu(int command) {
         case MenuCommand::MpsText: core.storeText.Show(); break;
         case MenuCommand::ProgramText: core.programText.Show(); break;
         case MenuCommand::Restart: core.MeNeustartClick(); break;
-        // Printing, the info box, the help, the end and the protocol are the
-        // page's own.
+        // Printing, the info box, the help, the end, the protocol and the
+        // choice of a suite are the page's own.
         case MenuCommand::Protocol:
+        case MenuCommand::CheckExercise:
         case MenuCommand::PrnRam:
         case MenuCommand::PrnMps:
         case MenuCommand::Info:

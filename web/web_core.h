@@ -5,6 +5,7 @@
 // in UTF-8, translated into the language chosen (web_texts.h).
 #include <emscripten/val.h>
 
+#include <exception>
 #include <map>
 #include <string>
 #include <vector>
@@ -112,6 +113,22 @@ public:
     // keeps), total (after the last), lines}.
     val ProtocolLines(double from);
 
+    // ---- "Aufgabe prüfen" (web_check.cpp) ----
+    // Checks with the suite at path; the files chosen with it lie in its
+    // folder and are found there by their names.
+    void CheckOpen(const std::string& path);
+    void CheckAgain();
+    // Runs the tests for about ms milliseconds; true while tests are left.
+    bool CheckSlice(double ms);
+    // What the window shows: {state, hasSuite, running, errors: [UTF-8],
+    // rows: [{name, state (0 waiting, 1 running, 2 passed, 3 failed), result, failure, cycles}]},
+    // in the language chosen.
+    val Check() const;
+    // A double click on a row: the test loaded as one step back.
+    void CheckLoad(int row);
+    void CheckClosed() { core.check.Closed(); }
+    std::string CheckCaption() const { return Text(zk::text::CheckCaption); }
+
     // ---- The machine's state, for the page's tests ----
     val Registers() const;
     val Ram() const;
@@ -158,6 +175,21 @@ private:
         const zk::TextWindow& window_;
         int number_;
     };
+    // The check's notifications for the page: its window shown, tests to run
+    // in slices, a change while the window is open.
+    class CheckPage : public zk::CheckListener {
+    public:
+        CheckPage(val& page, const zk::ExerciseCheck& check) : page_(page), check_(check) {}
+        void checkShown() override { page_.call<void>("showCheckWindow"); }
+        void checkStarted() override { page_.call<void>("checkStarted"); }
+        void checkChanged() override {
+            if (check_.Visible()) page_.call<void>("checkChanged");
+        }
+
+    private:
+        val& page_;
+        const zk::ExerciseCheck& check_;
+    };
     zk::TextWindow& Window(int window);
     // The answer's pending question or dialog for the page, or null.
     val PendingForPage() const;
@@ -167,7 +199,13 @@ private:
 
     // Runs an event's handler; an error that ends it goes to the error report.
     template <class Handler>
-    void Guarded(Handler&& handler);
+    void Guarded(Handler&& handler) {
+        try {
+            handler();
+        } catch (const std::exception& e) {
+            errorReport(e.what());
+        }
+    }
     void RunMenu(int command);
     zk::TemplateTranslator Templates() const;
 
@@ -177,6 +215,7 @@ private:
     PageAnswers answers_;
     TextWindowPage storeTextPage_{page_, core.storeText, 0};
     TextWindowPage programTextPage_{page_, core.programText, 1};
+    CheckPage checkPage_{page_, core.check};
 };
 
 }  // namespace web

@@ -637,6 +637,46 @@ Rewritten in C++ with Qt, free for schools and universities.</translation>
         <source>Takte: %1</source>
         <translation>Cycles: %1</translation>
     </message>
+    <message>
+        <source>&amp;Aufgabe prüfen...</source>
+        <translation>&amp;Check exercise...</translation>
+    </message>
+    <message>
+        <source>Aufgabe prüfen</source>
+        <translation>Check exercise</translation>
+    </message>
+    <message>
+        <source>wartet</source>
+        <translation>waiting</translation>
+    </message>
+    <message>
+        <source>läuft</source>
+        <translation>running</translation>
+    </message>
+    <message>
+        <source>bestanden</source>
+        <translation>passed</translation>
+    </message>
+    <message>
+        <source>nicht bestanden</source>
+        <translation>failed</translation>
+    </message>
+    <message>
+        <source>Keine Testreihe gewählt.</source>
+        <translation>No suite chosen.</translation>
+    </message>
+    <message>
+        <source>%1: %2 von %3 Tests gelaufen ...</source>
+        <translation>%1: %2 of %3 tests run ...</translation>
+    </message>
+    <message>
+        <source>%1: %2 von %3 Tests bestanden.</source>
+        <translation>%1: %2 of %3 tests passed.</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht gelesen werden:</source>
+        <translation>%1 cannot be read:</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
@@ -903,6 +943,50 @@ Von Neumann cycle:
     <message>
         <source>Takte</source>
         <translation>Cycles</translation>
+    </message>
+    <message>
+        <source>Testergebnisse</source>
+        <translation>Test results</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Erster Fehler</source>
+        <translation>First failure</translation>
+    </message>
+    <message>
+        <source>&amp;Erneut prüfen</source>
+        <translation>Check &amp;again</translation>
+    </message>
+    <message>
+        <source>Test &amp;laden</source>
+        <translation>&amp;Load test</translation>
+    </message>
+    <message>
+        <source>RAM und Register des Tests laden (Doppelklick, Eingabe); Schritt zurück macht es rückgängig</source>
+        <translation>Load the test's RAM and registers (double click, Enter); Step back undoes it</translation>
+    </message>
+    <message>
+        <source>Testreihe öffnen</source>
+        <translation>Open suite</translation>
+    </message>
+    <message>
+        <source>Testreihe (*.txt)</source>
+        <translation>Suite (*.txt)</translation>
+    </message>
+    <message>
+        <source>Alle Dateien (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Fehler der Testreihe</source>
+        <translation>Errors of the suite</translation>
     </message>
 </context>
 </TS>

@@ -12,7 +12,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QTableWidget>
 #include <QTemporaryDir>
+#include <chrono>
 
 #include "app/help_dialog.h"
 #include "app/menu_commands.h"
@@ -23,6 +25,7 @@
 #include "machine/text_template.h"
 #include "machine/texts.h"
 #include "modal.h"
+#include "shell/simulator.h"
 #include "window_fixture.h"
 
 namespace {
@@ -55,6 +58,12 @@ void TextsOfWidget(QWidget* w, QStringList& out) {
             add("header", g->model()->headerData(c, Qt::Horizontal).toString());
     }
     if (auto* d = qobject_cast<QFileDialog*>(w)) add("filters", d->nameFilters().join(QLatin1Char('|')));
+    // The results of a check: headers and cells.
+    if (auto* t = qobject_cast<QTableWidget*>(w)) {
+        for (int c = 0; c < t->columnCount(); ++c) add("header", t->horizontalHeaderItem(c)->text());
+        for (int r = 0; r < t->rowCount(); ++r)
+            for (int c = 0; c < t->columnCount(); ++c) add("cell", t->item(r, c) ? t->item(r, c)->text() : QString());
+    }
 }
 
 // Every text of the window: its widgets (hidden ones too), menus and items,
@@ -110,6 +119,16 @@ QStringList TextsOfEveryState(TFoSim& w) {
     core.files.LoadMpsFile(ZELKOTRA_SOURCE_DIR "/examples/isa.mpd");
     core.files.LoadRamFile(ZELKOTRA_SOURCE_DIR "/examples/sum.ras");
     out << QStringLiteral("caption: ") + w.windowTitle();
+    // "Aufgabe prüfen": a check that runs, one run to its end, a suite that
+    // cannot be read.
+    w.checkExercise(ZELKOTRA_SOURCE_DIR "/examples/grading/suite.txt");
+    core.check.RunFor(std::chrono::milliseconds(0));
+    out += TextsOf(w);
+    while (core.check.RunFor(std::chrono::milliseconds(50))) {
+    }
+    out += TextsOf(w);
+    w.checkExercise(ZELKOTRA_SOURCE_DIR "/examples/grading/none.txt");
+    out += TextsOf(w);
     // The file dialogs, built.
     MenuCommands& commands = w.commands();
     for (QFileDialog* d : {&commands.Dialogs.OpDlgMps(), &commands.Dialogs.SvDlgMps(), &commands.Dialogs.OpDlgRam(),
@@ -207,7 +226,11 @@ private slots:
         // The walk saw the English texts (and not a window without texts).
         for (const char* expected : {"MeDatei.title: &File", "RaTor.title: Gate control", "LaZeit: Clock &time:  0.5 s",
                                      "BuTakt.text: Bus cloc&k (2)", "caption: Microprocessor Simulation - isa.mpd - sum.ras",
-                                     "GrRam.header: Instruction", "ImNeum.picture: Memory", "EdIP.hint: Instruction pointer"})
+                                     "GrRam.header: Instruction", "ImNeum.picture: Memory", "EdIP.hint: Instruction pointer",
+                                     "GrCheck.header: First failure", "GrCheck.cell: passed", "GrCheck.cell: waiting",
+                                     "LaCheckState.text: suite.txt: 10 of 10 tests passed.",
+                                     "LaCheckState.text: none.txt cannot be read:", "BuRecheck.text: Check &again",
+                                     "MeAufgabe.text: &Check exercise...", "ExerciseCheck.title: Check exercise"})
             QVERIFY2(texts.contains(QString::fromUtf8(expected)), expected);
     }
 

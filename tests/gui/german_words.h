@@ -25,14 +25,16 @@ inline QString GermanIn(const QString& text) {
         "mikroprozessor", "bild", "grafik", "ablauf", "haltepunkt", "haltepunkte", "zeile", "schritt",
         "hier",      "fehlt",      "steht",
         "marke",     "zahl",       "erwartet",  "unerwartet", "belegt",  "hinaus",     "unbekannte",
-        "fehler",    "zustand",    "neustart",  "kopieren"};
+        "fehler",    "zustand",    "neustart",  "kopieren",
+        "bestanden", "wartet",     "gelaufen",  "erneut",    "laden",     "erster",     "testreihe",
+        "alle",      "dateien"};
     static const QRegularExpression wordPattern(
         QStringLiteral("\\b(") + words.join('|') + QStringLiteral(")\\b"), QRegularExpression::CaseInsensitiveOption);
     // Stems of German compounds ("Taktzeit", "Befehlsregister", "Datenbus").
     static const QRegularExpression stemPattern(
         QStringLiteral("takt|befehl|speich|steuer|rechen|rechner|prozess|adress|zeichen|pfeil|kreuz|konflikt|anzeige|"
                        "einstell|mikro|programm|daten|werk|eingabe|ausgabe|hilfs|akkumul|vorzeichen|"
-                       "schlie|wiederhol|weiterschalt|unterricht|lehr|protokoll"),
+                       "schlie|wiederhol|weiterschalt|unterricht|lehr|protokoll|ergebnis"),
         QRegularExpression::CaseInsensitiveOption);
     // The access key's "&" splits no word.
     const QString plain = QString(text).remove('&');

@@ -110,6 +110,44 @@ private slots:
         }
     }
 
+    // "--check SUITE" is taken out wherever it stands; the files stay.
+    void checkOptionTakesItsSuite() {
+        const struct {
+            std::vector<std::string> args;
+            std::optional<std::string> suite;
+            bool error;
+            std::vector<std::string> rest;
+        } cases[] = {
+            {Args({"--check", "s.txt", "a.mpd", "b.ras"}), "s.txt", false, Args({"a.mpd", "b.ras"})},
+            {Args({"a.mpd", "--check=s.txt", "/3"}), "s.txt", false, Args({"a.mpd", "/3"})},
+            {Args({"--check", "1.txt", "--check", "2.txt"}), "2.txt", false, {}},
+            {Args({"a.mpd", "--check"}), std::nullopt, true, Args({"a.mpd"})},
+            {Args({"--check="}), std::nullopt, true, {}},
+            {Args({"a.mpd"}), std::nullopt, false, Args({"a.mpd"})},
+        };
+        for (const auto& c : cases) {
+            const CheckOption option = TakeCheckOption(c.args);
+            QCOMPARE(option.suite, c.suite);
+            QCOMPARE(option.error.empty(), !c.error);
+            QCOMPARE(option.rest, c.rest);
+        }
+    }
+
+    // Without a suite the program says so and ends before it needs a display.
+    void checkWithoutASuiteSaysSo() {
+        QProcessEnvironment noDisplay = QProcessEnvironment::systemEnvironment();
+        noDisplay.remove(QStringLiteral("DISPLAY"));
+        noDisplay.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        QProcess p;
+        p.setProcessEnvironment(noDisplay);
+        p.start(QStringLiteral(ZELKOTRA_PROGRAM), {QStringLiteral("isa.mpd"), QStringLiteral("--check")});
+        QVERIFY(p.waitForFinished(10000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 2);
+        QCOMPARE(QString::fromUtf8(p.readAllStandardError()),
+                 QString("zelkotra: --check needs a suite file: zelkotra --check SUITE [FILE ...]\n"));
+    }
+
 private:
     const ProgramArguments& started_;
     QString styleBefore_;

@@ -25,6 +25,25 @@ export function chooseFile(input, extensions) {
   });
 }
 
+// The file chooser for several files of any kind at once; resolves with the
+// files chosen (none when cancelled).
+export function chooseFiles(input) {
+  return new Promise((resolve) => {
+    input.value = '';
+    input.accept = '';
+    input.multiple = true;
+    const done = (list) => {
+      input.onchange = null;
+      input.oncancel = null;
+      input.multiple = false;
+      resolve(list);
+    };
+    input.onchange = () => done(input.files ? [...input.files] : []);
+    input.oncancel = () => done([]);
+    input.click();
+  });
+}
+
 // The file's bytes in /files under its own name; the path the core is given.
 export async function putFile(FS, file) {
   const bytes = new Uint8Array(await file.arrayBuffer());

@@ -7,6 +7,7 @@ export const Command = {
   LoadRam: 0, LoadMps: 1, SaveRam: 2, SaveMps: 3, PrnRam: 4, PrnMps: 5, ClrRam: 6, ClrMps: 7,
   SavePicture: 8, Ende: 9, Bus8: 10, Hints: 11, Konfl: 12, Pfeil: 13, TorKz: 14, ClrReg: 15,
   StepBack: 16, ClrBreaks: 17, Info: 18, Hilf: 19, MpsText: 20, ProgramText: 21, Restart: 22, Protocol: 23,
+  CheckExercise: 24,
 };
 
 export class MenuBar {

@@ -14,6 +14,7 @@ import { virtualKey } from './keys.js';
 import { StoreTextWindow } from './storetext.js';
 import { ProgramTextWindow } from './programtext.js';
 import { ProtocolWindow } from './protocol.js';
+import { CheckWindow } from './check.js';
 
 const REGS = ['EdAX', 'EdBX', 'EdIP', 'EdOP', 'EdAR', 'EdDR', 'EdAL'];
 // Register fields are named by their hints.
@@ -37,6 +38,7 @@ export class Page {
     // By the core's numbers: "Mikroprogramm als Text", "Programm als Text".
     this.textWindows = [new StoreTextWindow(this), new ProgramTextWindow(this)];
     this.protocolWindow = new ProtocolWindow(this);
+    this.checkWindow = new CheckWindow(this);
     this.core = new module.Core(this);
     this.dirty = { controls: false, gates: new Set() };
     this.frame = 0;
@@ -254,6 +256,7 @@ export class Page {
   showTexts() {
     for (const t of this.textWindows) t.showTexts();
     this.protocolWindow.showTexts();
+    this.checkWindow.showTexts();
     const w = (t) => this.texts.window(t);
     for (const { l, caption } of this.labels) {
       if (l === this.LaZeit) continue;
@@ -352,6 +355,19 @@ export class Page {
 
   showProtocol() {
     this.protocolWindow.show();
+  }
+
+  // "Aufgabe prüfen": the core's notifications.
+  showCheckWindow() {
+    this.checkWindow.show();
+  }
+
+  checkStarted() {
+    this.checkWindow.started();
+  }
+
+  checkChanged() {
+    this.checkWindow.refresh();
   }
 
   timerChanged(enabled, interval) {
@@ -739,6 +755,9 @@ export class Page {
         return;
       case Command.Protocol:
         this.showProtocol();
+        return;
+      case Command.CheckExercise:
+        await this.checkWindow.choose(preset);
         return;
       case Command.Ende:
         this.core.stopClick();

@@ -697,3 +697,124 @@ test('the English page names the protocol, its lines and the counter in English'
       assert.ok(await page.$eval(id, (e) => e.getAttribute('aria-label')), id);
   });
 });
+
+// zelkotra-run --grade's table row for one file: the cell of each test, by name.
+function gradedCells(suite, file) {
+  let out;
+  try {
+    out = execFileSync(runner, ['--grade', suite, file], { encoding: 'utf8' });
+  } catch (e) {
+    out = e.stdout;  // exit 3: some test failed
+  }
+  const [head, row] = out.split('\n').map((l) => l.split(/ {2,}/));
+  return Object.fromEntries(head.slice(2).map((name, i) => [name, row[i + 2]]));
+}
+
+// Chooses files in the page's file chooser, which the command opens.
+async function chooseFiles(page, open, paths) {
+  // The chooser is intercepted first (a round trip to the browser).
+  const waiting = page.waitForFileChooser({ timeout: 15000 });
+  await new Promise((r) => setTimeout(r, 300));
+  await open();
+  const chooser = await waiting;
+  assert.ok(chooser.isMultiple() || paths.length === 1);
+  await chooser.accept(paths);
+}
+
+async function checkRows(page) {
+  await page.waitForFunction(() => !window.zelkotra.core.check().running, { timeout: 60000, polling: 20 });
+  await settle(page);
+  return page.$$eval('#GrCheck tbody tr', (rows) => rows.map((r) => [...r.cells].map((c) => c.textContent)));
+}
+
+test('"Aufgabe prüfen" shows zelkotra-run --grade\'s results; a double click loads a test that Ctrl+Z undoes', async () => {
+  const grading = path.join(root, 'examples/grading');
+  const ben = path.join(grading, 'submissions/ben.mpd');
+  const suiteFiles = ['suite.txt', 'store.ras', 'jump.ras', 'negative.ras', 'nop.ras'].map((n) => path.join(grading, n))
+    .concat(['sum.ras', 'countdown.ras', 'multiply.ras'].map((n) => path.join(root, 'examples', n)));
+  const expected = gradedCells(path.join(grading, 'suite.txt'), ben);
+  await withPage('', async (page) => {
+    await page.focus(sel('EdAX'));
+    await chooseFiles(page, () => page.keyboard.press('F4'), [ben]);
+    await page.waitForFunction(() => window.zelkotra.core.controls().caption.includes('ben.mpd'));
+    const before = await pageState(page);
+    // Through the menu "Ablauf", by its access keys.
+    await chooseFiles(page, async () => {
+      await chord(page, ['Alt'], 'KeyU');
+      await page.keyboard.press('KeyA');
+    }, suiteFiles);
+    await page.waitForSelector('#ExerciseCheck[open]');
+    assert.equal(await page.$eval('#ExerciseCheck', (d) => d.getAttribute('aria-label')), 'Aufgabe prüfen');
+    const rows = await checkRows(page);
+    assert.equal(rows.length, 10);
+    for (const [name, result, failure, cycles] of rows) {
+      assert.equal(result === 'bestanden' ? 'pass' : failure, expected[name], name);
+      assert.ok(/^\d+$/.test(cycles), name);
+    }
+    assert.equal(await page.$eval('#LaCheckState', (e) => e.textContent), 'suite.txt: 3 von 10 Tests bestanden.');
+    // The window's machine is as it was.
+    assert.deepEqual(await pageState(page), before);
+    for (const id of ['#GrCheck', '#BuRecheck', '#BuLoadTest', '#BuCloseCheck', '#MoCheckErrors'])
+      assert.ok(await page.$eval(id, (e) => e.getAttribute('aria-label')), id);
+    assert.equal(await page.$eval('#BuRecheck', (e) => e.getAttribute('aria-label')), 'Erneut prüfen');
+
+    // A double click on "preset": sum.ras with AX=10 and IP=02, the counter 0.
+    const preset = rows.findIndex((r) => r[0] === 'preset');
+    await page.click(`#GrCheck tbody tr:nth-child(${preset + 1}) td`, { clickCount: 2 });
+    await settle(page);
+    let state = await pageState(page);
+    assert.equal(state.regs.AX, 0x10);
+    assert.equal(state.regs.IP, 0x02);
+    assert.equal(state.ram[0x20], 0x05);
+    assert.equal((await controls(page)).counter, 'Takte: 0');
+    // Ctrl+Z in the check window: one step back takes the whole load away.
+    await page.focus('#GrCheck');
+    await chord(page, ['Control'], 'KeyZ');
+    assert.deepEqual(await pageState(page), before);
+    // Enter loads the current row again; the clock button then runs the
+    // test as zelkotra-run runs it.
+    await page.focus('#GrCheck');
+    await page.keyboard.press('Enter');
+    await settle(page);
+    await clickItem(page, 'RaTakt', 3);
+    await setSpeed(page, -3);
+    await page.click(sel('BuTakt'));
+    await runEnded(page);
+    // Ben's STA doubles AX instead of writing: the runner's run of his store.
+    const run = runnerState('--set', 'AX=10', '--set', 'IP=02', ben, path.join(root, 'examples/sum.ras'));
+    state = await pageState(page);
+    for (const reg of ['AX', 'BX', 'IP', 'OP', 'AR', 'DR']) assert.equal(hex(state.regs[reg]), run[reg], reg);
+    assert.equal(state.ram.map(hex).join(''), run.ram);
+    assert.equal((await controls(page)).counter, `Takte: ${run.cycles}  Halt`);
+
+    // A suite that names a file not chosen says which.
+    await chooseFiles(page, () => page.evaluate(() => { window.zelkotra.page.menuCommand(24); }),
+      [path.join(grading, 'suite.txt')]);
+    await page.waitForFunction(() => window.zelkotra.core.check().errors.length > 0);
+    await settle(page);
+    assert.ok(await page.$eval('#GrCheck', (e) => e.hidden));
+    assert.match(await page.$eval('#MoCheckErrors', (e) => e.textContent), /sum\.ras/);
+    assert.match(await page.$eval('#LaCheckState', (e) => e.textContent), /kann nicht gelesen werden/);
+  });
+});
+
+test('"Check exercise" on the English page', async () => {
+  const grading = path.join(root, 'examples/grading');
+  await withPage('?lang=en&mps=examples/isa.mpd', async (page) => {
+    await chooseFiles(page, () => page.evaluate(() => { window.zelkotra.page.menuCommand(24); }),
+      [path.join(grading, 'suite.txt'), path.join(grading, 'nop.ras'), path.join(grading, 'jump.ras'),
+        path.join(grading, 'store.ras'), path.join(grading, 'negative.ras'),
+        ...['sum.ras', 'countdown.ras', 'multiply.ras'].map((n) => path.join(root, 'examples', n))]);
+    const rows = await checkRows(page);
+    assert.equal(rows.length, 10);
+    assert.ok(rows.every((r) => r[1] === 'passed'), JSON.stringify(rows));
+    assert.equal(await page.$eval('#ExerciseCheck', (d) => d.getAttribute('aria-label')), 'Check exercise');
+    assert.equal(await page.$eval('#LaCheckState', (e) => e.textContent), 'suite.txt: 10 of 10 tests passed.');
+    assert.deepEqual(await page.$$eval('#GrCheck th', (h) => h.map((e) => e.textContent)),
+      ['Test', 'Result', 'First failure', 'Cycles']);
+    assert.equal(await page.$eval('#BuRecheck', (e) => e.getAttribute('aria-label')), 'Check again');
+    assert.equal(await page.$eval('#BuLoadTest', (e) => e.getAttribute('aria-label')), 'Load test');
+    const item = await page.evaluate(() => window.zelkotra.core.menuBar().flatMap((e) => e.items).find((i) => i.command === 24).caption);
+    assert.equal(item, '&Check exercise...');
+  });
+});

@@ -3,16 +3,20 @@
 // routing and the toolkit's own handling of a right press or an address-cell
 // click are what the test meets, as a user meets them. A run stopped at a
 // marked row, stepped back to and pressed on; a run stepped back into; single
-// cycles from a stop; a right click into an edited gate cell.
+// cycles from a stop; a right click into an edited gate cell; a checked test
+// loaded by a double click and by Enter in its own window, Ctrl+Z there.
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QScreen>
+#include <QTableWidget>
 #include <QtTest/QtTest>
 
+#include "app/exercise_window.h"
 #include "app/main_window.h"
+#include "app/menu_commands.h"
 #include "display/radio_group.h"
 #include "display/register_field.h"
 #include "display/gate_button.h"
@@ -60,6 +64,13 @@ void Click(QWidget* control, QPoint at, int button = 1) {
     const QPoint p = control->mapTo(control->window(), at);
     XDo({"mousemove", "--window", WindowId(control), QString::number(p.x()), QString::number(p.y()), "click",
          "--delay", "20", QString::number(button)});
+}
+
+void DoubleClick(QWidget* control, QPoint at) {
+    Focus(control);
+    const QPoint p = control->mapTo(control->window(), at);
+    XDo({"mousemove", "--window", WindowId(control), QString::number(p.x()), QString::number(p.y()), "click",
+         "--repeat", "2", "--delay", "40", "1"});
 }
 
 void ClickItem(RadioGroup* group, int item) {
@@ -218,6 +229,38 @@ private slots:
         }
         QTRY_COMPARE(lines->rowCount(), before + 3);
         QVERIFY(darkShare(shown()) < 0.1);
+    }
+
+    // The window "Aufgabe prüfen" has the focus: a double click on a test
+    // loads it, Ctrl+Z there takes it back, Enter loads it again, and Space
+    // in the main window then runs it to its halt as zelkotra-run does.
+    void aCheckedTestLoadsByDoubleClickAndStepsBackFromItsWindow() {
+        auto w = SumWindow();
+        ClickItem(w->RaTakt, 3);  // "bis Halt"
+        w->checkExercise(ZELKOTRA_EXAMPLES "/grading/suite.txt");
+        ExerciseWindow* e = w->commands().ExerciseView();
+        QVERIFY(e && QTest::qWaitForWindowExposed(e));
+        QTRY_VERIFY(!w->core().check.Running());
+        QTableWidget* table = e->Table;
+        int preset = -1;
+        for (int r = 0; r < table->rowCount(); ++r)
+            if (table->item(r, 0)->text() == QLatin1String("preset")) preset = r;
+        QVERIFY(preset >= 0);
+        QCOMPARE(table->item(preset, 1)->text(), QString("bestanden"));
+        DoubleClick(table->viewport(), table->visualItemRect(table->item(preset, 0)).center());
+        QCOMPARE(Field(*w, zk::AX), QString("10"));
+        QCOMPARE(Field(*w, zk::IP), QString("02"));
+        QCOMPARE(w->core().machine.Ram[0x23], 0x00);
+        XDo({"key", "ctrl+z"});
+        QCOMPARE(Field(*w, zk::AX), QString("00"));
+        QCOMPARE(Field(*w, zk::IP), QString("00"));
+        QCOMPARE(table->currentRow(), preset);
+        XDo({"key", "Return"});
+        QCOMPARE(Field(*w, zk::AX), QString("10"));
+        Key(*w, "space");
+        QCOMPARE(Field(*w, zk::AX), QString("20"));
+        QCOMPARE(w->core().machine.Ram[0x23], 0x20);
+        QVERIFY(w->core().machine.Halted);
     }
 };
 
