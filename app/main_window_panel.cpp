@@ -29,11 +29,11 @@ W* Named(W* w, const char* objectName) {
 
 // A label at (x, y) that sizes itself to its text; with a buddy, its access
 // key moves the focus there.
-QLabel* Label(QWidget* parent, const char* name, const QString& text, int x, int y,
+QLabel* Label(QWidget* parent, const char* name, const QString& text, dp::Point at,
               QWidget* buddy = nullptr) {
     auto* l = new QLabel(text, parent);
     l->setObjectName(name);
-    l->move(x, y);
+    l->move(at.x, at.y);
     if (buddy) l->setBuddy(buddy);
     l->adjustSize();
     return l;
@@ -63,7 +63,7 @@ void TFoSim::buildRegions() {
     using Role = WindowTexts::Role;
     ImNeum = Named(new ClickablePicture(client), "ImNeum");
     texts_.Set(ImNeum, Role::AccessibleName, "von Neumann-Rechner");
-    ImNeum->setGeometry(524, 0, 194, 232);
+    ImNeum->setGeometry(Rect(dp::ImNeum));
     texts_.Set(ImNeum, Role::Hint, "Ein Rechner nach dem von Neumann-Prinzip");
     connect(ImNeum, &ClickablePicture::clicked, this, &TFoSim::ImNeumClick);
 
@@ -72,7 +72,7 @@ void TFoSim::buildRegions() {
     MoNeum->setReadOnly(true);
     MoNeum->setFrameShape(QFrame::NoFrame);
     MoNeum->setFont(DesignFont("Arial", 11, false));
-    MoNeum->setGeometry(524, 0, 194, 223);
+    MoNeum->setGeometry(Rect(dp::MoNeum));
     MoNeum->setLineWrapMode(QPlainTextEdit::NoWrap);
     MoNeum->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MoNeum->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -107,12 +107,12 @@ void TFoSim::buildPanel() {
     buildSelectors();
 
     using Role = WindowTexts::Role;
-    auto* lamps = Label(PaMain, "LaMps", {}, 28, 0, GrMps);
+    auto* lamps = Label(PaMain, "LaMps", {}, dp::panel::LaMps, GrMps);
     lamps->setFont(DesignFont("Arial", 12, true));
     texts_.Set(lamps, Role::LabelCaption, "Steuerwerk mit M&PS");
-    texts_.Set(Label(PaMain, "LaAdrBus", {}, 402, 288), Role::LabelCaption, "Adressbus");
-    texts_.Set(Label(PaMain, "LaDatBus", {}, 402, 204), Role::LabelCaption, "Datenbus");
-    Label(PaMain, "LaSig", "SF", 112, 229);
+    texts_.Set(Label(PaMain, "LaAdrBus", {}, dp::panel::LaAdrBus), Role::LabelCaption, "Adressbus");
+    texts_.Set(Label(PaMain, "LaDatBus", {}, dp::panel::LaDatBus), Role::LabelCaption, "Datenbus");
+    Label(PaMain, "LaSig", "SF", dp::panel::LaSig);
 }
 
 void TFoSim::buildRegisters() {
@@ -123,16 +123,16 @@ void TFoSim::buildRegisters() {
         dp::Bounds bounds;
         const char* label;
         const char* labelName;
-        int lx, ly;
+        dp::Point labelAt;
     };
-    const Field fields[] = {{zk::OP, "EdOP", EdOP, "&OP", "LaOP", 96, 21},
-                            {zk::IP, "EdIP", EdIP, "&IP", "LaIP", 100, 73},
-                            {zk::BX, "EdBX", EdBX, "&BX", "LaBX", 96, 125},
-                            {zk::AX, "EdAX", EdAX, "&AX", "LaAX", 96, 177},
+    const Field fields[] = {{zk::OP, "EdOP", EdOP, "&OP", "LaOP", LaOP},
+                            {zk::IP, "EdIP", EdIP, "&IP", "LaIP", LaIP},
+                            {zk::BX, "EdBX", EdBX, "&BX", "LaBX", LaBX},
+                            {zk::AX, "EdAX", EdAX, "&AX", "LaAX", LaAX},
                             // Alt+D belongs to the menu "&Datei": DR keeps its
                             // underline but takes no access key.
-                            {zk::DR, "EdDR", EdDR, "<u>D</u>R", "LaDR", 424, 144},
-                            {zk::AR, "EdAR", EdAR, "A&R", "LaAR", 424, 245}};
+                            {zk::DR, "EdDR", EdDR, "<u>D</u>R", "LaDR", LaDR},
+                            {zk::AR, "EdAR", EdAR, "A&R", "LaAR", LaAR}};
     // Register fields are named by their hints.
     const char* hints[zk::RegCount] = {"Akkumulator",    "Hilfsregister",  "Befehlsz\xC3\xA4hler",
                                        "Befehlsregister", "Adressregister", "Datenregister",
@@ -150,7 +150,7 @@ void TFoSim::buildRegisters() {
     };
     for (const Field& f : fields) {
         auto* field = makeField(f.reg, f.name, PaMain, f.bounds);
-        Label(PaMain, f.labelName, f.label, f.lx, f.ly, field);
+        Label(PaMain, f.labelName, f.label, f.labelAt, field);
     }
 
     PaALU = Named(new QFrame(PaMain), "PaALU");
@@ -167,7 +167,7 @@ void TFoSim::buildRegisters() {
     ShPlus->setObjectName("ShPlus");
     ShPlus->setGeometry(Rect(dp::panel::ShPlus));
     auto* al = makeField(zk::AL, "EdAL", PaALU, dp::panel::EdAL);
-    Label(PaMain, "LaALU", "A&LU", 227, 229, al);
+    Label(PaMain, "LaALU", "A&LU", dp::panel::LaALU, al);
 
     PaSignF = SmallPanel(PaMain, "PaSignF", dp::panel::PaSignF, "0");
     texts_.Set(PaSignF, Role::AccessibleName, "Vorzeichenflag");
@@ -236,12 +236,12 @@ void TFoSim::buildSelectors() {
     TrZeit->setPageStep(1);
     TrZeit->setGeometry(Rect(dp::panel::TrZeit));
     connect(TrZeit, &QSlider::valueChanged, this, [this](int v) { core_.run.SetTrZeitPosition(v); });
-    LaZeit = Label(PaMain, "LaZeit", "0", 388, 326, TrZeit);
+    LaZeit = Label(PaMain, "LaZeit", "0", dp::panel::LaZeit, TrZeit);
     // Why the last run stopped at a breakpoint, in the free space below the
     // RAM view selector, on two lines.
     LaHalt = Named(new QLabel(PaMain), "LaHalt");
     texts_.Set(LaHalt, WindowTexts::Role::AccessibleName, "Haltepunkt");
-    LaHalt->setGeometry(416, 66, 103, 36);
+    LaHalt->setGeometry(Rect(dp::panel::LaHalt));
     LaHalt->setWordWrap(true);
     QPalette red = LaHalt->palette();
     red.setColor(QPalette::WindowText, QColor(0xFF, 0x00, 0x00));
@@ -251,7 +251,7 @@ void TFoSim::buildSelectors() {
     LaTakte = Named(new QLabel(PaMain), "LaTakte");
     texts_.Set(LaTakte, WindowTexts::Role::AccessibleName, "Takte");
     // On two lines when a long count and "Halt" do not fit on one.
-    LaTakte->setGeometry(416, 104, 110, 36);
+    LaTakte->setGeometry(Rect(dp::panel::LaTakte));
     LaTakte->setWordWrap(true);
     LaTakte->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }

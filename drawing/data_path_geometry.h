@@ -48,6 +48,25 @@ inline constexpr Bounds RaRam{416, 10, 97, 51};
 inline constexpr Bounds BuTakt{176, 346, 129, 25};
 inline constexpr Bounds BuStopp{64, 346, 97, 25};
 inline constexpr Bounds TrZeit{336, 342, 185, 37};
+// The state texts in the free space below the RAM view selector: why a run
+// stopped at a breakpoint, and the cycle counter below it (each on two lines
+// where one does not hold it).
+inline constexpr Bounds LaHalt{416, 66, 103, 36};
+inline constexpr Bounds LaTakte{416, 104, 110, 36};
+
+// Captions that size themselves to their text: their top-left corners.
+inline constexpr Point LaMps{28, 0};
+inline constexpr Point LaOP{96, 21};
+inline constexpr Point LaIP{100, 73};
+inline constexpr Point LaBX{96, 125};
+inline constexpr Point LaAX{96, 177};
+inline constexpr Point LaDR{424, 144};
+inline constexpr Point LaAR{424, 245};
+inline constexpr Point LaALU{227, 229};
+inline constexpr Point LaSig{112, 229};
+inline constexpr Point LaDatBus{402, 204};
+inline constexpr Point LaAdrBus{402, 288};
+inline constexpr Point LaZeit{388, 326};
 
 inline constexpr int GateButtonSize = 23;
 inline constexpr int GateLabelWidth = 23;

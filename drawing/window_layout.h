@@ -16,6 +16,11 @@ struct Regions {
     bool operator==(const Regions&) const = default;
 };
 
+// The picture of the von Neumann computer and the text that replaces it on a
+// click, at the window's top right; they do not follow a resize.
+inline constexpr Bounds ImNeum{524, 0, 194, 232};
+inline constexpr Bounds MoNeum{524, 0, 194, 223};
+
 // Client sizes the first layout gives the grids.
 constexpr int MpsClientHeight(int rowHeight, int lineWidth) { return 6 * (rowHeight + lineWidth); }
 constexpr int RamClientHeight(int rowHeight, int lineWidth) { return 18 * (rowHeight + lineWidth); }

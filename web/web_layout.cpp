@@ -73,8 +73,20 @@ val WebCore::PanelBounds() {
         {"EdDR", p::EdDR},       {"EdAR", p::EdAR},       {"PaALU", p::PaALU},     {"ShMinu", p::ShMinu},
         {"ShPlus", p::ShPlus},   {"EdAL", p::EdAL},       {"PaSignF", p::PaSignF}, {"PaSubtr", p::PaSubtr},
         {"PaPlus1", p::PaPlus1}, {"RaTor", p::RaTor},     {"RaTakt", p::RaTakt},   {"RaRam", p::RaRam},
-        {"BuTakt", p::BuTakt},   {"BuStopp", p::BuStopp}, {"TrZeit", p::TrZeit}};
+        {"BuTakt", p::BuTakt},   {"BuStopp", p::BuStopp}, {"TrZeit", p::TrZeit},   {"LaHalt", p::LaHalt},
+        {"LaTakte", p::LaTakte}, {"ImNeum", dp::ImNeum},  {"MoNeum", dp::MoNeum}};
     for (const auto& [name, bounds] : named) b.set(name, BoundsArray(bounds));
+    // The captions that size themselves: their top-left corners.
+    const std::pair<const char*, dp::Point> corners[] = {
+        {"LaMps", p::LaMps}, {"LaOP", p::LaOP},   {"LaIP", p::LaIP},         {"LaBX", p::LaBX},
+        {"LaAX", p::LaAX},   {"LaDR", p::LaDR},   {"LaAR", p::LaAR},         {"LaALU", p::LaALU},
+        {"LaSig", p::LaSig}, {"LaDatBus", p::LaDatBus}, {"LaAdrBus", p::LaAdrBus}, {"LaZeit", p::LaZeit}};
+    for (const auto& [name, at] : corners) {
+        val corner = val::array();
+        corner.call<void>("push", at.x);
+        corner.call<void>("push", at.y);
+        b.set(name, corner);
+    }
     for (int g = 0; g < zk::GateCount; ++g) {
         const std::string digit(1, zk::GateDigit(g));
         b.set("Tor_" + digit, BoundsArray(p::Tor(g)));

@@ -20,10 +20,10 @@ const REGS = ['EdAX', 'EdBX', 'EdIP', 'EdOP', 'EdAR', 'EdDR', 'EdAL'];
 // Register fields are named by their hints.
 const REG_NAMES = ['Akkumulator', 'Hilfsregister', 'Befehlszähler', 'Befehlsregister', 'Adressregister',
   'Datenregister', 'ALU-Wert'];
-// Labels of the panel: name, text (German), x, y, the control an access key focuses.
+// The registers' labels: the field an access key focuses, name, text (German).
 const REG_LABELS = [
-  [3, 'LaOP', '&OP', 96, 21], [2, 'LaIP', '&IP', 100, 73], [1, 'LaBX', '&BX', 96, 125],
-  [0, 'LaAX', '&AX', 96, 177], [5, 'LaDR', 'DR', 424, 144], [4, 'LaAR', 'A&R', 424, 245]];
+  [3, 'LaOP', '&OP'], [2, 'LaIP', '&IP'], [1, 'LaBX', '&BX'],
+  [0, 'LaAX', '&AX'], [5, 'LaDR', 'DR'], [4, 'LaAR', 'A&R']];
 // The client area's height: the window less the desktop's menu bar.
 export const WINDOW = { width: 728, height: 552, menuBar: 0 };
 
@@ -80,10 +80,14 @@ export class Page {
     };
     this.place = place;
 
+    // Every control's designed place, from the window's own table.
+    const bounds = this.core.constructor.panelBounds();
+    this.bounds = bounds;
+
     this.ImNeum = el('canvas', 'ImNeum', client);
-    this.ImNeum.width = 194;
-    this.ImNeum.height = 232;
-    place(this.ImNeum, [524, 0, 194, 232]);
+    this.ImNeum.width = bounds.ImNeum[2];
+    this.ImNeum.height = bounds.ImNeum[3];
+    place(this.ImNeum, bounds.ImNeum);
     this.ImNeum.setAttribute('role', 'img');
     this.ImNeum.addEventListener('mousedown', (e) => {
       if (e.button !== 0) return;
@@ -91,7 +95,7 @@ export class Page {
       this.MoNeum.hidden = false;
     });
     this.MoNeum = el('pre', 'MoNeum', client);
-    place(this.MoNeum, [524, 0, 194, 223]);
+    place(this.MoNeum, bounds.MoNeum);
     this.MoNeum.hidden = true;
     this.MoNeum.addEventListener('mousedown', (e) => {
       if (e.button !== 0) return;
@@ -108,8 +112,6 @@ export class Page {
 
     this.Bx = el('canvas', 'Bx', pa);
     this.dataPath = new DataPathView(this.Bx, this.core);
-    const bounds = this.core.constructor.panelBounds();
-    this.bounds = bounds;
 
     // Register fields with their labels; the access key of a label focuses its field.
     this.Ed = [];
@@ -134,16 +136,16 @@ export class Page {
       return f;
     };
     this.labels = [];
-    const label = (name, caption, x, y, parent = pa, buddy = null) => {
+    const label = (name, caption, parent = pa, buddy = null) => {
       const l = el('span', name, parent, 'label');
-      l.style.left = x + 'px';
-      l.style.top = y + 'px';
+      l.style.left = bounds[name][0] + 'px';
+      l.style.top = bounds[name][1] + 'px';
       this.labels.push({ l, caption, buddy });
       return l;
     };
-    for (const [reg, name, caption, x, y] of REG_LABELS) {
+    for (const [reg, name, caption] of REG_LABELS) {
       const f = makeField(reg, pa, bounds[REGS[reg]]);
-      const l = label(name, caption, x, y, pa, f);
+      const l = label(name, caption, pa, f);
       // Alt+D belongs to the menu "&Datei": DR keeps its underline but takes no access key.
       if (name === 'LaDR') l.dataset.underline = '0';
     }
@@ -156,7 +158,7 @@ export class Page {
     this.ShPlus = el('div', 'ShPlus', this.PaALU, 'shape');
     place(this.ShPlus, bounds.ShPlus);
     const al = makeField(6, this.PaALU, bounds.EdAL);
-    label('LaALU', 'A&LU', 227, 229, pa, al);
+    label('LaALU', 'A&LU', pa, al);
 
     const small = (name, text) => {
       const p = el('div', name, pa, 'smallpanel');
@@ -216,7 +218,7 @@ export class Page {
     this.TrZeit.step = '1';
     place(this.TrZeit, bounds.TrZeit);
     this.TrZeit.addEventListener('input', () => this.core.setSpeed(Number(this.TrZeit.value)));
-    this.LaZeit = label('LaZeit', '', 388, 326, pa, this.TrZeit);
+    this.LaZeit = label('LaZeit', '', pa, this.TrZeit);
     // Ticks above the groove: the thumb's centre runs 8 pixels inside each end.
     const ticks = el('div', '', pa);
     ticks.id = 'TrZeitTicks';
@@ -227,17 +229,17 @@ export class Page {
     ticks.style.width = t[2] - 16 + 1 + 'px';
     ticks.style.setProperty('--tick', (t[2] - 16) / positions + 'px');
     this.LaHalt = el('div', 'LaHalt', pa, 'label');
-    place(this.LaHalt, [416, 66, 103, 36]);
+    place(this.LaHalt, bounds.LaHalt);
     this.LaHalt.hidden = true;
     // The counter, in the free space below the reason.
     this.LaTakte = el('div', 'LaTakte', pa, 'label');
-    place(this.LaTakte, [416, 104, 110, 36]);
+    place(this.LaTakte, bounds.LaTakte);
 
-    const lamps = label('LaMps', 'Steuerwerk mit M&PS', 28, 0, pa, mps);
+    const lamps = label('LaMps', 'Steuerwerk mit M&PS', pa, mps);
     lamps.style.font = 'bold 12px "Liberation Sans", Arial, sans-serif';
-    label('LaAdrBus', 'Adressbus', 402, 288);
-    label('LaDatBus', 'Datenbus', 402, 204);
-    label('LaSig', 'SF', 112, 229);
+    label('LaAdrBus', 'Adressbus');
+    label('LaDatBus', 'Datenbus');
+    label('LaSig', 'SF');
 
     this.wireWindow();
     this.showTexts();
