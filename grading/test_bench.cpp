@@ -18,7 +18,8 @@ Machine StartedMachine() {
 }
 
 TestBench::TestBench(const Machine& start)
-    : machine(start), gates(machine, host_), fields(machine, quiet_, host_), run(machine, gates, fields, quiet_, host_) {
+    : machine(start), gates(machine, host_), fields(machine, fieldsQuiet_, noPoints_, host_),
+      run(machine, gates, fields, runQuiet_, noPoints_, host_) {
     gates.Konfl = true;
     run.SelectRaTor(1);
     run.SetTrZeitPosition(StartSpeed);

@@ -4,13 +4,13 @@
 namespace zk {
 
 void Simulator::MeNeustartClick() {
-    changeComing({});
+    history.changeComing({});
     run.ClearRegisters();
     for (int a = 0; a < 256; ++a)
         if (machine.Ram[a] != files.RamFileBytes[a]) machine.WriteRam(a, files.RamFileBytes[a]);
     // The RAM is the file's again.
     files.RamModified = false;
-    AddEventLine({.kind = ProtocolRecord::Kind::Restart});
+    history.AddEventLine({.kind = ProtocolRecord::Kind::Restart});
     host_.controlsChanged();
 }
 

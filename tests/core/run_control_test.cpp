@@ -1,6 +1,6 @@
 // The run control on its own: a machine, the gate panel, the register fields
 // and the run control, without the editors, which it reaches only through
-// the machine observer.
+// the machine observer and the run control's events.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,8 +29,8 @@ struct Panel {
     PanelObserver seen;
     Machine machine;
     GatePanel gates{machine, host};
-    RegisterFields fields{machine, seen, host};
-    RunControl run{machine, gates, fields, seen, host};
+    RegisterFields fields{machine, seen, seen, host};
+    RunControl run{machine, gates, fields, seen, seen, host};
 
     Panel() {
         seen.gates = &gates;
