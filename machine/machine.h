@@ -63,7 +63,7 @@ public:
     void Attach(MachineObserver& observer) { observer_.Attach(observer); }
     void Detach() { observer_.Detach(); }
 
-    bool SignFlag() const { return Regs[AX] > 127; }
+    bool SignFlag() const { return zk::SignFlag(Regs[AX]); }
 
     // ---- RAM ----
     int ReadRam(int address) const { return Ram[address & 0xFF]; }

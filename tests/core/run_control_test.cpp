@@ -115,4 +115,22 @@ TEST(RunControl, GateButtonSelectsManualControlAndWorksTheGate) {
     EXPECT_TRUE(p.gates.GateButtons[G3].enabled);
 }
 
+// The ALU phase of a phase-step press ends at the timer's tick: its transfers
+// are drawn idle before the odd gates close, through the machine's observer
+// (which the core hands on to the host), never past it straight to the host.
+TEST(RunControl, PhaseStepEndsTheAluPhaseThroughTheMachine) {
+    Panel p;
+    p.run.SelectRaTakt(PhaseRun);
+    p.run.TorClick(G1);
+    ASSERT_TRUE(p.run.PhaseStepMode);
+    p.seen.log.clear();
+    p.press();
+    const auto at = [&](const std::string& e) { return std::find(p.seen.log.begin(), p.seen.log.end(), e); };
+    ASSERT_NE(at("odd idle"), p.seen.log.end());
+    EXPECT_LT(at("odd active"), at("odd idle"));
+    EXPECT_LT(at("odd idle"), at("gate 1 closed"));
+    EXPECT_FALSE(p.machine.GateOpen[G1]);
+    EXPECT_EQ(p.host.oddTransfers[0] + p.host.oddTransfers[1], 0);
+}
+
 }  // namespace zk::test
