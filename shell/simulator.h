@@ -2,10 +2,10 @@
 // The windowless core as one object: it owns the parts and wires them. The
 // machine is followed by the editors, the register fields, the gate panel,
 // the file commands and the history through the machine observer, which this
-// object implements, as it hears the run control's, the register fields' and
-// the file commands' notifications to hand them on; the history hears the
-// points of the history itself. The Qt window TFoSim owns one Simulator, forwards its events
-// to the handlers of the parts and shows what the host notifications
+// object implements; it hands on the run control's, the register fields' and
+// the file commands' events too. The history's points go straight to the
+// history (StepHistory). The Qt window TFoSim owns one Simulator, forwards
+// its events to the handlers of the parts and shows what the host notifications
 // announce; the runner and the tests drive the same object. Texts are
 // Windows-1252 bytes.
 #include <cstdint>
