@@ -25,10 +25,10 @@ int VirtualKey(const QKeyEvent& event) {
 
 namespace {
 
-// The store grid or a control inside it (its cell editor) has the focus.
-bool InStoreGrid(const QWidget* focus) {
+// The focus is on grid or a control inside it (its cell editor).
+bool FocusIn(const QWidget* grid, const QWidget* focus) {
     for (const QWidget* w = focus; w; w = w->parentWidget())
-        if (w->objectName() == QLatin1String("GrMps")) return true;
+        if (w == grid) return true;
     return false;
 }
 
@@ -38,21 +38,21 @@ bool IsStrictAncestor(const QObject* ancestor, const QObject* of) {
     return false;
 }
 
-zk::KeyMessage Message(const QKeyEvent& key, zk::KeyEventKind kind) {
+zk::KeyMessage Message(const QKeyEvent& key, zk::KeyEventKind kind, const QWidget* storeGrid) {
     zk::KeyMessage message;
     message.kind = kind;
     message.key = VirtualKey(key);
     // The Alt state when the key came; AltGr counts as Control with Alt.
     message.altHeld = (key.modifiers() & (Qt::AltModifier | Qt::GroupSwitchModifier)) != 0;
     message.ctrlHeld = (key.modifiers() & Qt::ControlModifier) != 0;
-    message.mpsGridHasFocus = InStoreGrid(QApplication::focusWidget());
+    message.mpsGridHasFocus = FocusIn(storeGrid, QApplication::focusWidget());
     return message;
 }
 
 }  // namespace
 
-KeyHookFilter::KeyHookFilter(zk::Simulator& core, QWidget* mainWindow)
-    : QObject(mainWindow), core_(core), mainWindow_(mainWindow) {}
+KeyHookFilter::KeyHookFilter(zk::Simulator& core, QWidget* mainWindow, const QWidget* storeGrid)
+    : QObject(mainWindow), core_(core), mainWindow_(mainWindow), storeGrid_(storeGrid) {}
 
 bool KeyHookFilter::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
@@ -65,7 +65,7 @@ bool KeyHookFilter::eventFilter(QObject* watched, QEvent* event) {
         // undo of a text field) nor of the menu: it comes to the hook as a
         // key press.
         if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != mainWindow_) return false;
-        const zk::KeyMessage message = Message(static_cast<const QKeyEvent&>(*event), zk::KeyEventKind::Down);
+        const zk::KeyMessage message = Message(static_cast<const QKeyEvent&>(*event), zk::KeyEventKind::Down, storeGrid_);
         if (!zk::KeyHook::IsWindowKey(message)) return false;
         event->accept();
         return true;
@@ -84,7 +84,7 @@ bool KeyHookFilter::eventFilter(QObject* watched, QEvent* event) {
     lastTarget_ = watched;
 
     const zk::KeyMessage message =
-        Message(key, type == QEvent::KeyPress ? zk::KeyEventKind::Down : zk::KeyEventKind::Up);
+        Message(key, type == QEvent::KeyPress ? zk::KeyEventKind::Down : zk::KeyEventKind::Up, storeGrid_);
     if (static_cast<QWidget*>(watched)->window() != mainWindow_ && message.kind == zk::KeyEventKind::Down)
         return false;
     return core_.keys.OnAppMessage(message);

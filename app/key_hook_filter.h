@@ -19,13 +19,15 @@ int VirtualKey(const QKeyEvent& event);
 class KeyHookFilter : public QObject {
 public:
     // The hook acts on keys for the controls of mainWindow; in dialogs (a file
-    // name being typed) it only notes the release of Control and Alt.
-    KeyHookFilter(zk::Simulator& core, QWidget* mainWindow);
+    // name being typed) it only notes the release of Control and Alt. Keys
+    // in storeGrid (or its cell editor) are told as the store grid's.
+    KeyHookFilter(zk::Simulator& core, QWidget* mainWindow, const QWidget* storeGrid);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     zk::Simulator& core_;
     QWidget* mainWindow_;
+    const QWidget* storeGrid_;
     // A key event the focused control ignores travels on to its parents and
     // passes the filter again: it is the hook's only once.
     const QEvent* lastEvent_ = nullptr;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/application.h"
-#include "app/fosim.h"
+#include "app/main_window.h"
 #include "app/language.h"
 #include "app/program_arguments.h"
 #include "app/usage.h"

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QTextBlock>
@@ -16,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "app/application.h"
+#include "app/window_placement.h"
 #include "display/ui_text.h"
 #include "machine/cp1252.h"
 #include "machine/text_template.h"
@@ -188,14 +188,7 @@ void ProgramTextWindow::closeEvent(QCloseEvent* event) {
 void ProgramTextWindow::textShown() {
     if (!placed_) {
         placed_ = true;
-        // Beside the main window, so that both can be seen.
-        QPoint at = mainWindow_->frameGeometry().topRight() + QPoint(8, 0);
-        if (const QScreen* screen = mainWindow_->screen()) {
-            const QRect room = screen->availableGeometry();
-            at.setX(std::max(room.left(), std::min(at.x(), room.right() - width())));
-            at.setY(std::max(room.top(), std::min(at.y(), room.bottom() - height())));
-        }
-        move(at);
+        PlaceBeside(*this, *mainWindow_);
     }
     refresh();
     show();

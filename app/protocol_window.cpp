@@ -7,7 +7,6 @@
 #include <QHBoxLayout>
 #include <QListView>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTimer>
@@ -15,6 +14,7 @@
 
 #include "app/application.h"
 #include "app/core_templates.h"
+#include "app/window_placement.h"
 #include "display/text_codec.h"
 #include "display/ui_text.h"
 #include "files/safe_write.h"
@@ -139,13 +139,7 @@ ProtocolWindow::ProtocolWindow(zk::Simulator& core, QWidget* mainWindow)
 void ProtocolWindow::Open() {
     if (!placed_) {
         placed_ = true;
-        QPoint at = mainWindow_->frameGeometry().bottomLeft() - QPoint(0, height());
-        if (const QScreen* screen = mainWindow_->screen()) {
-            const QRect room = screen->availableGeometry();
-            at.setX(std::max(room.left(), std::min(at.x(), room.right() - width())));
-            at.setY(std::max(room.top(), std::min(at.y(), room.bottom() - height())));
-        }
-        move(at);
+        PlaceBeside(*this, *mainWindow_);
     }
     Refresh();
     show();

@@ -13,30 +13,10 @@
 #include <memory>
 #include <string>
 
+#include "loop_run.h"
 #include "shell/simulator.h"
 
 namespace {
-
-// The same rows as bench/loop.mpd: count AX up, read the RAM at AX, add it to
-// BX, and start again (one row further on while AX is negative).
-void BuildLoop(zk::Simulator& core) {
-    struct Row {
-        const char* comment;
-        std::initializer_list<int> gates;
-        const char* fa;
-    };
-    const Row rows[] = {{"AX:=AX+1", {0, 1, 7}, "01"},
-                        {"AR:=AX", {1, 8}, "02"},
-                        {"DR:=RAM[AR]", {0xC}, "03"},
-                        {"BX:=BX+DR", {2, 3, 9, 0xE}, "00"}};
-    int r = 0;
-    for (const Row& row : rows) {
-        for (int g : row.gates) core.machine.SetMpsGate(g, r, true);
-        core.machine.SetMpsComment(r, row.comment);
-        core.machine.SetMpsFa(r, row.fa);
-        ++r;
-    }
-}
 
 struct Figure {
     double perSecond = 0;  // 0: the file could not be loaded
@@ -52,19 +32,7 @@ Figure RunLoop(std::uint64_t cycles, const char* file, bool history) {
     auto core = std::make_unique<zk::Simulator>(host);
     core->History().SetEnabled(history);
     core->StartUp();
-    try {
-        if (file)
-            core->files.LoadMpsFile(file);
-        else
-            BuildLoop(*core);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "core_loop: %s\n", e.what());
-        return {};
-    }
-    core->run.SelectRaTor(0);
-    core->run.SelectRaTakt(zk::HaltRun);
-    core->run.SetTrZeitPosition(-3);
-    core->run.CycleBound = cycles;
+    if (!bench::PrepareLoopRun(*core, file, cycles, "core_loop")) return {};
 
     const auto start = std::chrono::steady_clock::now();
     core->run.BuTaktClick();

@@ -12,6 +12,7 @@
 #include <exception>
 #include <memory>
 
+#include "loop_run.h"
 #include "shell/simulator.h"
 
 namespace {
@@ -27,26 +28,7 @@ Figure Run(std::uint64_t cycles, const char* file, bool protocol) {
     auto core = std::make_unique<zk::Simulator>(host);
     core->protocol.SetEnabled(protocol);
     core->StartUp();
-    try {
-        if (file) {
-            core->files.LoadMpsFile(file);
-        } else {
-            // bench/loop.mpd: AX up, AR:=AX, DR:=RAM[AR], BX:=BX+DR and round again.
-            const int gates[4][4] = {{0, 1, 7, -1}, {1, 8, -1, -1}, {0xC, -1, -1, -1}, {2, 3, 9, 0xE}};
-            for (int r = 0; r < 4; ++r) {
-                for (int g : gates[r])
-                    if (g >= 0) core->machine.SetMpsGate(g, r, true);
-                core->machine.SetMpsFa(r, r == 3 ? "00" : zk::ByteToHex(r + 1));
-            }
-        }
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "protocol_speed: %s\n", e.what());
-        return {};
-    }
-    core->run.SelectRaTor(0);
-    core->run.SelectRaTakt(zk::HaltRun);
-    core->run.SetTrZeitPosition(-3);
-    core->run.CycleBound = cycles;
+    if (!bench::PrepareLoopRun(*core, file, cycles, "protocol_speed")) return {};
     const auto start = std::chrono::steady_clock::now();
     core->run.BuTaktClick();
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;

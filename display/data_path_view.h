@@ -6,8 +6,8 @@
 #include <QWidget>
 #include <vector>
 
-#include "display/data_path_drawing.h"
-#include "display/data_path_geometry.h"
+#include "drawing/data_path_drawing.h"
+#include "drawing/data_path_geometry.h"
 
 namespace zk {
 class Machine;

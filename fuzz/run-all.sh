@@ -33,6 +33,8 @@ for t in "${targets[@]}"; do
   [ "$t" = mps_bin ] && max_len=4200
   mkdir -p "$work/corpus/$t" "$work/findings/$t"
   cp -n fuzz/corpus/"$t"/* "$work/corpus/$t/"
+  # The shipped programs seed the assembler as they are, not as copies.
+  [ "$t" = asm ] && cp -n examples/*.asm "$work/corpus/$t/"
   log="$work/$t.log"
   echo "fuzz_load_$t: up to ${seconds}s, log $log"
   if ! nice -n 10 "$build/fuzz/fuzz_load_$t" -max_total_time="$seconds" -runs="$runs" \

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Checks that every source file includes only its own folder and the folders
 # below it:
-#   machine <- editors <- files <- display <- shell <- app, runner, web
-#                         files <- grading <- shell
-# The windowless folders (shell, runner, web) take from display only the headers
-# that need no Qt. The build's include paths refuse an include from above in
+#   machine <- editors <- files <- grading <- shell <- app, runner, web
+#                                  files <- display (Qt) <- app
+#                                drawing <- display, shell
+# The build's include paths refuse an include from above in
 # every file they compile; this check also covers headers that only a higher
 # folder compiles.
 #
@@ -19,11 +19,12 @@ rules="machine=machine
 editors=machine editors
 files=machine editors files
 grading=machine editors files grading
-display=machine editors files display resources
-shell=machine editors files grading display shell
-app=machine editors files grading display shell app resources
-runner=machine editors files grading display shell runner
-web=machine editors files grading display shell web"
+drawing=drawing
+display=machine editors files drawing display resources
+shell=machine editors files grading drawing shell
+app=machine editors files grading drawing display shell app resources
+runner=machine editors files grading drawing shell runner
+web=machine editors files grading drawing shell web"
 
 sources=()
 while IFS='=' read -r folder _; do
@@ -31,20 +32,15 @@ while IFS='=' read -r folder _; do
 done <<<"$rules"
 ((${#sources[@]})) || exit 0
 include='^[[:space:]]*#[[:space:]]*include[[:space:]]*'
-# The display headers that need Qt, for the folders without a window.
-qt=$(grep -lE "$include<Q" display/*.h display/*.cpp 2>/dev/null | tr '\n' ' ')
 
 # One pass over every include line: FILE:LINE:TEXT.
-grep -HnE "$include\"" "${sources[@]}" | awk -v rules="$rules" -v qt="$qt" '
+grep -HnE "$include\"" "${sources[@]}" | awk -v rules="$rules" '
   BEGIN {
     n = split(rules, lines, "\n")
     for (i = 1; i <= n; ++i) {
       split(lines[i], rule, "=")
       allowed[rule[1]] = " " rule[2] " "
     }
-    split(qt, files, " ")
-    for (i in files) needsQt[files[i]] = 1
-    windowless["shell"] = windowless["runner"] = windowless["web"] = 1
   }
   {
     file = $0
@@ -61,9 +57,6 @@ grep -HnE "$include\"" "${sources[@]}" | awk -v rules="$rules" -v qt="$qt" '
     sub(/\/.*/, "", top)
     if (index(allowed[folder], " " top " ") == 0) {
       print file ":" line ": " folder "/ may not include " target " (a folder above it)"
-      status = 1
-    } else if (top == "display" && (folder in windowless) && (target in needsQt)) {
-      print file ":" line ": " folder "/ has no window, but " target " needs Qt"
       status = 1
     }
   }

@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/fosim.h"
+#include "app/main_window.h"
 #include "app/language.h"
 
 namespace {

@@ -42,7 +42,7 @@
 #include <thread>
 
 #include "app/application.h"
-#include "app/fosim.h"
+#include "app/main_window.h"
 #include "tools/monkey_posted_input.h"
 #include "tools/monkey_x_input.h"
 

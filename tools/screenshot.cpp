@@ -14,7 +14,7 @@
 #include <cstring>
 #include <exception>
 
-#include "app/fosim.h"
+#include "app/main_window.h"
 #include "app/language.h"
 #include "display/widget_picture.h"
 #include "machine/hex.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "display/window_layout.h"
+#include "drawing/window_layout.h"
 #include "machine/host.h"
 #include "machine/protocol_lines.h"
 #include "shell/simulator.h"

@@ -1,8 +1,8 @@
 // The page's layout and drawing rules: the desktop window's own rules
 // (window_layout, data_path_geometry, data_path_drawing) with the page's
 // grid frames and scroll bars measured in.
-#include "display/data_path_drawing.h"
-#include "display/window_layout.h"
+#include "drawing/data_path_drawing.h"
+#include "drawing/window_layout.h"
 #include "web/web_core.h"
 
 namespace dp = zk::display;

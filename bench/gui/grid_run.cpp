@@ -12,7 +12,7 @@
 #include <exception>
 #include <string>
 
-#include "app/fosim.h"
+#include "app/main_window.h"
 #include "display/cell_grid_view.h"
 
 int main(int argc, char* argv[]) {

@@ -11,7 +11,7 @@
 #include <ctime>
 #include <unistd.h>
 
-#include "app/fosim.h"
+#include "app/main_window.h"
 
 namespace {
 

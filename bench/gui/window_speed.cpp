@@ -21,7 +21,7 @@
 #include <exception>
 #include <vector>
 
-#include "app/fosim.h"
+#include "app/main_window.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <QTemporaryDir>
 
 #include "app/help_dialog.h"
-#include "app/shell.h"
+#include "app/menu_commands.h"
 #include "display/cell_grid_view.h"
 #include "display/neumann_panel.h"
 #include "display/ui_text.h"
@@ -111,9 +111,9 @@ QStringList TextsOfEveryState(TFoSim& w) {
     core.files.LoadRamFile(ZELKOTRA_SOURCE_DIR "/examples/sum.ras");
     out << QStringLiteral("caption: ") + w.windowTitle();
     // The file dialogs, built.
-    Shell& shell = w.shell();
-    for (QFileDialog* d : {&shell.Dialogs.OpDlgMps(), &shell.Dialogs.SvDlgMps(), &shell.Dialogs.OpDlgRam(),
-                           &shell.Dialogs.SvDlgRam(), &shell.Dialogs.SvDlgBild()})
+    MenuCommands& commands = w.commands();
+    for (QFileDialog* d : {&commands.Dialogs.OpDlgMps(), &commands.Dialogs.SvDlgMps(), &commands.Dialogs.OpDlgRam(),
+                           &commands.Dialogs.SvDlgRam(), &commands.Dialogs.SvDlgBild()})
         TextsOfWidget(d, out);
     return out;
 }
@@ -258,14 +258,14 @@ private slots:
     // and keeps the filter chosen in it.
     void fileDialogsKeepTheirChoice() {
         TFoSim w;
-        QFileDialog& ram = w.shell().Dialogs.OpDlgRam();
+        QFileDialog& ram = w.commands().Dialogs.OpDlgRam();
         ram.selectNameFilter(ram.nameFilters()[3]);
         QCOMPARE(SelectedFilterIndex(ram), 3);
         MenuItem(w, "MeEnglish")->trigger();
         QCOMPARE(ram.nameFilters().size(), 5);
         QCOMPARE(SelectedFilterIndex(ram), 3);
         QCOMPARE(ram.nameFilters()[3], QString("RAM in Quorv format, 32 bytes (*-ram) (*.ram)"));
-        QCOMPARE(w.shell().Dialogs.OpDlgMps().nameFilters()[0], QString("MPS data (.mpd), Quorv (.mps) (*.mpd *.mps)"));
+        QCOMPARE(w.commands().Dialogs.OpDlgMps().nameFilters()[0], QString("MPS data (.mpd), Quorv (.mps) (*.mpd *.mps)"));
     }
 
     // Every message and question of the core's table, with its pieces kept.

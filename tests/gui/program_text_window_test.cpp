@@ -16,7 +16,7 @@
 #include <set>
 
 #include "app/program_text_window.h"
-#include "app/shell.h"
+#include "app/menu_commands.h"
 #include "german_words.h"
 #include "modal.h"
 #include "window_fixture.h"

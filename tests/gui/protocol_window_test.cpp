@@ -10,7 +10,7 @@
 #include <QMenuBar>
 
 #include "app/protocol_window.h"
-#include "app/shell.h"
+#include "app/menu_commands.h"
 #include "modal.h"
 #include "window_fixture.h"
 
@@ -54,7 +54,7 @@ private slots:
         MoveSpeed(w, 0);  // untimed: each press ends its cycle before it returns
         const QSize size = w.size();
         MenuAction(w, "MeProtokoll")->trigger();
-        ProtocolWindow* p = w.shell().ProtocolView();
+        ProtocolWindow* p = w.commands().ProtocolView();
         QVERIFY(p && QTest::qWaitForWindowExposed(p));
         QCOMPARE(p->windowTitle(), QString("Protokoll"));
         QCOMPARE(w.size(), size);
@@ -103,7 +103,7 @@ private slots:
         field->setFocus();
         const QString before = FieldText(w, "EdBX");
         QTest::keyClick(field, Qt::Key_L, Qt::ControlModifier);
-        ProtocolWindow* p = w.shell().ProtocolView();
+        ProtocolWindow* p = w.commands().ProtocolView();
         QVERIFY(p && p->isVisible());
         QCOMPARE(FieldText(w, "EdBX"), before);
         QVERIFY(Shown(p).last().endsWith("Halt"));
@@ -129,8 +129,8 @@ private slots:
         ClickItem(w, "RaTakt", 1);
         MoveSpeed(w, 0);
         QTest::mouseClick(Control<QPushButton>(w, "BuTakt"), Qt::LeftButton);
-        w.shell().ShowProtocol();
-        ProtocolWindow* p = w.shell().ProtocolView();
+        w.commands().ShowProtocol();
+        ProtocolWindow* p = w.commands().ProtocolView();
         w.setLanguage(Language::English);
         QCOMPARE(p->windowTitle(), QString("Log"));
         QCOMPARE(Shown(p).last(), QString("Cycle 1, row 00 \"AR:=IP\"  AR:=IP  00  -> 01"));

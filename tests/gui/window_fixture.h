@@ -7,7 +7,7 @@
 #include <QtTest/QtTest>
 #include <initializer_list>
 
-#include "app/fosim.h"
+#include "app/main_window.h"
 #include "display/gate_button.h"
 #include "display/radio_group.h"
 #include "display/register_field.h"

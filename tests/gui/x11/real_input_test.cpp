@@ -9,9 +9,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QScreen>
 #include <QtTest/QtTest>
 
-#include "app/fosim.h"
+#include "app/main_window.h"
 #include "display/radio_group.h"
 #include "display/register_field.h"
 #include "display/gate_button.h"
@@ -174,6 +175,49 @@ private slots:
             QVERIFY2(QApplication::activePopupWidget() == nullptr, "a menu opened");
         }
         QCOMPARE(w->core().machine.Mps[row].Gates, zk::GateSet(zk::GateBit[2] | zk::GateBit[4] | zk::GateBit[8]));
+    }
+
+    // Ctrl+L opens the protocol, and what the X server shows of it is its
+    // list and buttons, not an unpainted black window; three Alu-Takt presses
+    // after it are three lines on the screen.
+    void theProtocolOpenedByKeyIsPaintedOnTheScreen() {
+        auto w = SumWindow();
+        ClickItem(w->RaTor, 1);  // "Manuell": each Alu-Takt press is one cycle
+        Key(*w, "ctrl+l");
+        QWidget* protocol = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == QLatin1String("Protocol") && top->isVisible()) protocol = top;
+        QVERIFY2(protocol, "no protocol window");
+        QVERIFY(QTest::qWaitForWindowExposed(protocol));
+        const auto shown = [protocol] {
+            for (int i = 0; i < 20; ++i) {
+                QApplication::processEvents();
+                QTest::qWait(10);
+            }
+            // From the screen, as the user sees it: the window's own image
+            // may be painted while the screen shows none of it.
+            const QRect r = protocol->geometry();
+            return protocol->screen()->grabWindow(0, r.x(), r.y(), r.width(), r.height()).toImage();
+        };
+        const auto darkShare = [](const QImage& image) {
+            long dark = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) dark += qGray(image.pixel(x, y)) < 40;
+            return double(dark) / (double(image.width()) * image.height());
+        };
+        const QImage opened = shown();
+        QVERIFY2(darkShare(opened) < 0.1, qPrintable(QString("dark share %1").arg(darkShare(opened))));
+        // Not on top of the main window's controls where the screen has room:
+        // here it has none beside it, so it keeps to the screen.
+        QVERIFY(protocol->screen()->availableGeometry().contains(protocol->frameGeometry()));
+        const auto lines = protocol->findChild<QAbstractItemView*>(QStringLiteral("LbProtocol"))->model();
+        const int before = lines->rowCount();
+        for (int press = 1; press <= 3; ++press) {
+            Key(*w, "alt+t");
+            QTRY_VERIFY(w->core().run.BuTakt.enabled);  // the cycle has ended
+        }
+        QTRY_COMPARE(lines->rowCount(), before + 3);
+        QVERIFY(darkShare(shown()) < 0.1);
     }
 };
 

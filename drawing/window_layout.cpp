@@ -1,4 +1,4 @@
-#include "display/window_layout.h"
+#include "drawing/window_layout.h"
 
 namespace zk::display {
 

@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QSlider>
 
-#include "app/fosim.h"
+#include "app/main_window.h"
 #include "display/cell_grid_view.h"
 #include "display/data_path_view.h"
 #include "display/fonts.h"

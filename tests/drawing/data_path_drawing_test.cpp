@@ -2,7 +2,7 @@
 // gates D and E, the value each gate shows, and the arrowheads.
 #include <gtest/gtest.h>
 
-#include "display/data_path_drawing.h"
+#include "drawing/data_path_drawing.h"
 
 namespace zk::display {
 namespace {

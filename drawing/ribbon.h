@@ -4,7 +4,7 @@
 #include <array>
 #include <span>
 
-#include "display/data_path_geometry.h"
+#include "drawing/data_path_geometry.h"
 
 namespace zk::display {
 

@@ -1,5 +1,6 @@
 #pragma once
-// The main window: owns one core, builds the controls at their designed
+// The main window, TFoSim (the class keeps the name its controls' handlers are
+// known by): owns one core, builds the controls at their designed
 // places, forwards every widget event to the core's handler and shows what the
 // core's notifications announce. It holds no machine rule.
 #include <QMainWindow>
@@ -11,7 +12,7 @@
 
 #include "app/language.h"
 #include "app/window_texts.h"
-#include "display/window_layout.h"
+#include "drawing/window_layout.h"
 #include "machine/host.h"
 #include "shell/simulator.h"
 
@@ -27,7 +28,7 @@ class RadioGroup;
 class CellGridView;
 class RegisterField;
 class Shape;
-class Shell;
+class MenuCommands;
 class ProgramTextOpener;
 class ProgramTextWindow;
 class StoreTextWindow;
@@ -52,7 +53,7 @@ public:
 
     zk::Simulator& core() { return core_; }
     // Menu bar, file and print dialogs, key hook and hint switch.
-    Shell& shell() { return *shell_; }
+    MenuCommands& commands() { return *commands_; }
     // The second window "Mikroprogramm als Text", hidden until asked for.
     StoreTextWindow& storeTextWindow() { return *storeTextWindow_; }
     // Null until "Programm als Text" is first shown.
@@ -144,7 +145,7 @@ private:
     QTimer timer_;
     zk::display::WindowLayout layout_;
     zk::Simulator core_{*this};
-    std::unique_ptr<Shell> shell_;  // refers to core_: declared after it, so it goes first
+    std::unique_ptr<MenuCommands> commands_;  // refers to core_: declared after it, so it goes first
     StoreTextWindow* storeTextWindow_ = nullptr;  // a child window, deleted before core_
     std::unique_ptr<ProgramTextOpener> programText_;
 };

@@ -1,4 +1,4 @@
-#include "display/data_path_drawing.h"
+#include "drawing/data_path_drawing.h"
 
 namespace zk::display {
 

@@ -1,4 +1,4 @@
-#include "display/ribbon.h"
+#include "drawing/ribbon.h"
 
 namespace zk::display {
 

@@ -3,7 +3,7 @@
 #include <QScrollBar>
 #include <QStyle>
 
-#include "app/fosim.h"
+#include "app/main_window.h"
 #include "display/cell_grid_view.h"
 #include "display/data_path_view.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// The application shell of the main window: the menu bar and its commands,
+// The main window's menu bar and its commands, with what they need:
 // the file dialogs, the print dialog and printer, the key hook and the hint
 // switch. The window creates one before start-up, tells it when start-up is
 // done and whenever the core's controls changed.
@@ -20,12 +20,14 @@ namespace zk {
 class Simulator;
 }
 
-class Shell {
+class MenuCommands {
 public:
-    Shell(QMainWindow& window, zk::Simulator& core);
-    ~Shell();
-    Shell(const Shell&) = delete;
-    Shell& operator=(const Shell&) = delete;
+    // panel: the data-path panel, saved as a picture; storeGrid: its font
+    // prints the lists, its keys are the store grid's.
+    MenuCommands(QMainWindow& window, QWidget& panel, const QWidget& storeGrid, zk::Simulator& core);
+    ~MenuCommands();
+    MenuCommands(const MenuCommands&) = delete;
+    MenuCommands& operator=(const MenuCommands&) = delete;
 
     // After start-up: the file dialogs open where start-up says.
     void Started();
@@ -58,6 +60,8 @@ private:
     void Print(const std::vector<std::string>& list, const std::string& title);
 
     QMainWindow& window_;
+    QWidget& panel_;
+    const QWidget& storeGrid_;
     zk::Simulator& core_;
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<MenuBarActions> menu_;

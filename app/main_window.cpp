@@ -1,4 +1,4 @@
-#include "app/fosim.h"
+#include "app/main_window.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -17,7 +17,7 @@
 #include "app/application.h"
 #include "app/core_templates.h"
 #include "app/program_text_window.h"
-#include "app/shell.h"
+#include "app/menu_commands.h"
 #include "app/store_text_window.h"
 #include "display/cell_grid_view.h"
 #include "display/data_path_view.h"
@@ -52,14 +52,14 @@ TFoSim::TFoSim(const zk::StartCommandLine& commandLine, Language language, QWidg
     buildPanel();
     setTabOrder();
     // The key hook and the menu come first: start-up sets the menu's checks.
-    shell_ = std::make_unique<Shell>(*this, core_);
-    connect(shell_->Menu().EnglishItem(), &QAction::triggered, this, &TFoSim::MeEnglishClick);
-    shell_->HelpLanguage = language_;
-    shell_->Menu().ShowLanguage(language_ == Language::English);
+    commands_ = std::make_unique<MenuCommands>(*this, *PaMain, *GrMps, core_);
+    connect(commands_->Menu().EnglishItem(), &QAction::triggered, this, &TFoSim::MeEnglishClick);
+    commands_->HelpLanguage = language_;
+    commands_->Menu().ShowLanguage(language_ == Language::English);
     storeTextWindow_ = new StoreTextWindow(core_, this);
     programText_ = std::make_unique<ProgramTextOpener>(core_, this);
     core_.StartUp(commandLine);
-    shell_->Started();
+    commands_->Started();
     showAll();
 }
 
@@ -95,16 +95,16 @@ void TFoSim::setLanguage(Language language) {
     // own (gate buttons, grids) take it now, the window shows the rest anew.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     showOwnTexts();
-    shell_->Retranslate();
-    shell_->HelpLanguage = language_;
-    shell_->Menu().ShowLanguage(language_ == Language::English);
+    commands_->Retranslate();
+    commands_->HelpLanguage = language_;
+    commands_->Menu().ShowLanguage(language_ == Language::English);
     showAll();
 }
 
 void TFoSim::MeEnglishClick(bool checked) {
     const Language chosen = checked ? Language::English : Language::German;
     RunReportingErrors(this, [&] { setLanguage(chosen); });
-    shell_->Menu().ShowLanguage(language_ == Language::English);
+    commands_->Menu().ShowLanguage(language_ == Language::English);
     if (LanguageChosen && language_ == chosen) LanguageChosen(chosen);
 }
 
@@ -165,7 +165,7 @@ void TFoSim::controlsChanged() {
         b->setVisible(s.visible);
         b->setToolTip(CoreText(s.hint));
     };
-    if (shell_) shell_->ControlsChanged();
+    if (commands_) commands_->ControlsChanged();
     showButton(BuTakt, core_.run.BuTakt);
     showButton(BuStopp, core_.run.BuStopp);
     RaTor->showState(core_.run.RaTor);

@@ -25,7 +25,7 @@
 
 #include "app/help_dialog.h"
 #include "app/print_list.h"
-#include "app/shell.h"
+#include "app/menu_commands.h"
 #include "display/widget_picture.h"
 #include "machine/cp1252.h"
 #include "machine/texts.h"
@@ -178,7 +178,7 @@ QString OldFile(const QTemporaryDir& dir) {
 
 }  // namespace
 
-class ShellTest : public QObject {
+class MenuCommandsTest : public QObject {
     Q_OBJECT
 private slots:
     void menuBarCaptionsShortcutsAndChecks() {
@@ -529,16 +529,16 @@ private slots:
         // Both are slow to build: they come with the first command that needs them.
         TFoSim w;
         ShowActive(w);
-        QCOMPARE(w.shell().Dialogs.BuiltCount(), 0);
+        QCOMPARE(w.commands().Dialogs.BuiltCount(), 0);
         QVERIFY(w.findChildren<QFileDialog*>().isEmpty());
-        QVERIFY(!w.shell().HasPrinter());
+        QVERIFY(!w.commands().HasPrinter());
     }
 
     void thePrinterFontIsElevenPoints() {
         // Its size is rounded to whole device pixels: at the printer's own
         // resolution that is 11 points, at the screen's it would be 11.25.
         TFoSim w;
-        QPrinter& printer = w.shell().Printer();
+        QPrinter& printer = w.commands().Printer();
         const QFont font(PrinterFont(Control<QWidget>(w, "GrMps")->font()), &printer);
         const double points = QFontInfo(font).pixelSize() * 72.0 / printer.resolution();
         QVERIFY2(qAbs(points - 11.0) < 0.05, qPrintable(QString::number(points)));
@@ -551,7 +551,7 @@ private slots:
         ShowActive(w);
         for (int r = 0; r < 256; ++r) w.core().machine.SetMpsComment(r, "Zeile");
         const QString out = dir.filePath("mps.pdf");
-        guitest::PrintToPdf(w.shell().Printer(), out);
+        guitest::PrintToPdf(w.commands().Printer(), out);
         guitest::WhenModal([](QWidget* m) { static_cast<QDialog*>(m)->accept(); });
         Key(w, "EdAX", Qt::Key_F8);
         QTRY_VERIFY(QFile::exists(out));
@@ -560,7 +560,7 @@ private slots:
 
         // Cancelled: nothing printed.
         const QString never = dir.filePath("never.pdf");
-        w.shell().Printer().setOutputFileName(never);
+        w.commands().Printer().setOutputFileName(never);
         CancelDialog();
         Key(w, "EdAX", Qt::Key_F7);
         QVERIFY(!QFile::exists(never));
@@ -748,10 +748,10 @@ private slots:
         TFoSim maker;
         maker.core().files.SaveRamFile((there + "/data.rad").toStdString());
         TFoSim r({{(there + "/data.rad").toStdString()}, cwd});
-        QCOMPARE(r.shell().Dialogs.OpDlgRam().directory().absolutePath(), there);
-        QCOMPARE(r.shell().Dialogs.OpDlgMps().directory().absolutePath(), here);
+        QCOMPARE(r.commands().Dialogs.OpDlgRam().directory().absolutePath(), there);
+        QCOMPARE(r.commands().Dialogs.OpDlgMps().directory().absolutePath(), here);
     }
 };
 
-ZELKOTRA_GUI_TEST_MAIN(ShellTest)
-#include "shell_test.moc"
+ZELKOTRA_GUI_TEST_MAIN(MenuCommandsTest)
+#include "menu_commands_test.moc"

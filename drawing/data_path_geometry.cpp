@@ -1,4 +1,4 @@
-#include "display/data_path_geometry.h"
+#include "drawing/data_path_geometry.h"
 
 namespace zk::display {
 

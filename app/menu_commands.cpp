@@ -1,4 +1,4 @@
-#include "app/shell.h"
+#include "app/menu_commands.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -13,21 +13,13 @@
 #include "files/picture_format.h"
 #include "shell/simulator.h"
 
-namespace {
-
-// The store grid's font: a bold "Courier New" (or its stand-in).
-QFont GridFont(const QMainWindow& window) {
-    if (const auto* grid = window.findChild<QWidget*>(QStringLiteral("GrMps"))) return grid->font();
-    QFont font(QStringLiteral("Courier New"));
-    font.setStyleHint(QFont::TypeWriter);
-    font.setBold(true);
-    return font;
-}
-
-}  // namespace
-
-Shell::Shell(QMainWindow& window, zk::Simulator& core)
-    : Dialogs(&window), window_(window), core_(core), hook_(new KeyHookFilter(core, &window)) {
+MenuCommands::MenuCommands(QMainWindow& window, QWidget& panel, const QWidget& storeGrid, zk::Simulator& core)
+    : Dialogs(&window),
+      window_(window),
+      panel_(panel),
+      storeGrid_(storeGrid),
+      core_(core),
+      hook_(new KeyHookFilter(core, &window, &storeGrid)) {
     PrnDialog = [this](QPrinter& printer) { return ShowPrintDialog(printer, &window_); };
     menu_ = std::make_unique<MenuBarActions>(window.menuBar(), [this](zk::MenuCommand c) { Run(c); });
     qApp->installEventFilter(hook_);
@@ -35,44 +27,44 @@ Shell::Shell(QMainWindow& window, zk::Simulator& core)
     ControlsChanged();
 }
 
-void Shell::Started() {
+void MenuCommands::Started() {
     Dialogs.SetDirectories(core_.FileDialogDirs());
     ControlsChanged();
 }
 
-Shell::~Shell() {
+MenuCommands::~MenuCommands() {
     qApp->removeEventFilter(hook_);
     core_.keys.ProtocolAsked = nullptr;
 }
 
-void Shell::ShowProtocol() {
+void MenuCommands::ShowProtocol() {
     if (!protocol_) protocol_ = std::make_unique<ProtocolWindow>(core_, &window_);
     protocol_->Open();
 }
 
-QPrinter& Shell::Printer() {
+QPrinter& MenuCommands::Printer() {
     // At the printer's own resolution: at the screen's, the 11-point font
     // would be rounded to whole screen pixels (15, that is 11.25 points).
     if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     return *printer_;
 }
 
-void Shell::ControlsChanged() {
+void MenuCommands::ControlsChanged() {
     menu_->ShowChecks(core_.Menu());
     menu_->ShowEnabled(core_.CanStepBack());
 }
 
-void Shell::Retranslate() {
+void MenuCommands::Retranslate() {
     menu_->Retranslate();
     Dialogs.Retranslate();
     if (protocol_) protocol_->Retranslate();
 }
 
-void Shell::Run(zk::MenuCommand command) {
+void MenuCommands::Run(zk::MenuCommand command) {
     RunReportingErrors(&window_, [&] { RunCommand(command); });
 }
 
-void Shell::RunCommand(zk::MenuCommand command) {
+void MenuCommands::RunCommand(zk::MenuCommand command) {
     using zk::MenuCommand;
     switch (command) {
         case MenuCommand::LoadRam: core_.files.MeLoadRamClick(Dialogs); break;
@@ -104,18 +96,16 @@ void Shell::RunCommand(zk::MenuCommand command) {
     }
 }
 
-void Shell::SavePicture() {
+void MenuCommands::SavePicture() {
     // The data-path panel with its controls, as the screen shows it now.
-    auto* panel = window_.findChild<QWidget*>(QStringLiteral("PaMain"));
-    if (!panel) return;
     const QString title = window_.windowTitle();
     zk::SavePictureCommand(core_.files, Dialogs, [&](const std::string& path, zk::PictureFormat format) {
-        SaveWidgetPicture(*panel, path, format, title);
+        SaveWidgetPicture(panel_, path, format, title);
     });
 }
 
-void Shell::Print(const std::vector<std::string>& list, const std::string& title) {
+void MenuCommands::Print(const std::vector<std::string>& list, const std::string& title) {
     // A cancelled dialog prints nothing and changes nothing.
     if (!PrnDialog(Printer())) return;
-    PrintList(list, title, Printer(), PrinterFont(GridFont(window_)));
+    PrintList(list, title, Printer(), PrinterFont(storeGrid_.font()));
 }

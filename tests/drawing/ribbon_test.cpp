@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "display/ribbon.h"
+#include "drawing/ribbon.h"
 
 namespace zk::display {
 namespace {

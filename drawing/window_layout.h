@@ -4,7 +4,7 @@
 // measures its widgets (frames, scroll bars) and hands the sizes in.
 #include <span>
 
-#include "display/data_path_geometry.h"
+#include "drawing/data_path_geometry.h"
 
 namespace zk::display {
 

@@ -2,8 +2,8 @@
 // the layout of the window's regions on the first layout and on resizes.
 #include <gtest/gtest.h>
 
-#include "display/data_path_geometry.h"
-#include "display/window_layout.h"
+#include "drawing/data_path_geometry.h"
+#include "drawing/window_layout.h"
 
 namespace zk::display {
 namespace {

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "display/data_path_geometry.h"
-#include "display/ribbon.h"
+#include "drawing/data_path_geometry.h"
+#include "drawing/ribbon.h"
 
 namespace zk::display {
 
