@@ -11,16 +11,17 @@
 #include "machine/controls.h"
 #include "machine/host.h"
 #include "machine/machine.h"
-#include "machine/machine_observer.h"
+#include "machine/history_points.h"
+#include "machine/restored_state.h"
 #include "machine/run_control.h"
 
 namespace zk {
 
-class RamEditor final : public GridEditor {
+class RamEditor final : public GridEditor, public RestoreListener {
 public:
     // The labels and bytes show the breakpoints of addresses that run holds;
-    // changes by hand are announced to observer (the history's points).
-    RamEditor(Machine& machine, RunControl& run, MachineObserver& observer, Host& host);
+    // changes by hand are announced to points (the history's).
+    RamEditor(Machine& machine, RunControl& run, HistoryPoints& points, Host& host);
     RamEditor(const RamEditor&) = delete;
     RamEditor& operator=(const RamEditor&) = delete;
 
@@ -80,15 +81,19 @@ public:
     void MoveRamCursor(int address);
     // The grid shows its editor permanently again only once it is entered.
     void GateControlChanging();
+    // After a step back: the restored bytes (the assembler view anew when
+    // store rows, whose comments it shows, were restored), the current cell
+    // as it was, and the cursor at AR for a run that stands before its next row.
+    void stateRestored(const RestoredState& state) override;
 
 private:
     // A change by hand is coming (see StoreEditor).
-    void TakeEditPoint(const EditSpot& spot = {}) { observer_.changeComing(spot); }
-    void EndEdit() { observer_.editEnded(); }
+    void TakeEditPoint(const EditSpot& spot = {}) { points_.changeComing(spot); }
+    void EndEdit() { points_.editEnded(); }
 
     Machine& machine_;
     RunControl& run_;
-    MachineObserver& observer_;
+    HistoryPoints& points_;
     Host& host_;
 };
 

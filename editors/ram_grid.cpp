@@ -18,10 +18,21 @@ std::string AsmText(const std::string& opText, const std::string& operandText,
     return text;
 }
 
-RamEditor::RamEditor(Machine& machine, RunControl& run, MachineObserver& observer, Host& host)
-    : machine_(machine), run_(run), observer_(observer), host_(host) {
+RamEditor::RamEditor(Machine& machine, RunControl& run, HistoryPoints& points, Host& host)
+    : machine_(machine), run_(run), points_(points), host_(host) {
     RaRam.caption = text::RamViewCaption;
     RaRam.items.assign(text::RamViewItems.begin(), text::RamViewItems.end());
+}
+
+void RamEditor::stateRestored(const RestoredState& state) {
+    if (RamAsmView && state.parts.rows.any()) {
+        ShowRamView();
+    } else {
+        for (int a = 0; a < 256; ++a)
+            if (state.parts.ram[a]) ShowRamByte(a, machine_.Ram[a]);
+    }
+    if (GrRam.IsBodyCell(state.marks.ramCol, state.marks.ramRow)) GrRamSelectCell(state.marks.ramCol, state.marks.ramRow);
+    if (machine_.ResumeRow && machine_.AutoGates) MoveRamCursor(machine_.Regs[AR]);
 }
 
 void RamEditor::ClearRam() { machine_.ClearRam(); }

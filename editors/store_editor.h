@@ -12,18 +12,18 @@
 #include "machine/gate_panel.h"
 #include "machine/host.h"
 #include "machine/machine.h"
-#include "machine/machine_observer.h"
+#include "machine/history_points.h"
+#include "machine/restored_state.h"
 #include "machine/run_control.h"
 
 namespace zk {
 
-class StoreEditor final : public GridEditor {
+class StoreEditor final : public GridEditor, public RestoreListener {
 public:
     // Entering the grid selects automatic gate control on run, whose
     // breakpoints of rows the labels show; gate marks are checked against the
-    // conflict rules of gates; changes by hand are announced to observer (the
-    // history's points).
-    StoreEditor(Machine& machine, GatePanel& gates, RunControl& run, MachineObserver& observer, Host& host);
+    // conflict rules of gates; changes by hand are announced to points.
+    StoreEditor(Machine& machine, GatePanel& gates, RunControl& run, HistoryPoints& points, Host& host);
     StoreEditor(const StoreEditor&) = delete;
     StoreEditor& operator=(const StoreEditor&) = delete;
 
@@ -95,12 +95,15 @@ public:
     // its editor permanently again; the current cell goes to row 00 or away.
     void GateControlChanging(bool automatic);
     void GateControlApplied(bool automatic);
+    // After a step back: the restored rows, the current cell as it was, and
+    // a run that stands before its next row shows that row as a stopped run does.
+    void stateRestored(const RestoredState& state) override;
 
 private:
     // A change by hand is coming, to the spot given (keystrokes into one
     // cell are one change) or a change of its own; EndEdit ends the spot.
-    void TakeEditPoint(const EditSpot& spot = {}) { observer_.changeComing(spot); }
-    void EndEdit() { observer_.editEnded(); }
+    void TakeEditPoint(const EditSpot& spot = {}) { points_.changeComing(spot); }
+    void EndEdit() { points_.editEnded(); }
     // Rows below the current row move down (+1, inserting) or up (-1,
     // deleting), their follow-up addresses with them.
     void MoveMpsRows(int delta);
@@ -108,7 +111,7 @@ private:
     Machine& machine_;
     GatePanel& gates_;
     RunControl& run_;
-    MachineObserver& observer_;
+    HistoryPoints& points_;
     Host& host_;
 };
 

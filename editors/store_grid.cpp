@@ -8,9 +8,22 @@
 
 namespace zk {
 
-StoreEditor::StoreEditor(Machine& machine, GatePanel& gates, RunControl& run, MachineObserver& observer,
-                         Host& host)
-    : machine_(machine), gates_(gates), run_(run), observer_(observer), host_(host) {}
+StoreEditor::StoreEditor(Machine& machine, GatePanel& gates, RunControl& run, HistoryPoints& points, Host& host)
+    : machine_(machine), gates_(gates), run_(run), points_(points), host_(host) {}
+
+void StoreEditor::stateRestored(const RestoredState& state) {
+    for (int r = 0; r < 256; ++r) {
+        if (!state.parts.rows[r]) continue;
+        for (int g = 0; g < GateCount; ++g) ShowGateMark(g, r, machine_.MpsGate(g, r));
+        MpsCellWritten(MpsGridModel::CommentCol, r + 1);
+        MpsCellWritten(MpsGridModel::FaCol, r + 1);
+    }
+    // A cell of a view no longer shown stays current.
+    const HistoryMarks& marks = state.marks;
+    if ((marks.mpsCol < 0 && marks.mpsRow < 0) || MpsGridModel::IsBodyCell(marks.mpsCol, marks.mpsRow))
+        GrMpsSelectCell(marks.mpsCol, marks.mpsRow);
+    if (machine_.ResumeRow && machine_.AutoGates) SetMpsCurrentRow(machine_.MicroAddr);
+}
 
 void StoreEditor::ClearMps() { machine_.ClearStore(); }
 

@@ -11,8 +11,14 @@
 namespace zk {
 
 FileCommands::FileCommands(Machine& machine, StoreEditor& store, RamEditor& ram, RunControl& run,
-                           MachineObserver& observer, Host& host)
-    : machine_(machine), store_(store), ram_(ram), run_(run), observer_(observer), host_(host) {}
+                           FileEvents& events, Host& host)
+    : machine_(machine), store_(store), ram_(ram), run_(run), events_(events), host_(host) {}
+
+void FileCommands::stateRestored(const RestoredState& state) {
+    MpsModified = state.marks.mpsModified;
+    RamModified = state.marks.ramModified;
+    UpdateTitle();
+}
 
 template <class Load>
 void FileCommands::LoadStartingHistory(Load load) {
@@ -21,10 +27,10 @@ void FileCommands::LoadStartingHistory(Load load) {
     try {
         load();
     } catch (...) {
-        if (!(machine_ == before)) observer_.fileLoaded();
+        if (!(machine_ == before)) events_.fileLoaded();
         throw;
     }
-    observer_.fileLoaded();
+    events_.fileLoaded();
 }
 
 void FileCommands::LoadMpsFile(const std::string& path) {

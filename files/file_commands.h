@@ -19,17 +19,25 @@
 #include "files/store_image.h"
 #include "machine/host.h"
 #include "machine/machine.h"
-#include "machine/machine_observer.h"
+#include "machine/restored_state.h"
 #include "machine/run_control.h"
 #include "machine/texts.h"
 
 namespace zk {
 
-class FileCommands {
+// What the file commands tell the parts beside them.
+class FileEvents {
+public:
+    virtual ~FileEvents() = default;
+    // A load changed the machine: there is no stepping back before it.
+    virtual void fileLoaded() {}
+};
+
+class FileCommands final : public RestoreListener {
 public:
     // A load clears the breakpoints of run that belonged to what was there
-    // and tells observer that the history starts anew.
-    FileCommands(Machine& machine, StoreEditor& store, RamEditor& ram, RunControl& run, MachineObserver& observer,
+    // and tells events that the history starts anew.
+    FileCommands(Machine& machine, StoreEditor& store, RamEditor& ram, RunControl& run, FileEvents& events,
                  Host& host);
     FileCommands(const FileCommands&) = delete;
     FileCommands& operator=(const FileCommands&) = delete;
@@ -59,6 +67,8 @@ public:
     // does not assemble (files/program_file.cpp). The text read goes to text.
     Assembly LoadProgramTextFile(const std::string& path, std::string* text = nullptr);
     void UpdateTitle();
+    // After a step back: the modified flags as they were, and the caption.
+    void stateRestored(const RestoredState& state) override;
     // True when no file of that name exists or the user agrees to replace it.
     bool ConfirmOverwrite(const std::string& path);
 
@@ -121,7 +131,7 @@ private:
     StoreEditor& store_;
     RamEditor& ram_;
     RunControl& run_;
-    MachineObserver& observer_;
+    FileEvents& events_;
     Host& host_;
 };
 

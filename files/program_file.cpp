@@ -42,7 +42,7 @@ Assembly FileCommands::LoadProgramTextFile(const std::string& path, std::string*
     // Nothing can fail once the text assembled: the history starts anew.
     machine_.Ram = assembly.bytes;
     ram_.ShowRamView();
-    observer_.fileLoaded();
+    events_.fileLoaded();
     if (run_.Breaks.addresses.any()) {
         run_.Breaks.addresses.reset();
         host_.gridChanged(GridId::Ram);

@@ -26,8 +26,8 @@ TestBench::TestBench(const Machine& start, bool inSlices)
     : host_(inSlices ? std::make_unique<SlicingHost>() : std::make_unique<Host>()),
       machine(start),
       gates(machine, *host_),
-      fields(machine, quiet_, *host_),
-      run(machine, gates, fields, quiet_, *host_) {
+      fields(machine, fieldsQuiet_, noPoints_, *host_),
+      run(machine, gates, fields, runQuiet_, noPoints_, *host_) {
     gates.Konfl = true;
     run.SelectRaTor(1);
     run.SetTrZeitPosition(StartSpeed);

@@ -9,7 +9,7 @@
 #include "machine/gate_panel.h"
 #include "machine/host.h"
 #include "machine/machine.h"
-#include "machine/machine_observer.h"
+#include "machine/history_points.h"
 #include "machine/register_fields.h"
 #include "machine/run_control.h"
 
@@ -29,9 +29,12 @@ public:
     TestBench& operator=(const TestBench&) = delete;
 
 private:
-    // Nobody looks: no host shows anything, no grid follows the machine.
+    // Nobody looks: no host shows anything, no grid follows the machine, no
+    // history takes points.
     const std::unique_ptr<Host> host_;
-    MachineObserver quiet_;
+    FieldEvents fieldsQuiet_;
+    RunEvents runQuiet_;
+    HistoryPoints noPoints_;
 
 public:
     Machine machine;

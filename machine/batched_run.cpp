@@ -32,7 +32,7 @@ void RunControl::RunBatch() {
         if (!machine_.BusPhaseNext) RunStep();  // the ALU clock that is due
         // The batch takes no history points; the history replays it from
         // here when it needs them.
-        observer_.stepsComing(machine_, RunMode);
+        points_.stepsComing(machine_, RunMode);
         const std::uint64_t before = machine_.AluClocks;
         while (left > 0 && !StopRequested) {
             const std::uint64_t chunk = std::min(left, QuietChunk);
@@ -40,7 +40,7 @@ void RunControl::RunBatch() {
             left -= chunk;
             if (Clock::now() >= due) break;
         }
-        observer_.stepsRan(machine_.AluClocks - before);
+        points_.stepsRan(machine_.AluClocks - before);
     } else {
         while (left > 0 && !StopRequested) {
             const std::uint64_t chunk = std::min(left, ShownChunk);

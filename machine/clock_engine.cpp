@@ -6,7 +6,7 @@ namespace zk {
 
 void RunControl::EndCycle() {
     host_.repaintDataPath();
-    if (machine_.ShowCursors && machine_.AutoGates) observer_.currentRowMoved(machine_.MicroAddr);
+    if (machine_.ShowCursors && machine_.AutoGates) events_.nextRowShown(machine_.MicroAddr);
     machine_.Regs[AL] = 0;
     fields_.RefreshRegisterFields();
     machine_.CloseAllGates();
@@ -18,7 +18,7 @@ void RunControl::EndCycle() {
 void RunControl::BuTaktClick() {
     // Each press is a step of its own: a phase in the phase-step mode, else
     // the first cycle of the run (the run's further cycles take theirs).
-    observer_.stepComing(false);
+    points_.stepComing(false);
     BuTakt.enabled = false;
     host_.controlsChanged();
     StopRequested = false;
@@ -99,7 +99,7 @@ bool RunControl::RunSlice() {
     untimedLoop_ = false;
     pressFolded_ = false;
     // Steps back asked for while the loop ran, now that it has ended.
-    for (; stepBacksPending_ > 0; --stepBacksPending_) observer_.stepBackAsked();
+    for (; stepBacksPending_ > 0; --stepBacksPending_) points_.stepBackAsked();
     return false;
 }
 
@@ -114,8 +114,7 @@ void RunControl::TimerTimer() {
         } else {
             BuTakt.caption = text::SecondPhaseCaption;
             host_.controlsChanged();
-            host_.drawOddTransfers(false);
-            machine_.CloseOddGates();
+            machine_.EndAluPhase();
         }
         machine_.SecondPhase = !machine_.SecondPhase;
     } else if (StopRequested) {
@@ -123,7 +122,7 @@ void RunControl::TimerTimer() {
         EndCycle();
         if (stopPressed_) {
             stopPressed_ = false;
-            observer_.runStopped(false);
+            events_.runStopped(false);
         }
     } else {
         RunStep();
@@ -136,7 +135,7 @@ void RunControl::RunStep() {
         machine_.BusClock();
         Judge(CurrentRunEnd().After(machine_.MicroAddr, machine_.Halted, machine_.AluClocks, machine_.Regs[IP]));
     } else {
-        observer_.stepComing(true);
+        points_.stepComing(true);
         machine_.AluClock();
     }
     machine_.BusPhaseNext = !machine_.BusPhaseNext;
@@ -157,7 +156,7 @@ void RunControl::TorClick(int tag) {
     // and the gate can neither close nor open.
     const bool gateMoves = tag >= 0 && tag < GF &&
                            (machine_.GateOpen[tag] || (machine_.GateConflicts[tag] & machine_.OpenGates) == 0);
-    if (gateMoves || RaTor.itemIndex != 1) observer_.changeComing({});
+    if (gateMoves || RaTor.itemIndex != 1) points_.changeComing({});
     SelectRaTor(1);
     gates_.WorkGate(tag);
 }
@@ -176,7 +175,7 @@ void RunControl::MeZurueckClick() {
         StopTimer();
         EndCycle();
     }
-    observer_.stepBackAsked();
+    points_.stepBackAsked();
 }
 
 void RunControl::ShowIdle() {
@@ -201,7 +200,7 @@ void RunControl::StopAtBreak(const BreakStop& stop) {
     machine_.ResumeRow = stop.kind == BreakStop::Kind::Row;
     LastBreak = stop;
     LaHalt = BreakText(stop);
-    observer_.runStopped(true);
+    events_.runStopped(true);
     host_.controlsChanged();
 }
 

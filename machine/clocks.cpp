@@ -41,8 +41,7 @@ void Machine::BusClock() {
     LoadFromBus(OpenGates, Regs, Ram);
     if (ShowCursors) observer_->ramAddressed(Regs[AR]);
     if (ShowGates) {
-        observer_->drawOddTransfers(false);
-        CloseOddGates();
+        EndAluPhase();
         observer_->drawEvenTransfers(true);
     }
     if (ShowRegisters) observer_->registersLoaded();

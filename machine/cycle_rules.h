@@ -14,6 +14,10 @@ using Registers = std::array<std::int32_t, RegCount>;  // each 0..255
 
 constexpr bool IsOpen(GateSet gates, int gate) { return (gates & GateBit[gate]) != 0; }
 
+// The sign flag of a value of AX: negative as a signed byte. The sign panel,
+// the sequencer's gate E and the protocol all read it so.
+constexpr bool SignFlag(int ax) { return ax > 127; }
+
 // The store row the sequencer runs next at a MicroAddr (an address past FF
 // starts at row 00).
 constexpr int RowAt(int microAddr) { return microAddr >= 1 && microAddr <= 255 ? microAddr - 1 : 0; }
@@ -30,7 +34,7 @@ constexpr Sequenced NextMicroAddr(int microAddr, int fa, GateSet gates, const Re
     // A row that names itself as its follow-up halts; row 00 never does.
     const bool halted = next == microAddr && next > 1;
     if (IsOpen(gates, GF)) next += regs[OP];
-    if (IsOpen(gates, GE) && regs[AX] > 127) next += 1;
+    if (IsOpen(gates, GE) && SignFlag(regs[AX])) next += 1;
     return {next % 256, halted};
 }
 

@@ -3,10 +3,11 @@
 // a transfer as eight lines, one per bit, or as one thick line; "Ohne
 // &Pfeile" leaves out the arrowheads. Each change repaints the data path idle.
 #include "machine/host.h"
+#include "machine/restored_state.h"
 
 namespace zk {
 
-class DataPathSettings {
+class DataPathSettings final : public RestoreListener {
 public:
     explicit DataPathSettings(Host& host) : host_(host) {}
     DataPathSettings(const DataPathSettings&) = delete;
@@ -18,6 +19,8 @@ public:
 
     void MeBus_8Click();
     void MePfeilClick();
+    // After a step back the data path is drawn idle.
+    void stateRestored(const RestoredState& /*state*/) override { host_.repaintDataPath(); }
 
 private:
     Host& host_;

@@ -15,6 +15,11 @@ void GatePanel::GateChanged(int gate, bool open) {
     if (machine_.ConflictFree) EnableConflictFreeGates();
 }
 
+void GatePanel::stateRestored(const RestoredState& /*state*/) {
+    for (int g = 0; g < GateCount; ++g) ShowGateState(g, machine_.GateOpen[g]);
+    if (machine_.ConflictFree) GateChanged(GF, machine_.GateOpen[GF]);
+}
+
 void GatePanel::ShowGateState(int gate, bool open) {
     GateButtonState& b = GateButtons[gate];
     b.open = open;

@@ -10,10 +10,11 @@
 #include "machine/gates.h"
 #include "machine/host.h"
 #include "machine/machine.h"
+#include "machine/restored_state.h"
 
 namespace zk {
 
-class GatePanel {
+class GatePanel final : public RestoreListener {
 public:
     GatePanel(Machine& machine, Host& host);
     GatePanel(const GatePanel&) = delete;
@@ -34,6 +35,8 @@ public:
     void MeKonflClick();
     // Shows why gate may not be set in store row row, if it may not.
     bool CheckGateConflict(int gate, int row);
+    // Every button shows its gate, whatever a fast run left unshown.
+    void stateRestored(const RestoredState& state) override;
 
 private:
     // The buttons of closed gates that clash with an open one disabled, the others enabled.

@@ -1,15 +1,13 @@
 // The machine's memory, store and gate operations.
 #include "machine/machine.h"
 
-#include "machine/machine_history.h"
-
 namespace zk {
 
 // Inline: a run writes the RAM through it at every bus clock of gate B.
 inline int Machine::StoreRamByte(int address, int value) {
     address &= 0xFF;
     const auto byte = static_cast<std::uint8_t>(value & 0xFF);
-    if (history_.history && Ram[address] != byte) history_.history->RamChanging(address, Ram[address]);
+    if (Ram[address] != byte) observer_->ramChanging(address, Ram[address]);
     Ram[address] = byte;
     return address;
 }
@@ -19,9 +17,8 @@ void Machine::WriteRam(int address, int value) { observer_->ramWritten(StoreRamB
 void Machine::EnterRam(int address, int value) { observer_->ramEntered(StoreRamByte(address, value)); }
 
 void Machine::ClearRam() {
-    if (history_.history)
-        for (int a = 0; a < 256; ++a)
-            if (Ram[a] != 0) history_.history->RamChanging(a, Ram[a]);
+    for (int a = 0; a < 256; ++a)
+        if (Ram[a] != 0) observer_->ramChanging(a, Ram[a]);
     Ram.fill(0);
     observer_->ramCleared();
 }
@@ -37,10 +34,11 @@ void Machine::CloseAllGates() {
 }
 
 void Machine::RowChanging(int row) {
-    if (history_.history) history_.history->RowChanging(row, Mps[row]);
+    observer_->rowChanging(row, Mps[row]);
 }
 
 MpsRow& Machine::ChangeMpsRow(int row) {
+    observer_->storeRowTyped(row);
     RowChanging(row);
     return Mps[row];
 }

@@ -16,21 +16,7 @@
 
 namespace zk {
 
-class MachineHistory;  // machine/machine_history.h
-struct RunEnd;         // machine/run_end.h
-
-// The history that records a machine's RAM and store writes. Like the
-// observer link it belongs to the place a machine lives in: a copy starts
-// unrecorded and == does not look at it.
-class HistoryLink {
-public:
-    HistoryLink() = default;
-    HistoryLink(const HistoryLink&) noexcept {}
-    HistoryLink& operator=(const HistoryLink&) noexcept { return *this; }
-    bool operator==(const HistoryLink&) const { return true; }
-
-    MachineHistory* history = nullptr;
-};
+struct RunEnd;  // machine/run_end.h
 
 class Machine {
 public:
@@ -76,10 +62,8 @@ public:
 
     void Attach(MachineObserver& observer) { observer_.Attach(observer); }
     void Detach() { observer_.Detach(); }
-    void RecordInto(MachineHistory& history) { history_.history = &history; }
-    void StopRecording() { history_.history = nullptr; }
 
-    bool SignFlag() const { return Regs[AX] > 127; }
+    bool SignFlag() const { return zk::SignFlag(Regs[AX]); }
 
     // ---- RAM ----
     int ReadRam(int address) const { return Ram[address & 0xFF]; }
@@ -101,14 +85,20 @@ public:
     }
     void CloseOddGates();
     void CloseAllGates();
+    // The ALU phase's transfers end: no longer drawn, the odd gates closed
+    // (a bus clock, and the second press of the phase-step mode).
+    void EndAluPhase() {
+        observer_->drawOddTransfers(false);
+        CloseOddGates();
+    }
 
     // ---- Microprogram store ----
     bool MpsGate(int gate, int row) const { return (Mps[row].Gates & GateBit[gate]) != 0; }
     void SetMpsGate(int gate, int row, bool set);
     void SetMpsComment(int row, const std::string& text);
     void SetMpsFa(int row, const std::string& text);
-    // A row to be changed in place without telling the observer (text being
-    // typed into its cell); the history keeps it as it was.
+    // A row to be changed in place (text being typed into its cell): the
+    // observer hears of the row, not of the cell written.
     MpsRow& ChangeMpsRow(int row);
     // Every row empty; row r follows on to r + 1, row FF to 00.
     void ClearStore();
@@ -126,7 +116,7 @@ public:
     // end test that ended the run after a bus clock, or GoesOn when the cycles
     // are spent, after an ALU clock with its bus clock due. The state is the
     // one the clocks one by one leave; only the RAM that gate B writes is told
-    // to the observer. With `points`, that observer hears stepComing before
+    // to the observer. With `points`, that observer hears aluClockComing before
     // every ALU clock, with the machine as the clocks one by one leave it then
     // (the history's replay of a batch takes its points so), and
     // busClockComing before every bus clock.
@@ -139,7 +129,6 @@ private:
     void RowChanging(int row);
 
     ObserverLink observer_;
-    HistoryLink history_;
 };
 
 }  // namespace zk

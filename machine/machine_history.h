@@ -7,35 +7,20 @@
 // before their first write and the store rows as they were before their first
 // change. The records lie one after the other in a ring of bytes; beyond the
 // bound of points or bytes the oldest are dropped.
-#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
 
 #include "machine/machine.h"
+#include "machine/machine_observer.h"
+#include "machine/restored_state.h"
 
 namespace zk {
 
-// What a state shows besides the machine: the store grid's current cell, the
-// RAM grid's current cell ({-1, -1}: none) and the two modified flags.
-struct HistoryMarks {
-    int mpsCol = -1;
-    int mpsRow = -1;
-    int ramCol = -1;
-    int ramRow = -1;
-    bool mpsModified = false;
-    bool ramModified = false;
-    bool operator==(const HistoryMarks&) const = default;
-};
-
-// The RAM bytes and store rows a step back wrote, for the views to show them.
-struct RestoredParts {
-    std::bitset<256> ram;
-    std::bitset<256> rows;
-};
-
-class MachineHistory {
+// The open point records the RAM and store writes of the machine it observes
+// (or of the one whose observer hands them on).
+class MachineHistory final : public MachineObserver {
 public:
     static constexpr std::size_t DefaultMaxPoints = 100'000;
     static constexpr std::size_t DefaultMaxBytes = std::size_t{8} << 20;
@@ -44,9 +29,6 @@ public:
                             std::size_t maxBytes = DefaultMaxBytes);
     MachineHistory(const MachineHistory&) = delete;
     MachineHistory& operator=(const MachineHistory&) = delete;
-
-    // The machine whose RAM and store writes the open point records.
-    void Follow(Machine& machine) { machine.RecordInto(*this); }
 
     // A new point with the state as it is now. Does nothing while off. A
     // point within a run (between two of its cycles) is kept as the run would
@@ -70,7 +52,9 @@ public:
     std::size_t MemoryBytes() const;
     std::size_t MaxPoints() const { return maxPoints_; }
 
-    // Called by the machine before it changes a RAM byte or a store row.
+    // Before the machine changes a RAM byte or a store row.
+    void ramChanging(int address, std::uint8_t old) override { RamChanging(address, old); }
+    void rowChanging(int row, const MpsRow& old) override { RowChanging(row, old); }
     void RamChanging(int address, std::uint8_t old) {
         if (open_) ramLog_.emplace_back(static_cast<std::uint8_t>(address), old);
     }

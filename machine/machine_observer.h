@@ -1,26 +1,16 @@
 #pragma once
-// What a Machine tells about its changes. The store editor, the RAM editor,
-// the register fields and the window follow the machine through it; every
-// notification has an empty default. The run notifications come only while
-// the machine's Show flags ask for them, so a run at the fastest speeds
-// calls none. The parts of the core beside the machine (run control,
-// register fields) reach the editors through the same interface.
+// What a Machine tells about its own changes. The store editor, the RAM
+// editor, the register fields, the gate panel, the history and the window
+// follow the machine through it; every notification has an empty default.
+// The run notifications come only while the machine's Show flags ask for
+// them, so a run at the fastest speeds calls none. The other parts of the
+// core tell theirs through interfaces of their own (RunEvents,
+// FieldEvents, FileEvents, HistoryPoints).
 #include <cstdint>
 
+#include "machine/machine_state.h"
+
 namespace zk {
-
-class Machine;  // machine/machine.h
-
-// Where a change typed by hand goes: a register field, a store or RAM cell.
-// Keystrokes into one place are one point of the history until the place is
-// left or another point is taken.
-enum class EditPlace { None, Register, StoreCell, RamCell };
-struct EditSpot {
-    EditPlace place = EditPlace::None;
-    int col = 0;
-    int row = 0;
-    bool operator==(const EditSpot&) const = default;
-};
 
 class MachineObserver {
 public:
@@ -34,6 +24,13 @@ public:
     virtual void storeCommentWritten(int /*row*/) {}
     virtual void storeFaWritten(int /*row*/) {}
     virtual void storeCleared() {}
+    // ChangeMpsRow: a row is about to be changed in place (text being typed
+    // into its cell), with no notification of the cell written.
+    virtual void storeRowTyped(int /*row*/) {}
+    // Before a RAM byte changes or a store row first changes, with what it
+    // held: the history records them.
+    virtual void ramChanging(int /*address*/, std::uint8_t /*old*/) {}
+    virtual void rowChanging(int /*row*/, const MpsRow& /*old*/) {}
 
     // A gate opened or closed, while ShowGates or ConflictFree holds.
     virtual void gateChanged(int /*gate*/, bool /*open*/) {}
@@ -42,40 +39,15 @@ public:
     virtual void currentRowMoved(int /*microAddr*/) {}  // ShowCursors: the row about to run
     virtual void ramAddressed(int /*address*/) {}       // ShowCursors: AR after a bus clock
     virtual void drawEvenTransfers(bool /*active*/) {}  // ShowGates
-    virtual void drawOddTransfers(bool /*active*/) {}   // ShowGates
+    virtual void drawOddTransfers(bool /*active*/) {}   // ShowGates, and EndAluPhase
     virtual void aluComputed() {}                       // ShowRegisters: AL after an ALU clock
     virtual void registersLoaded() {}                   // ShowRegisters: after a bus clock
-    // A register field shows its register anew (a clock, a typed value, a step back).
-    virtual void registerShown(int /*reg*/) {}
-    // Every clock, whatever the Show flags (the protocol's lines), with the
-    // machine as it stands before the clock; a batched run tells them only
-    // to the observer of its replay.
+    // Every clock, whatever the Show flags (the protocol's lines, the
+    // history's points of a replayed batch), with the machine as it stands
+    // before the clock; a batched run tells them only to the observer of its
+    // replay.
     virtual void aluClockComing() {}
     virtual void busClockComing() {}
-
-    // The gate control selector switches to automatic or manual control: first
-    // the grids stop showing their cell editors permanently, later the store
-    // grid's current cell goes to row 00 (automatic) or away (manual).
-    virtual void gateControlChanging(bool /*automatic*/) {}
-    virtual void gateControlApplied(bool /*automatic*/) {}
-
-    // The history's points, from the parts that drive the machine.
-    // A clock step is about to run: a press's first, or one within a run
-    // (between two of its cycles).
-    virtual void stepComing(bool /*withinRun*/) {}
-    virtual void changeComing(const EditSpot& /*spot*/) {}  // a change by hand
-    virtual void editEnded() {}                          // the place typed into was left
-    virtual void stepBackAsked() {}                      // "Schritt zurück", any run stopped
-    // A batch of clock steps of a run in runMode that takes no points is about
-    // to run from the state `from`; then it ran that many ALU clocks, each of
-    // which would have taken a point before it.
-    virtual void stepsComing(const Machine& /*from*/, int /*runMode*/) {}
-    virtual void stepsRan(std::uint64_t /*aluClocks*/) {}
-    virtual void fileLoaded() {}  // a load changed the machine: there is no stepping back before it
-    // A run ended by Stop, or stopped at a breakpoint (the run control's
-    // LastBreak says where); ClearRegister done.
-    virtual void runStopped(bool /*atBreak*/) {}
-    virtual void registersCleared() {}
 };
 
 // The link from a machine to its observer. It belongs to the place a machine

@@ -104,7 +104,7 @@ private:
         std::string next;
         if (r_.gates & Bit(GF))
             next = "-> OP " + Hex(r_.next);
-        else if ((r_.gates & Bit(GE)) && Reg(AX) > 127)
+        else if ((r_.gates & Bit(GE)) && SignFlag(Reg(AX)))
             next = "->SF " + Hex(r_.next);
         else if (r_.gates & Bit(GE))
             next = "-> " + Hex(r_.next) + " (SF=0)";

@@ -36,7 +36,7 @@ RunVerdict Machine::RunQuietCycles(const RunEnd& end, std::uint64_t cycles, Mach
         if (points != nullptr) {
             store();
             BusPhaseNext = false;
-            points->stepComing(true);
+            points->aluClockComing();
         }
         // The ALU clock of the next row, its sequencer first.
         ++clocks;

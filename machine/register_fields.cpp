@@ -9,8 +9,8 @@
 
 namespace zk {
 
-RegisterFields::RegisterFields(Machine& machine, MachineObserver& observer, Host& host)
-    : machine_(machine), observer_(observer), host_(host) {
+RegisterFields::RegisterFields(Machine& machine, FieldEvents& events, HistoryPoints& points, Host& host)
+    : machine_(machine), events_(events), points_(points), host_(host) {
     RegFields[AL].readOnly = true;
 }
 
@@ -26,7 +26,7 @@ void RegisterFields::SetFieldText(int reg, const std::string& text) {
         default: EdRegChange(reg); break;
     }
     // After the change handler: the register holds what the field shows.
-    observer_.registerShown(reg);
+    events_.registerShown(reg);
 }
 
 void RegisterFields::EdRegTyped(int reg, const std::string& text) {
@@ -37,12 +37,12 @@ void RegisterFields::EdRegTyped(int reg, const std::string& text) {
     }
     std::string upper = text.substr(0, static_cast<std::size_t>(f.maxLength));
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (upper != f.text) observer_.changeComing({EditPlace::Register, reg, 0});
+    if (upper != f.text) points_.changeComing({EditPlace::Register, reg, 0});
     SetFieldText(reg, upper);
 }
 
 void RegisterFields::EdRegEnter(int reg) {
-    observer_.editEnded();
+    points_.editEnded();
     EditFieldState& f = RegFields[reg];
     f.selStart = 0;
     f.selLength = static_cast<int>(f.text.size());
@@ -51,7 +51,7 @@ void RegisterFields::EdRegEnter(int reg) {
 
 void RegisterFields::EdRegExit(int reg) {
     SetFieldText(reg, NormalizeHex(RegFields[reg].text));
-    observer_.editEnded();
+    points_.editEnded();
 }
 
 void RegisterFields::EdRegChange(int reg) {
@@ -78,7 +78,7 @@ void RegisterFields::ShowSign() {
 
 void RegisterFields::EdARChange() {
     EdRegChange(AR);
-    if (machine_.ShowCursors) observer_.ramAddressed(HexToByte(RegFields[AR].text) & 0xFF);
+    if (machine_.ShowCursors) events_.addressTyped(HexToByte(RegFields[AR].text) & 0xFF);
 }
 
 void RegisterFields::RefreshRegisterFields() {

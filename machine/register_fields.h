@@ -8,15 +8,27 @@
 
 #include "machine/controls.h"
 #include "machine/host.h"
+#include "machine/history_points.h"
 #include "machine/machine.h"
-#include "machine/machine_observer.h"
+#include "machine/restored_state.h"
 
 namespace zk {
 
-class RegisterFields {
+// What the register fields tell the parts beside them.
+class FieldEvents {
 public:
-    // The RAM cursor is moved through observer (ramAddressed).
-    RegisterFields(Machine& machine, MachineObserver& observer, Host& host);
+    virtual ~FieldEvents() = default;
+    // A field shows its register anew (a clock, a typed value, a step back).
+    virtual void registerShown(int /*reg*/) {}
+    // A value typed into AR, while the cursors are shown: the RAM cursor follows.
+    virtual void addressTyped(int /*address*/) {}
+};
+
+class RegisterFields final : public RestoreListener {
+public:
+    // The RAM cursor is moved through events (addressTyped); typing takes the
+    // history's points through points.
+    RegisterFields(Machine& machine, FieldEvents& events, HistoryPoints& points, Host& host);
     RegisterFields(const RegisterFields&) = delete;
     RegisterFields& operator=(const RegisterFields&) = delete;
 
@@ -38,13 +50,15 @@ public:
     // (typedReg, or -1) with the whole text selected, so that digits typed
     // next replace it; the sign panel shows AX.
     void ShowRestoredValues(int typedReg);
+    void stateRestored(const RestoredState& state) override { ShowRestoredValues(state.typedReg); }
 
 private:
     // The sign panel shows the sign of AX.
     void ShowSign();
 
     Machine& machine_;
-    MachineObserver& observer_;
+    FieldEvents& events_;
+    HistoryPoints& points_;
     Host& host_;
 };
 

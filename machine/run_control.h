@@ -12,19 +12,41 @@
 #include "machine/breakpoints.h"
 #include "machine/controls.h"
 #include "machine/gate_panel.h"
+#include "machine/history_points.h"
 #include "machine/host.h"
 #include "machine/machine.h"
-#include "machine/machine_observer.h"
 #include "machine/register_fields.h"
+#include "machine/restored_state.h"
 #include "machine/run_end.h"
 
 namespace zk {
 
-class RunControl {
+// What the run control tells the parts beside it (the grids, the protocol);
+// every notification has an empty default.
+class RunEvents {
 public:
-    // The run control reaches the grids through observer.
-    RunControl(Machine& machine, GatePanel& gates, RegisterFields& fields, MachineObserver& observer,
-               Host& host);
+    virtual ~RunEvents() = default;
+
+    // The gate control selector switches to automatic or manual control: first
+    // the grids stop showing their cell editors permanently, later the store
+    // grid's current cell goes to row 00 (automatic) or away (manual).
+    virtual void gateControlChanging(bool /*automatic*/) {}
+    virtual void gateControlApplied(bool /*automatic*/) {}
+    // The end of a cycle under automatic control shows the row that runs
+    // next (while the cursors are shown).
+    virtual void nextRowShown(int /*microAddr*/) {}
+    // A run ended by Stop, or stopped at a breakpoint (LastBreak says
+    // where); ClearRegister done.
+    virtual void runStopped(bool /*atBreak*/) {}
+    virtual void registersCleared() {}
+};
+
+class RunControl final : public RestoreListener {
+public:
+    // The run control reaches the grids through events and announces the
+    // history's points to points.
+    RunControl(Machine& machine, GatePanel& gates, RegisterFields& fields, RunEvents& events,
+               HistoryPoints& points, Host& host);
     RunControl(const RunControl&) = delete;
     RunControl& operator=(const RunControl&) = delete;
 
@@ -86,10 +108,11 @@ public:
     void StartTimer();
     void StopTimer();
     // "Schritt &zurück": a run in progress stops first, as Stop stops it; the
-    // step back itself is the core's (the observer's stepBackAsked).
+    // step back itself is the history's (its stepBackAsked).
     void MeZurueckClick();
     // After a step back: no run, the clock button for the phase restored.
     void ShowIdle();
+    void stateRestored(const RestoredState& /*state*/) override { ShowIdle(); }
     // "&Haltepunkte löschen": every breakpoint removed, each grid shown anew.
     void MeClrBreaksClick();
     // One pass of the loop of a run without timer (a batch or a step, or the
@@ -128,7 +151,8 @@ private:
     Machine& machine_;
     GatePanel& gates_;
     RegisterFields& fields_;
-    MachineObserver& observer_;
+    RunEvents& events_;
+    HistoryPoints& points_;
     Host& host_;
 };
 

@@ -28,9 +28,9 @@ std::string Seconds(int ms, char decimalSeparator) {
 
 }  // namespace
 
-RunControl::RunControl(Machine& machine, GatePanel& gates, RegisterFields& fields, MachineObserver& observer,
-                       Host& host)
-    : machine_(machine), gates_(gates), fields_(fields), observer_(observer), host_(host) {
+RunControl::RunControl(Machine& machine, GatePanel& gates, RegisterFields& fields, RunEvents& events,
+                       HistoryPoints& points, Host& host)
+    : machine_(machine), gates_(gates), fields_(fields), events_(events), points_(points), host_(host) {
     // The designed states; start-up applies the real ones through the handlers.
     BuTakt.caption = text::ClockCaption;
     BuStopp.caption = text::StopCaption;
@@ -67,7 +67,7 @@ void RunControl::RaTorClick() {
     // A change of gate control (also ClearRegister's) starts again at row 00.
     machine_.ResumeRow = false;
     machine_.AutoGates = RaTor.itemIndex == 0;
-    observer_.gateControlChanging(machine_.AutoGates);
+    events_.gateControlChanging(machine_.AutoGates);
     gates_.SetEnabled(GF, machine_.AutoGates);
     TrZeitChange();
     machine_.ConflictFree = !machine_.AutoGates && gates_.Konfl && machine_.ShowGates;
@@ -76,7 +76,7 @@ void RunControl::RaTorClick() {
         RaTakt.columns = 2;
         if (RaTakt.items.size() == 2) RaTakt.items.assign(text::RunModeItems.begin(), text::RunModeItems.end());
         host_.controlsChanged();
-        observer_.gateControlApplied(true);
+        events_.gateControlApplied(true);
         for (int g = 0; g < GateCount; ++g) gates_.SetEnabled(g, true);
         machine_.CloseAllGates();
     } else {
@@ -86,7 +86,7 @@ void RunControl::RaTorClick() {
         host_.controlsChanged();
         if (RaTakt.itemIndex >= static_cast<int>(RaTakt.items.size()))
             SelectRaTakt(static_cast<int>(RaTakt.items.size()) - 1);
-        observer_.gateControlApplied(false);
+        events_.gateControlApplied(false);
     }
     RaTaktClick();
     host_.gridChanged(GridId::Mps);
@@ -115,9 +115,9 @@ void RunControl::TrZeitChange() {
 }
 
 void RunControl::MeClrRegClick() {
-    observer_.changeComing({});
+    points_.changeComing({});
     ClearRegisters();
-    observer_.registersCleared();
+    events_.registersCleared();
 }
 
 void RunControl::ClearRegisters() {

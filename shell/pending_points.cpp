@@ -9,7 +9,7 @@
 #include <limits>
 
 #include "machine/run_end.h"
-#include "shell/simulator.h"
+#include "shell/step_history.h"
 
 namespace zk {
 
@@ -18,23 +18,29 @@ namespace {
 constexpr std::size_t MaxPendingBatches = 64;
 
 // Takes a point before every ALU clock of the copy, with the marks as they
-// are then (in such a run only the RAM's modified flag changes), and makes
-// the protocol's lines of its clocks.
+// are then (in such a run only the RAM's modified flag changes), records the
+// copy's RAM writes into the open point once it records, and makes the
+// protocol's lines of its clocks.
 class ReplayPoints : public MachineObserver {
 public:
     ReplayPoints(MachineHistory& history, Protocol& protocol, std::deque<std::uint64_t>& protocolMarks,
                  const Machine& machine, const HistoryMarks& marks)
         : history_(history), protocol_(protocol), protocolMarks_(protocolMarks), machine_(machine), marks_(marks) {}
     void ramWritten(int /*address*/) override { marks_.ramModified = true; }
-    void stepComing(bool withinRun) override {
+    void ramChanging(int address, std::uint8_t old) override {
+        if (recording) history_.RamChanging(address, old);
+    }
+    // A batch takes no store row.
+    void aluClockComing() override {
         if (history_.Enabled()) {
-            history_.TakePoint(machine_, marks_, withinRun);
+            history_.TakePoint(machine_, marks_, true);
             protocolMarks_.push_back(protocol_.Total());
             while (protocolMarks_.size() > history_.Size()) protocolMarks_.pop_front();
         }
         protocol_.AluClockComing(machine_, false);
     }
     void busClockComing() override { protocol_.BusClockComing(machine_, false); }
+    bool recording = false;
 
 private:
     MachineHistory& history_;
@@ -46,25 +52,25 @@ private:
 
 }  // namespace
 
-MachineHistory& Simulator::History() {
+MachineHistory& StepHistory::Points() {
     TakePendingPoints();
     return history_;
 }
 
-void Simulator::stepsComing(const Machine& from, int runMode) {
-    if (!history_.Enabled() && !protocol.Enabled()) return;
+void StepHistory::stepsComing(const Machine& from, int runMode) {
+    if (!history_.Enabled() && !protocol_.Enabled()) return;
     // Short batches (runs polled very often) are not left to pile up: their
     // replay costs about what they cost.
     if (pendingSteps_.size() >= MaxPendingBatches) TakePendingPoints();
     pendingSteps_.push_back({from, Marks(), runMode, 0, false});
     // The RAM the batch writes is the replay's to record, into its points.
-    machine.StopRecording();
+    recording_ = false;
 }
 
-void Simulator::stepsRan(std::uint64_t aluClocks) {
+void StepHistory::stepsRan(std::uint64_t aluClocks) {
     if (pendingSteps_.empty()) return;
     // A batch ends after a bus clock when the run ended in it.
-    const bool busAfter = !machine.BusPhaseNext;
+    const bool busAfter = !machine_.BusPhaseNext;
     if (aluClocks == 0) {
         // Only the bus clock of the cycle before the batch ran: its line is
         // the batch before's, or the last one made.
@@ -73,14 +79,14 @@ void Simulator::stepsRan(std::uint64_t aluClocks) {
         if (busAfter && !pendingSteps_.empty())
             pendingSteps_.back().busAfter = true;
         else if (busAfter)
-            protocol.BusClockComing(before, false);
+            protocol_.BusClockComing(before, false);
     } else {
         pendingSteps_.back().aluClocks = aluClocks;
         pendingSteps_.back().busAfter = busAfter;
     }
     if (pendingSteps_.empty()) {
         AddEventsAfterPending();
-        history_.Follow(machine);
+        recording_ = true;
         return;
     }
     editSpot_ = {};
@@ -98,12 +104,12 @@ void Simulator::stepsRan(std::uint64_t aluClocks) {
     if (pendingSteps_.size() == 1 && history_.Empty()) host_.controlsChanged();
 }
 
-void Simulator::AddEventsAfterPending() {
-    for (const ProtocolRecord& r : eventsAfterPending_) protocol.Add(r);
+void StepHistory::AddEventsAfterPending() {
+    for (const ProtocolRecord& r : eventsAfterPending_) protocol_.Add(r);
     eventsAfterPending_.clear();
 }
 
-void Simulator::TakePendingPoints() {
+void StepHistory::TakePendingPoints() {
     if (pendingSteps_.empty()) {
         AddEventsAfterPending();
         return;
@@ -121,20 +127,20 @@ void Simulator::TakePendingPoints() {
         ProtocolRecord skipped;
         skipped.kind = ProtocolRecord::Kind::Skipped;
         skipped.cycle = unpointed + droppedCycles_;
-        protocol.Add(skipped);
+        protocol_.Add(skipped);
     }
     for (const PendingSteps& s : pendingSteps_) {
         // These clocks went on in the run, so they go on again here under the
         // same run mode, with no breakpoint and no bound that ended them.
         const RunEnd neverEnds{s.runMode, nullptr, std::numeric_limits<std::uint64_t>::max()};
         Machine copy = s.from;
-        ReplayPoints replay(history_, protocol, protocolMarks_, copy, s.marks);
+        ReplayPoints replay(history_, protocol_, protocolMarks_, copy, s.marks);
         copy.Attach(replay);
         const std::uint64_t skipped = std::min(unpointed, s.aluClocks);
         if (skipped > 0) copy.RunQuietCycles(neverEnds, skipped);
         unpointed -= skipped;
         if (s.aluClocks > skipped) {
-            history_.Follow(copy);
+            replay.recording = true;
             copy.RunQuietCycles(neverEnds, s.aluClocks - skipped, &replay);
         }
         if (s.busAfter) replay.busClockComing();
@@ -143,7 +149,7 @@ void Simulator::TakePendingPoints() {
     pendingPushOut_ = false;
     droppedCycles_ = 0;
     AddEventsAfterPending();
-    history_.Follow(machine);
+    recording_ = true;
 }
 
 }  // namespace zk

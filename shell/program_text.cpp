@@ -4,7 +4,7 @@
 
 namespace zk {
 
-ProgramText::ProgramText(Machine& machine, FileCommands& files, MachineObserver& history)
+ProgramText::ProgramText(Machine& machine, FileCommands& files, HistoryPoints& history)
     : TextWindow(history), machine_(machine), files_(files) {}
 
 const std::string& ProgramText::Text() {

@@ -10,7 +10,7 @@
 #include "files/file_commands.h"
 #include "files/program_text.h"
 #include "machine/machine.h"
-#include "machine/machine_observer.h"
+#include "machine/history_points.h"
 #include "shell/text_window.h"
 
 namespace zk {
@@ -27,7 +27,7 @@ class ProgramText : public TextWindow {
 public:
     // Changes are announced to history as changes by hand; the question
     // before a file is replaced goes through files.
-    ProgramText(Machine& machine, FileCommands& files, MachineObserver& history);
+    ProgramText(Machine& machine, FileCommands& files, HistoryPoints& history);
 
     // ---- The text, UTF-8 ----
     const std::string& Text() override;

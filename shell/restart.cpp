@@ -8,7 +8,7 @@
 namespace zk {
 
 void Simulator::StartAgain(const RamBytes& ram) {
-    changeComing({});
+    history.changeComing({});
     run.ClearRegisters();
     for (int a = 0; a < 256; ++a)
         if (machine.Ram[a] != ram[a]) machine.WriteRam(a, ram[a]);
@@ -18,7 +18,7 @@ void Simulator::MeNeustartClick() {
     StartAgain(files.RamFileBytes);
     // The RAM is the file's again.
     files.RamModified = false;
-    AddEventLine({.kind = ProtocolRecord::Kind::Restart});
+    history.AddEventLine({.kind = ProtocolRecord::Kind::Restart});
     host_.controlsChanged();
 }
 
@@ -37,7 +37,7 @@ void Simulator::LoadCheckedTest(int row) {
     StartAgain(start->ram);
     // Through the register fields, as grading presets them.
     for (const RegisterSetting& s : start->sets) fields.SetFieldText(s.reg, ByteToHex(s.value));
-    editEnded();
+    history.editEnded();
     host_.controlsChanged();
 }
 

@@ -6,19 +6,22 @@ namespace zk {
 
 Simulator::Simulator(Host& host)
     : gates(machine, host),
-      fields(machine, *this, host),
-      run(machine, gates, fields, *this, host),
-      store(machine, gates, run, *this, host),
-      ram(machine, run, *this, host),
+      fields(machine, *this, history, host),
+      run(machine, gates, fields, *this, history, host),
+      store(machine, gates, run, history, host),
+      ram(machine, run, history, host),
       files(machine, store, ram, run, *this, host),
-      storeText(machine, store, files, *this, host),
-      programText(machine, files, *this),
+      storeText(machine, store, files, history, host),
+      programText(machine, files, history),
       display(host),
       keys(run, store, storeText, programText),
+      history(machine, protocol, store, ram, files, host),
       check(machine),
       host_(host) {
     machine.Attach(*this);
-    history_.Follow(machine);
+    // The register fields before the grids: a field shown anew may move the
+    // RAM cursor, which the RAM grid's restored current cell then overrides.
+    history.Showing = {&run, &gates, &fields, &store, &ram, &storeText, &files, &display};
     keys.RestartAsked = [this] { MeNeustartClick(); };
 }
 
@@ -47,11 +50,6 @@ void Simulator::MeHintsClick() {
     hintsChecked_ = !hintsChecked_;
     hintsShown_ = hintsChecked_;
     host_.controlsChanged();
-}
-
-HistoryMarks Simulator::Marks() const {
-    return {store.GrMps.Current.col, store.GrMps.Current.row, ram.GrRam.Current.col, ram.GrRam.Current.row,
-            files.MpsModified,       files.RamModified};
 }
 
 SettingsMenu Simulator::Menu() const {
@@ -117,5 +115,26 @@ void Simulator::gateControlChanging(bool automatic) {
 }
 
 void Simulator::gateControlApplied(bool automatic) { store.GateControlApplied(automatic); }
+
+// ---- The lines of the run control's and the file commands' events ----
+
+void Simulator::runStopped(bool atBreak) {
+    ProtocolRecord r;
+    r.kind = atBreak ? ProtocolRecord::Kind::Break : ProtocolRecord::Kind::Stop;
+    r.atRow = run.LastBreak.kind == BreakStop::Kind::Row;
+    r.value = static_cast<std::uint8_t>(run.LastBreak.value);
+    history.AddEventLine(r);
+}
+
+void Simulator::registersCleared() { history.AddEventLine({.kind = ProtocolRecord::Kind::Cleared}); }
+
+void Simulator::fileLoaded() {
+    history.Clear();
+    storeText.StoreChanged();
+    machine.AluClocks = 0;
+    machine.Halted = false;
+    history.AddEventLine({.kind = ProtocolRecord::Kind::Loaded});
+    host_.controlsChanged();
+}
 
 }  // namespace zk

@@ -1,14 +1,14 @@
 #pragma once
 // The windowless core as one object: it owns the parts and wires them. The
-// machine is followed by the editors, the register fields, the gate panel and
-// the file commands through the machine observer, which this object
-// implements. The Qt window TFoSim owns one Simulator, forwards its events
-// to the handlers of the parts and shows what the host notifications
+// machine is followed by the editors, the register fields, the gate panel,
+// the file commands and the history through the machine observer, which this
+// object implements; it hands on the run control's, the register fields' and
+// the file commands' events too. The history's points go straight to the
+// history (StepHistory). The Qt window TFoSim owns one Simulator, forwards
+// its events to the handlers of the parts and shows what the host notifications
 // announce; the runner and the tests drive the same object. Texts are
 // Windows-1252 bytes.
 #include <cstdint>
-#include <deque>
-#include <vector>
 
 #include "machine/data_path_settings.h"
 #include "editors/ram_editor.h"
@@ -27,11 +27,12 @@
 #include "shell/menu_bar.h"
 #include "shell/program_text.h"
 #include "shell/start_settings.h"
+#include "shell/step_history.h"
 #include "shell/store_text.h"
 
 namespace zk {
 
-class Simulator : private MachineObserver {
+class Simulator : private MachineObserver, private RunEvents, private FieldEvents, private FileEvents {
 public:
     explicit Simulator(Host& host);
     Simulator(const Simulator&) = delete;
@@ -52,6 +53,7 @@ public:
     // The lines of the window "Protokoll"; read them through Lines(), which
     // makes those of batched runs first.
     Protocol protocol;
+    StepHistory history;       // "Schritt &zurück" (the run control's MeZurueckClick)
     ExerciseCheck check;       // the window "Aufgabe prüfen"
 
     // ---- Start-up ----
@@ -71,20 +73,14 @@ public:
     // The check marks of the "&Einstellungen" menu, as the parts hold them.
     SettingsMenu Menu() const;
 
-    // ---- Stepping back ("Schritt &zurück" is the run control's MeZurueckClick) ----
-    // The machine's history: a point before every clock step and every change
-    // by hand; loading a file starts a new one. The points of batched runs are
-    // taken here first, so what it gives is complete.
-    MachineHistory& History();
-    bool CanStepBack() const { return !history_.Empty() || !pendingSteps_.empty(); }
-    // The marks of the state shown now (current cells, modified flags).
-    HistoryMarks Marks() const;
-    // A new history, as after loading a file.
-    void ClearHistory();
+    // ---- Stepping back, and the protocol: the history's (StepHistory) ----
+    MachineHistory& History() { return history.Points(); }
+    bool CanStepBack() const { return history.CanStepBack(); }
+    HistoryMarks Marks() const { return history.Marks(); }
+    void ClearHistory() { history.Clear(); }
+    const Protocol& Lines() { return history.Lines(); }
 
-    // ---- The protocol and the counter ----
-    // The protocol with every line made, also those of batched runs.
-    const Protocol& Lines();
+    // ---- The counter ----
     // "Neustart": registers and AL 00, the RAM as the last RAM file loaded or
     // saved left it (cleared when there was none), the counter 0; the store
     // and the marks stay. One step back undoes it.
@@ -106,6 +102,11 @@ private:
     void storeCommentWritten(int row) override;
     void storeFaWritten(int row) override;
     void storeCleared() override;
+    // A store cell typed into changes its row in place; the text of the
+    // store is made anew when next read.
+    void storeRowTyped(int /*row*/) override { storeText.StoreChanged(); }
+    void ramChanging(int address, std::uint8_t old) override { history.RamChanging(address, old); }
+    void rowChanging(int row, const MpsRow& old) override { history.RowChanging(row, old); }
     void gateChanged(int gate, bool open) override;
     void currentRowMoved(int microAddr) override;
     void ramAddressed(int address) override;
@@ -113,20 +114,13 @@ private:
     void drawOddTransfers(bool active) override;
     void aluComputed() override;
     void registersLoaded() override;
-    void registerShown(int reg) override {
-        if (reg == IP) programText.IpShown();
-    }
+    void aluClockComing() override { history.ClockComing(false, run.PhaseStepMode); }
+    void busClockComing() override { history.ClockComing(true, run.PhaseStepMode); }
+
+    // The run control's.
     void gateControlChanging(bool automatic) override;
     void gateControlApplied(bool automatic) override;
-    void stepComing(bool withinRun) override;
-    void changeComing(const EditSpot& spot) override;
-    void editEnded() override { editSpot_ = {}; }
-    void stepBackAsked() override;
-    void fileLoaded() override;
-    void stepsComing(const Machine& from, int runMode) override;
-    void stepsRan(std::uint64_t aluClocks) override;
-    void aluClockComing() override;
-    void busClockComing() override;
+    void nextRowShown(int microAddr) override { currentRowMoved(microAddr); }
     void runStopped(bool atBreak) override;
     void registersCleared() override;
 
@@ -134,35 +128,14 @@ private:
     // history (restart and loading a test).
     void StartAgain(const RamBytes& ram);
 
-    // An event's line, after the lines of the batches not replayed yet.
-    void AddEventLine(const ProtocolRecord& record);
-    std::vector<ProtocolRecord> eventsAfterPending_;
-    void AddEventsAfterPending();
-    // The protocol's length at each point of the history, oldest first: a
-    // step back cuts the lines made after its point.
-    std::deque<std::uint64_t> protocolMarks_;
-    void MarkProtocol();
+    // The register fields'.
+    void registerShown(int reg) override {
+        if (reg == IP) programText.IpShown();
+    }
+    void addressTyped(int address) override { ram.MoveRamCursor(address); }
 
-    // Points of the history (EditSpot: the place a typed change goes to).
-    void TakePoint(bool withinRun = false);
-    EditSpot editSpot_;
-    void ShowRestoredState(const HistoryMarks& marks, const RestoredParts& parts, int typedReg);
-
-    MachineHistory history_;
-    // Batches of a run that took no points yet: where each began, with the
-    // marks then, and how many ALU clocks it ran (shell/pending_points.cpp).
-    struct PendingSteps {
-        Machine from;
-        HistoryMarks marks;
-        int runMode = HaltRun;
-        std::uint64_t aluClocks = 0;
-        bool busAfter = false;  // the run ended in it, after the bus clock of its last cycle
-    };
-    std::vector<PendingSteps> pendingSteps_;
-    // The points before the pending batches would all be pushed out by theirs.
-    bool pendingPushOut_ = false;
-    std::uint64_t droppedCycles_ = 0;  // of pending batches pushed out
-    void TakePendingPoints();
+    // The file commands'.
+    void fileLoaded() override;
 
     DialogDirectories dialogDirs_;
     bool hintsChecked_ = false;  // the check mark of "&Hints"

@@ -6,7 +6,7 @@
 
 namespace zk {
 
-StoreText::StoreText(Machine& machine, StoreEditor& store, FileCommands& files, MachineObserver& history,
+StoreText::StoreText(Machine& machine, StoreEditor& store, FileCommands& files, HistoryPoints& history,
                      Host& host)
     : TextWindow(history), machine_(machine), store_(store), files_(files), host_(host) {}
 

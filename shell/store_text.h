@@ -13,7 +13,8 @@
 #include "files/mpt_format.h"
 #include "machine/host.h"
 #include "machine/machine.h"
-#include "machine/machine_observer.h"
+#include "machine/history_points.h"
+#include "machine/restored_state.h"
 #include "shell/text_window.h"
 
 namespace zk {
@@ -26,11 +27,11 @@ inline constexpr const char* StoreTextOwnEdits = "Ge\xE4" "ndert, nicht \xFC" "b
 inline constexpr const char* StoreTextNotApplied = "Fehler: nichts \xFC" "bernommen";
 }  // namespace text
 
-class StoreText : public TextWindow {
+class StoreText final : public TextWindow, public RestoreListener {
 public:
     // Changes are announced to history as changes by hand; the questions go
     // to host.
-    StoreText(Machine& machine, StoreEditor& store, FileCommands& files, MachineObserver& history, Host& host);
+    StoreText(Machine& machine, StoreEditor& store, FileCommands& files, HistoryPoints& history, Host& host);
 
     // ---- The text, UTF-8 with LF ----
     const std::string& Text() override;
@@ -42,6 +43,12 @@ public:
     // then the text follows the store. With errors nothing changes: they are
     // kept in Errors(), and every further edit checks the text again.
     bool Apply() override;
+    // After a step back: restored rows make the text anew; the mark follows
+    // the current row.
+    void stateRestored(const RestoredState& state) override {
+        if (state.parts.rows.any()) StoreChanged();
+        CurrentRowMoved();
+    }
     const std::vector<MptError>& Errors() const { return errors_; }
     // Whether the text is the store's, the user's, or has errors (one of
     // the texts above).

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "machine/machine_observer.h"
+#include "machine/history_points.h"
 
 namespace zk {
 
@@ -63,7 +63,7 @@ public:
 
 protected:
     // Changes are announced to history as changes by hand.
-    explicit TextWindow(MachineObserver& history) : history_(history) {}
+    explicit TextWindow(HistoryPoints& history) : history_(history) {}
     virtual ~TextWindow() = default;
 
     void Changed();
@@ -81,7 +81,7 @@ protected:
     }
 
 private:
-    MachineObserver& history_;
+    HistoryPoints& history_;
     TextWindowListener* listener_ = nullptr;
     bool visible_ = false;
     bool changeTold_ = false;  // the listener heard of a change it has not read

@@ -1,17 +1,21 @@
 #pragma once
-// A machine observer that logs every notification as a short text, for
-// tests that drive a part of the core without the editors.
+// A machine observer that logs every notification as a short text, also
+// those of the run control and the register fields, for tests that drive a
+// part of the core without the editors.
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "machine/gates.h"
 #include "machine/hex.h"
+#include "machine/history_points.h"
 #include "machine/machine_observer.h"
+#include "machine/register_fields.h"
+#include "machine/run_control.h"
 
 namespace zk::test {
 
-struct LogObserver : MachineObserver {
+struct LogObserver : MachineObserver, RunEvents, FieldEvents, HistoryPoints {
     std::vector<std::string> log;
     void add(std::string entry) { log.push_back(std::move(entry)); }
 
@@ -33,6 +37,8 @@ struct LogObserver : MachineObserver {
     void drawOddTransfers(bool active) override { add(active ? "odd active" : "odd idle"); }
     void aluComputed() override { add("alu"); }
     void registersLoaded() override { add("registers"); }
+    void nextRowShown(int microAddr) override { currentRowMoved(microAddr); }
+    void addressTyped(int a) override { ramAddressed(a); }
     void gateControlChanging(bool automatic) override {
         add(automatic ? "changing to automatic" : "changing to manual");
     }

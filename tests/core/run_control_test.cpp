@@ -1,6 +1,6 @@
 // The run control on its own: a machine, the gate panel, the register fields
 // and the run control, without the editors, which it reaches only through
-// the machine observer.
+// the machine observer and the run control's events.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,8 +29,8 @@ struct Panel {
     PanelObserver seen;
     Machine machine;
     GatePanel gates{machine, host};
-    RegisterFields fields{machine, seen, host};
-    RunControl run{machine, gates, fields, seen, host};
+    RegisterFields fields{machine, seen, seen, host};
+    RunControl run{machine, gates, fields, seen, seen, host};
 
     Panel() {
         seen.gates = &gates;
@@ -113,6 +113,24 @@ TEST(RunControl, GateButtonSelectsManualControlAndWorksTheGate) {
     p.run.TorClick(G1);
     EXPECT_FALSE(p.machine.GateOpen[G1]);
     EXPECT_TRUE(p.gates.GateButtons[G3].enabled);
+}
+
+// The ALU phase of a phase-step press ends at the timer's tick: its transfers
+// are drawn idle before the odd gates close, through the machine's observer
+// (which the core hands on to the host), never past it straight to the host.
+TEST(RunControl, PhaseStepEndsTheAluPhaseThroughTheMachine) {
+    Panel p;
+    p.run.SelectRaTakt(PhaseRun);
+    p.run.TorClick(G1);
+    ASSERT_TRUE(p.run.PhaseStepMode);
+    p.seen.log.clear();
+    p.press();
+    const auto at = [&](const std::string& e) { return std::find(p.seen.log.begin(), p.seen.log.end(), e); };
+    ASSERT_NE(at("odd idle"), p.seen.log.end());
+    EXPECT_LT(at("odd active"), at("odd idle"));
+    EXPECT_LT(at("odd idle"), at("gate 1 closed"));
+    EXPECT_FALSE(p.machine.GateOpen[G1]);
+    EXPECT_EQ(p.host.oddTransfers[0] + p.host.oddTransfers[1], 0);
 }
 
 }  // namespace zk::test

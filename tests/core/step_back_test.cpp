@@ -284,7 +284,7 @@ TEST(StepBack, TheBoundDropsTheOldestPoints) {
     MachineHistory history(5);
     Machine m;
     m.ClearStore();
-    history.Follow(m);
+    m.Attach(history);
     std::vector<Machine> states;
     for (int i = 0; i < 9; ++i) {
         states.push_back(m);
@@ -307,7 +307,7 @@ TEST(StepBack, TheByteBoundDropsTheOldestPointsToo) {
     MachineHistory history(1000, 4096);
     Machine m;
     m.ClearStore();
-    history.Follow(m);
+    m.Attach(history);
     std::vector<Machine> states;
     for (int i = 0; i < 300; ++i) {
         states.push_back(m);
@@ -331,7 +331,7 @@ TEST(StepBack, APointTooLargeForTheBytesStartsTheHistoryAnew) {
     MachineHistory history(1000, 64);
     Machine m;
     m.ClearStore();
-    history.Follow(m);
+    m.Attach(history);
     history.TakePoint(m, {});
     m.Regs[AX] = 1;
     history.TakePoint(m, {});
