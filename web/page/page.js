@@ -115,6 +115,7 @@ export class Page {
 
     // Register fields with their labels; the access key of a label focuses its field.
     this.Ed = [];
+    this.selectionDue = [];  // a field's selection asked for by the core, applied at the next turn
     const makeField = (reg, parent, b) => {
       const f = el('input', REGS[reg], parent, 'field');
       f.type = 'text';
@@ -122,6 +123,9 @@ export class Page {
       f.autocomplete = 'off';
       place(f, b);
       f.addEventListener('input', () => {
+        // A selection asked for before this key is stale: it would select
+        // what was just typed, and the next key would replace it.
+        clearTimeout(this.selectionDue[reg]);
         this.core.regTyped(reg, f.value);
         this.showField(reg);
       });
@@ -422,7 +426,8 @@ export class Page {
   }
 
   fieldSelectionRequested(reg) {
-    setTimeout(() => {
+    clearTimeout(this.selectionDue[reg]);
+    this.selectionDue[reg] = setTimeout(() => {
       const f = this.core.registerField(reg);
       const e = this.Ed[reg];
       if (f.selLength > 0) e.setSelectionRange(f.selStart, f.selStart + f.selLength);
