@@ -14,7 +14,6 @@
 #include <chrono>
 
 #include "app/application.h"
-#include "app/core_templates.h"
 #include "app/window_placement.h"
 #include "display/ui_text.h"
 #include "shell/simulator.h"
@@ -132,7 +131,7 @@ void ExerciseWindow::runSlice() {
 
 void ExerciseWindow::refresh() {
     const zk::ExerciseCheck& check = core_.check;
-    const QString state = Utf8(check.StateText(CoreTemplates()));
+    const QString state = CoreText(check.StateText());
     Status->setText(state);
     Status->setAccessibleDescription(state);
     const auto& rows = check.Rows();

@@ -15,7 +15,6 @@
 #include <stdexcept>
 
 #include "app/application.h"
-#include "app/core_templates.h"
 #include "app/program_text_window.h"
 #include "app/menu_commands.h"
 #include "app/store_text_window.h"
@@ -119,15 +118,15 @@ void TFoSim::showOwnTexts() {
     MoNeum->setPlainText(NeumannText());
 }
 
-void TFoSim::message(const std::string& text) {
+void TFoSim::message(const zk::ShownText& text) {
     QMessageBox box(QMessageBox::NoIcon, CoreText(zk::text::WindowCaption), CoreText(text), QMessageBox::Ok,
                     this);
     box.exec();
 }
 
-void TFoSim::errorReport(const std::string& text) { ReportError(CoreText(text), this); }
+void TFoSim::errorReport(const zk::ShownText& text) { ReportError(CoreText(text), this); }
 
-bool TFoSim::ask(const std::string& text) {
+bool TFoSim::ask(const zk::ShownText& text) {
     QMessageBox box(QMessageBox::NoIcon, CoreText(zk::text::WindowCaption), CoreText(text),
                     QMessageBox::Yes | QMessageBox::No, this);
     box.setDefaultButton(QMessageBox::Yes);
@@ -191,7 +190,7 @@ void TFoSim::controlsChanged() {
     LaHalt->setText(halt);
     // Screen readers read the reason itself, not only the label's name.
     LaHalt->setAccessibleDescription(halt);
-    LaHalt->setVisible(!core_.run.LaHalt.empty());
+    LaHalt->setVisible(!core_.run.LaHalt.Empty());
     showCounter();
 }
 

@@ -61,9 +61,9 @@ public:
     const zk::display::WindowLayout& layoutState() const { return layout_; }
 
     // Host notifications.
-    void message(const std::string& text) override;
-    void errorReport(const std::string& text) override;
-    bool ask(const std::string& text) override;
+    void message(const zk::ShownText& text) override;
+    void errorReport(const zk::ShownText& text) override;
+    bool ask(const zk::ShownText& text) override;
     void processPendingMessages() override;
     void timerChanged() override;
     void captionChanged() override;

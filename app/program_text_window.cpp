@@ -42,13 +42,6 @@ const QColor ErrorLineColour(255, 215, 215);
 const QColor ErrorColour(220, 0, 0);
 const QColor IpLineColour(255, 240, 150);
 
-QString ErrorText(const zk::AsmError& error) {
-    std::vector<std::string> pieces;
-    for (const std::string& piece : error.pieces) pieces.push_back(zk::Cp1252ToUtf8(piece));
-    // The template's "%n" are ASCII, so its UTF-8 translation is filled alike.
-    return QString::fromStdString(zk::FillText(CoreText(error.templ).toStdString(), pieces));
-}
-
 // A cursor on the character of a line and column (from 1), or the line's end.
 QTextCursor Place(QTextDocument* document, int line, int column) {
     QTextCursor cursor(document);
@@ -283,7 +276,7 @@ void ProgramTextWindow::showErrors() {
 void ProgramTextWindow::showErrorTexts() {
     for (int i = 0; i < ErrorList->count() && i < int(shownErrors_.size()); ++i) {
         const zk::AsmError& e = shownErrors_[i];
-        ErrorList->item(i)->setText(WindowText(ErrorPlace).arg(e.line).arg(e.column).arg(ErrorText(e)));
+        ErrorList->item(i)->setText(WindowText(ErrorPlace).arg(e.line).arg(e.column).arg(CoreText(e.message)));
     }
 }
 

@@ -13,7 +13,6 @@
 #include <QVBoxLayout>
 
 #include "app/application.h"
-#include "app/core_templates.h"
 #include "app/window_placement.h"
 #include "display/text_codec.h"
 #include "display/ui_text.h"

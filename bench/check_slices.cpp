@@ -13,6 +13,7 @@
 #include <exception>
 #include <memory>
 
+#include "machine/cp1252.h"
 #include "shell/simulator.h"
 
 int main(int argc, char** argv) {
@@ -38,7 +39,7 @@ int main(int argc, char** argv) {
         }
         const double total = std::chrono::duration<double>(Clock::now() - start).count();
         for (const std::string& e : core->check.Errors()) std::fprintf(stderr, "%s\n", e.c_str());
-        std::printf("%s\n", core->check.StateText().c_str());
+        std::printf("%s\n", zk::Cp1252ToUtf8(core->check.StateText().German()).c_str());
         std::printf("check: %.1f ms in %d slices of %lld ms, the longest %.1f ms\n", total * 1000, slices,
                     static_cast<long long>(slice.count()),
                     std::chrono::duration<double, std::milli>(longest).count());

@@ -4,16 +4,20 @@
 // system; with no translation installed, or none for a text, a text shows as
 // it is, so the German window is exactly the core's.
 #include <QString>
-#include <string_view>
+
+#include "machine/shown_text.h"
 
 // The translation contexts: texts of the core, texts of the window.
 inline constexpr char CoreContext[] = "Core";
 inline constexpr char WindowContext[] = "Window";
 
-// A text of the core. A text the core filled from one of its templates shows
-// as the template's translation with the same pieces (gate digit, file
-// names, number) filled in.
-QString CoreText(std::string_view cp1252);
+// A text of the core: its template's translation with its pieces (gate
+// digit, file names, number) filled in.
+QString CoreText(const zk::ShownText& text);
+
+// The core's templates in the language installed, as the core's line makers
+// take them (machine/protocol_lines.h).
+zk::TemplateTranslator CoreTemplates();
 
 // A text of the window itself, German in UTF-8.
 QString WindowText(const char* german);

@@ -5,7 +5,6 @@
 
 #include "files/file_commands.h"
 #include "files/file_extensions.h"
-#include "machine/text_template.h"
 #include "machine/texts.h"
 
 namespace zk {
@@ -96,14 +95,14 @@ void FileCommands::RecordFile(std::string& fileName, bool& modified, const std::
 }
 
 void FileCommands::UpdateTitle() {
-    Caption = FillText(text::CaptionWithFiles, {MpsFileName, RamFileName});
+    Caption = {text::CaptionWithFiles, {MpsFileName, RamFileName}};
     host_.captionChanged();
 }
 
 bool FileCommands::ConfirmOverwrite(const std::string& path) {
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return true;
-    return host_.ask(FillText(text::OverwriteQuestion, {FileNameText(path)}));
+    return host_.ask({text::OverwriteQuestion, {FileNameText(path)}});
 }
 
 }  // namespace zk

@@ -46,7 +46,7 @@ public:
     std::string RamFileName;
     bool MpsModified = false;
     bool RamModified = false;
-    std::string Caption = text::WindowCaption;  // the window caption
+    ShownText Caption = text::WindowCaption;  // the window caption
     // The RAM as the last RAM file loaded or saved left it (a restart goes
     // back to it); cleared while there was none.
     std::array<std::uint8_t, 256> RamFileBytes{};

@@ -9,7 +9,6 @@
 #include "machine/hex.h"
 #include "machine/register_transfers.h"
 #include "machine/utf8.h"
-#include "machine/text_template.h"
 #include "machine/transfer_texts.h"
 
 namespace zk {
@@ -73,7 +72,7 @@ struct RowLine {
 RowLine ReadRowLine(const std::string& s, int number) {
     RowLine out;
     const auto fail = [&](std::size_t index, const char* message, std::vector<std::string> pieces = {}) {
-        out.error = MptError{number, static_cast<int>(index) + 1, FillText(message, pieces)};
+        out.error = MptError{number, static_cast<int>(index) + 1, {message, std::move(pieces)}};
         return out;
     };
     for (std::size_t i = 0; i < 2; ++i)
@@ -159,7 +158,7 @@ MptRead ReadLines(std::string_view bytes, std::vector<MptError>* errors) {
         else
             row = ReadRowLine(decoded.text, number);
         if (!row.error && listedIn[row.address])
-            row.error = MptError{number, 1, FillText(text::MptRowTwice, {ByteToHex(row.address)})};
+            row.error = MptError{number, 1, {text::MptRowTwice, {ByteToHex(row.address)}}};
         if (row.error) {
             if (!errors) return {out.rows, row.error};
             errors->push_back(*row.error);

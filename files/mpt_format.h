@@ -12,6 +12,7 @@
 
 #include "files/file_error.h"
 #include "machine/machine_state.h"
+#include "machine/shown_text.h"
 
 namespace zk {
 
@@ -30,7 +31,7 @@ std::string MptBytes(const StoreRows& rows);
 struct MptError {
     int line = 1;
     int column = 1;
-    std::string message;
+    ShownText message;
     bool operator==(const MptError&) const = default;
 };
 

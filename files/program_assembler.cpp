@@ -7,11 +7,8 @@
 #include "files/program_texts.h"
 #include "machine/cp1252.h"
 #include "machine/hex.h"
-#include "machine/text_template.h"
 
 namespace zk {
-
-std::string AsmError::Text() const { return FillText(templ, pieces); }
 
 int LineAt(const std::vector<PlacedLine>& placed, int address) {
     for (const PlacedLine& p : placed)
@@ -32,19 +29,19 @@ Assembly Assemble(const ParsedProgram& program, const std::array<MpsRow, 256>& s
         Utf8ToCp1252(ins.mnemonic, word, '?');
         const InstructionSet::Lookup found = set.Find(ins.mnemonic);
         if (found.opcode < 0) {
-            out.errors.push_back({ins.line, ins.column, text::AsmUnknownMnemonic, {word}});
+            out.errors.push_back({ins.line, ins.column, {text::AsmUnknownMnemonic, {word}}});
             continue;
         }
         if (found.other >= 0) {
-            out.errors.push_back({ins.line, ins.column, text::AsmAmbiguousMnemonic,
-                                  {word, ByteToHex(found.opcode), ByteToHex(found.other)}});
+            out.errors.push_back({ins.line, ins.column,
+                                  {text::AsmAmbiguousMnemonic, {word, ByteToHex(found.opcode), ByteToHex(found.other)}}});
             continue;
         }
         const bool takesOperand = set.TakesOperand(found.opcode);
         if (takesOperand && !ins.hasOperand)
-            out.errors.push_back({ins.line, ins.column, text::AsmMissingOperand, {word}});
+            out.errors.push_back({ins.line, ins.column, {text::AsmMissingOperand, {word}}});
         if (!takesOperand && ins.hasOperand)
-            out.errors.push_back({ins.line, ins.operandColumn, text::AsmExtraOperand, {word}});
+            out.errors.push_back({ins.line, ins.operandColumn, {text::AsmExtraOperand, {word}}});
         out.bytes[ins.address] = static_cast<std::uint8_t>(found.opcode);
         out.bytes[ins.address + 1] = static_cast<std::uint8_t>(ins.hasOperand ? ins.operand : 0);
     }

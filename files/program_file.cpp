@@ -12,7 +12,7 @@ namespace {
 std::string FirstError(const std::string& path, const std::vector<AsmError>& errors) {
     if (errors.empty()) return path;
     const AsmError& e = errors.front();
-    return path + ":" + std::to_string(e.line) + ":" + std::to_string(e.column) + ": " + e.Text();
+    return path + ":" + std::to_string(e.line) + ":" + std::to_string(e.column) + ": " + e.message.German();
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ public:
 private:
     void Line(std::string_view text);
     void Error(int column, const char* templ, std::vector<std::string> pieces = {}) {
-        out_.errors.push_back({line_, column, templ, std::move(pieces)});
+        out_.errors.push_back({line_, column, {templ, std::move(pieces)}});
     }
     // An error at a token that is not what the statement needs there.
     void Unexpected(const Token& t, const char* templWhenEnd) {
@@ -328,7 +328,7 @@ ParsedProgram Parser::Run(std::string_view text) {
     for (const LabelUse& use : uses_) {
         const auto found = labels_.find(Upper(use.value.label));
         if (found == labels_.end()) {
-            out_.errors.push_back({use.line, use.value.column, text::AsmUnknownLabel, {Piece(use.value.label)}});
+            out_.errors.push_back({use.line, use.value.column, {text::AsmUnknownLabel, {Piece(use.value.label)}}});
             continue;
         }
         const auto value = static_cast<std::uint8_t>((found->second.address + use.value.offset) & 0xFF);

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "machine/machine_state.h"
+#include "machine/shown_text.h"
 
 namespace zk {
 
@@ -31,10 +32,7 @@ inline constexpr std::array<std::string_view, 1> ProgramTextExts = {"ASM"};
 struct AsmError {
     int line = 0;
     int column = 0;
-    const char* templ = nullptr;      // one of text::AsmMessages
-    std::vector<std::string> pieces;  // Windows-1252, for the template's "%n"
-
-    std::string Text() const;  // the template filled, Windows-1252
+    ShownText message;  // one of text::AsmMessages with its pieces
     bool operator==(const AsmError&) const = default;
 };
 

@@ -13,7 +13,7 @@ std::string FileMessage(const FileError& e) {
 
 std::string ProgramTextErrorText(const std::string& path, const AsmError& error) {
     return Printable(path) + ":" + std::to_string(error.line) + ":" + std::to_string(error.column) + ": " +
-           Cp1252ToUtf8(error.Text());
+           Cp1252ToUtf8(error.message.German());
 }
 
 }  // namespace zk

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "machine/machine.h"
+#include "machine/shown_text.h"
 
 namespace zk {
 
@@ -42,6 +43,6 @@ inline BreakStop BreakBefore(const Breakpoints& marks, const Machine& m) {
 }
 
 // "Haltepunkt: Zeile 1A", "Haltepunkt: Adresse 0C", or empty.
-std::string BreakText(const BreakStop& stop);
+ShownText BreakText(const BreakStop& stop);
 
 }  // namespace zk

@@ -217,7 +217,7 @@ bool RunControl::HaltShown() const {
 void RunControl::ClearBreakText() {
     if (!LastBreak) return;
     LastBreak = {};
-    LaHalt.clear();
+    LaHalt = {};
     host_.controlsChanged();
 }
 

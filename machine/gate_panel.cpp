@@ -1,6 +1,5 @@
 // The gate buttons, working gates by hand, and the conflict rules.
 #include "machine/gate_panel.h"
-#include "machine/text_template.h"
 #include "machine/texts.h"
 
 namespace zk {
@@ -66,7 +65,7 @@ bool GatePanel::CheckGateConflict(int gate, int row) {
         message = text::GateBlockedByOther;
     else if (clash & (GateBit[GB] | GateBit[GC]))
         message = text::GateBlockedByRam;
-    host_.message(FillText(message, {std::string(1, GateDigit(gate))}));
+    host_.message({message, {std::string(1, GateDigit(gate))}});
     return true;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // What the core tells its host (the Qt window, the command-line runner or a
 // test). Every notification has an empty default, so a host overrides only what
-// it shows. Texts are Windows-1252 bytes.
-#include <string>
+// it shows. Texts are handed over as template and pieces (shown_text.h).
+#include "machine/shown_text.h"
 
 namespace zk {
 
@@ -13,12 +13,12 @@ public:
     virtual ~Host() = default;
 
     // Modal message box with an OK button.
-    virtual void message(const std::string& /*text*/) {}
+    virtual void message(const ShownText& /*text*/) {}
     // A file error that ended a load without ending the command around it (a
     // file named at start-up): shown as the error report of a menu command.
-    virtual void errorReport(const std::string& text) { message(text); }
+    virtual void errorReport(const ShownText& text) { message(text); }
     // Modal Yes/No question without icon; true for Yes.
-    virtual bool ask(const std::string& /*text*/) { return false; }
+    virtual bool ask(const ShownText& /*text*/) { return false; }
     // Lets queued user events run between the steps of a run (Stop, edits,
     // the Space key). Tests use it to act in the middle of a run.
     virtual void processPendingMessages() {}

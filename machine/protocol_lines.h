@@ -6,14 +6,12 @@
 // Lines are Windows-1252 bytes; translate gives a template of
 // machine/protocol_texts.h (or a break text) in another language, and is
 // left empty for German.
-#include <functional>
 #include <string>
 
 #include "machine/protocol.h"
+#include "machine/text_template.h"
 
 namespace zk {
-
-using TemplateTranslator = std::function<std::string(const char* cp1252Template)>;
 
 std::string ProtocolLine(const ProtocolRecord& record, const TemplateTranslator& translate = {});
 

@@ -4,7 +4,6 @@
 #include <cctype>
 #include <vector>
 
-#include "machine/text_template.h"
 #include "machine/transfer_texts.h"
 
 namespace zk {
@@ -136,7 +135,7 @@ struct Refusal {
 };
 
 [[noreturn]] void Refuse(const Token& at, const char* message, std::vector<std::string> pieces = {}) {
-    throw Refusal{{FillText(message, pieces), at.column}};
+    throw Refusal{{{message, std::move(pieces)}, at.column}};
 }
 
 // A token that does not fit: a character the notation does not know is named,
@@ -363,7 +362,7 @@ TransferParse ParseTransfers(std::string_view text) {
         const auto c = static_cast<unsigned char>(text[i]);
         if ((c < 0x20 && c != '\t') || c >= 0x7F) {
             const std::string shown = c < 0x20 || c == 0x7F ? std::string("?") : std::string(1, text[i]);
-            return {0, TransferError{FillText(text::TransferBadChar, {shown}), static_cast<int>(i) + 1}};
+            return {0, TransferError{{text::TransferBadChar, {shown}}, static_cast<int>(i) + 1}};
         }
     }
     try {

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "machine/gates.h"
+#include "machine/shown_text.h"
 
 namespace zk {
 
@@ -19,11 +20,11 @@ bool GatesAllowed(GateSet gates);
 // "->SF", joined by "; "; empty for no gate.
 std::string TransferText(GateSet gates);
 
-// Why a text is no gate set: a message of the interface (transfer_texts.h,
-// filled) and the column where the text stops making sense, counted from 1
+// Why a text is no gate set: a message of the interface (transfer_texts.h)
+// with its pieces and the column where the text stops making sense, counted from 1
 // (one past the end when something is missing at the end).
 struct TransferError {
-    std::string message;
+    ShownText message;
     int column = 1;
     bool operator==(const TransferError&) const = default;
 };

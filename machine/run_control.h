@@ -56,7 +56,7 @@ public:
     RadioGroupState RaTor;
     RadioGroupState RaTakt;
     TrackBarState TrZeit;
-    std::string LaZeit;
+    ShownText LaZeit;
     TimerState Timer;
     char DecimalSeparator = '.';  // of the user's locale; the window sets it
 
@@ -81,7 +81,7 @@ public:
     // Why the last run stopped at a breakpoint, as a value and as the text
     // shown until the next press.
     BreakStop LastBreak;
-    std::string LaHalt;
+    ShownText LaHalt;
     // After a run that halted, until the next press or ClearRegister: the
     // counter says "Halt".
     bool HaltShown() const;

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "machine/run_control.h"
-#include "machine/text_template.h"
 #include "machine/texts.h"
 
 namespace zk {
@@ -43,7 +42,7 @@ RunControl::RunControl(Machine& machine, GatePanel& gates, RegisterFields& field
     RaTakt.columns = 2;
     RaTakt.itemIndex = CycleRun;
     TrZeit.position = 1;
-    LaZeit = "0";
+    LaZeit = ShownText::Plain("0");
 }
 
 void RunControl::RaTaktClick() {
@@ -102,7 +101,7 @@ void RunControl::TrZeitChange() {
     if (position <= 0)
         LaZeit = text::UntimedSpeedCaptions[position + 3];
     else
-        LaZeit = FillText(text::IntervalCaption, {Seconds(SpeedIntervals[position - 1], DecimalSeparator)});
+        LaZeit = {text::IntervalCaption, {Seconds(SpeedIntervals[position - 1], DecimalSeparator)}};
     machine_.ShowRegisters = !(position <= -3 && machine_.AutoGates);
     machine_.ShowCursors = !(position <= -2 && machine_.AutoGates);
     machine_.ShowGates = !(position <= -1 && machine_.AutoGates);

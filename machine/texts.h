@@ -1,9 +1,9 @@
 #pragma once
 // The interface texts the core shows, as Windows-1252 bytes: messages and
 // questions, the captions, items and hints of the controls, and the info text.
-// A text holding "%1" or "%2" is a template that the core fills (FillText)
-// with a gate digit, file names or a number; a window that translates the
-// texts translates the template and fills in the same pieces.
+// A text holding "%1" or "%2" is a template that the core hands over with
+// its pieces (a gate digit, file names, a number: shown_text.h); a window
+// translates the template and fills in the pieces.
 // Hex escapes are split off the following letters because they would
 // otherwise swallow them.
 #include <array>
@@ -69,10 +69,5 @@ inline constexpr const char* IntervalCaption = "Takt&zeit:  %1 s";
 inline constexpr std::array<const char*, 9> Messages = {
     BadInput,         CommentTooLong,  GateBlockedByF,  GateBlockedByOther, GateBlockedByRam,
     GateBlockedByBus, OverwriteQuestion, SaveMpsQuestion, SaveRamQuestion};
-
-// Every template among the texts.
-inline constexpr std::array<const char*, 9> Templates = {
-    GateBlockedByF,   GateBlockedByOther, GateBlockedByRam, GateBlockedByBus, OverwriteQuestion,
-    CaptionWithFiles, IntervalCaption,    BreakAtRow,       BreakAtAddress};
 
 }  // namespace zk::text

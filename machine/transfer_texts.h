@@ -64,9 +64,4 @@ inline constexpr std::array<const char*, 32> TransferMessages = {
     MptRowTwice,           MptBlank,              MptComment,          MptFa,
     MptArrow,              MptNotCp1252,          MptNotUtf8,          MptControl};
 
-// The templates among them.
-inline constexpr std::array<const char*, 11> TransferTemplates = {
-    TransferGateAlone, TransferOnlyInputA, TransferOnlyInputB,  TransferBothInputA, TransferBothInputB, TransferNotToAlu,
-    TransferNoTarget,  TransferTwice,      TransferUnknownWord, TransferBadChar,    MptRowTwice};
-
 }  // namespace zk::text

@@ -5,12 +5,12 @@
 
 namespace zk::runner {
 
-void RunHost::message(const std::string& text) {
-    std::fprintf(stderr, "zelkotra-run: %s\n", Cp1252ToUtf8(text).c_str());
+void RunHost::message(const ShownText& text) {
+    std::fprintf(stderr, "zelkotra-run: %s\n", Cp1252ToUtf8(text.German()).c_str());
 }
 
-bool RunHost::ask(const std::string& text) {
-    std::fprintf(stderr, "zelkotra-run: %s -> No\n", Cp1252ToUtf8(text).c_str());
+bool RunHost::ask(const ShownText& text) {
+    std::fprintf(stderr, "zelkotra-run: %s -> No\n", Cp1252ToUtf8(text.German()).c_str());
     return false;
 }
 

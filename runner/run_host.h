@@ -24,8 +24,8 @@ public:
     // --log: the protocol's lines are printed as the run goes.
     void logTo(ProtocolLog& log) { log_ = &log; }
 
-    void message(const std::string& text) override;
-    bool ask(const std::string& text) override;  // prints the question, answers No
+    void message(const ShownText& text) override;
+    bool ask(const ShownText& text) override;  // prints the question, answers No
     void processPendingMessages() override;
     bool needsEveryStep() const override { return trace_ != nullptr || log_ != nullptr; }
 

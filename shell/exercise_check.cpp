@@ -8,7 +8,6 @@
 #include "grading/printable.h"
 #include "grading/test_run.h"
 #include "machine/cp1252.h"
-#include "machine/text_template.h"
 
 namespace zk {
 
@@ -88,14 +87,13 @@ const char* ExerciseCheck::StateWord(CheckState state) {
     return "";
 }
 
-std::string ExerciseCheck::StateText(const TemplateTranslator& translate) const {
-    const auto words = [&](const char* templ) { return Cp1252ToUtf8(translate ? translate(templ) : std::string(templ)); };
-    if (!HasSuite()) return words(text::CheckNoSuite);
-    const std::string name = FileNamePart(Printable(suitePath_));
-    if (!suite_) return FillText(words(text::CheckBadSuite), {name});
+ShownText ExerciseCheck::StateText() const {
+    if (!HasSuite()) return text::CheckNoSuite;
+    const std::string name = FileNameText(FileNamePart(Printable(suitePath_)));
+    if (!suite_) return {text::CheckBadSuite, {name}};
     const std::string all = std::to_string(rows_.size());
-    if (Running()) return FillText(words(text::CheckRunningState), {name, std::to_string(next_), all});
-    return FillText(words(text::CheckDoneState), {name, std::to_string(Passed()), all});
+    if (Running()) return {text::CheckRunningState, {name, std::to_string(next_), all}};
+    return {text::CheckDoneState, {name, std::to_string(Passed()), all}};
 }
 
 std::optional<TestStart> ExerciseCheck::StartOf(int row, const StoreRows& rows, std::string& error) const {

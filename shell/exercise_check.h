@@ -18,7 +18,7 @@
 #include "grading/suite.h"
 #include "grading/suite_files.h"
 #include "machine/machine.h"
-#include "machine/protocol_lines.h"
+#include "machine/shown_text.h"
 
 namespace zk {
 
@@ -97,9 +97,9 @@ public:
     const std::vector<CheckRow>& Rows() const { return rows_; }
     // Why the suite could not be read, a message a line (UTF-8).
     const std::vector<std::string>& Errors() const { return errors_; }
-    // The line above the table, in UTF-8: the suite's name and how far the
-    // check got, or why it could not be read.
-    std::string StateText(const TemplateTranslator& translate = {}) const;
+    // The line above the table: the suite's name and how far the check got,
+    // or why it could not be read.
+    ShownText StateText() const;
     // A row's state word (Windows-1252).
     static const char* StateWord(CheckState state);
     int Passed() const;

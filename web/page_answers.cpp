@@ -15,7 +15,7 @@ std::optional<std::string> PageAnswers::Next(const PendingAsk& ask) {
     return std::nullopt;
 }
 
-bool PageAnswers::Ask(const std::string& text) {
+bool PageAnswers::Ask(const zk::ShownText& text) {
     const auto answer = Next({"ask", text, 1, {}});
     return answer && *answer == "yes";
 }

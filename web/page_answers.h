@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "files/file_dialogs.h"
+#include "machine/shown_text.h"
 #include "shell/text_window.h"
 
 namespace web {
@@ -20,7 +21,7 @@ namespace web {
 // "openText", "saveText") with the filter's entry and default extension.
 struct PendingAsk {
     std::string kind;
-    std::string text;          // the question, Windows-1252
+    zk::ShownText text;        // the question
     int filterIndex = 1;       // dialogs: the filter entry shown first (from 1)
     std::string defaultExt;    // dialogs: given to a bare name
 };
@@ -32,7 +33,7 @@ public:
     void Start(std::vector<std::string> answers);
     const std::optional<PendingAsk>& Pending() const { return pending_; }
 
-    bool Ask(const std::string& text);
+    bool Ask(const zk::ShownText& text);
     std::optional<std::string> OpenMps() override { return Dialog({"openMps", {}, 1, "MPD"}); }
     std::optional<std::string> SaveMps() override { return Dialog({"saveMps", {}, 1, "MPD"}); }
     std::optional<std::string> OpenRam(const zk::RamDialogPreset& preset) override;

@@ -31,7 +31,7 @@ void WebCore::CheckLoad(int row) {
 val WebCore::Check() const {
     const zk::ExerciseCheck& check = core.check;
     val out = val::object();
-    out.set("state", check.StateText(Templates()));
+    out.set("state", Text(check.StateText()));
     out.set("hasSuite", check.HasSuite());
     out.set("running", check.Running());
     val errors = val::array();

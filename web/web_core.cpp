@@ -385,14 +385,14 @@ void WebCore::RunMenu(int command) {
     controlsChanged();
 }
 
-template <class Error, class Message>
-val WebCore::Errors(const std::vector<Error>& errors, Message&& message) const {
+template <class Error>
+val WebCore::Errors(const std::vector<Error>& errors) const {
     val list = val::array();
     for (const Error& e : errors) {
         val error = val::object();
         error.set("line", e.line);
         error.set("column", e.column);
-        error.set("message", message(e));
+        error.set("message", Text(e.message));
         list.call<void>("push", error);
     }
     return list;
@@ -405,7 +405,7 @@ val WebCore::StoreText() {
         state.set("text", window.Text());
         state.set("state", Text(window.State()));
         state.set("marked", window.MarkedLine());
-        state.set("errors", Errors(window.Errors(), [this](const zk::MptError& e) { return Text(e.message); }));
+        state.set("errors", Errors(window.Errors()));
     });
     return state;
 }
@@ -417,9 +417,7 @@ val WebCore::ProgramText() {
         state.set("text", window.Text());
         state.set("state", Text(window.State()));
         state.set("marked", window.IpLine() - 1);
-        state.set("errors", Errors(window.Errors(), [this](const zk::AsmError& e) {
-                      return texts_.Filled(e.templ, e.pieces);
-                  }));
+        state.set("errors", Errors(window.Errors()));
         const std::string& path = window.Path();
         // The page's file names are UTF-8 already.
         state.set("file", path.substr(path.find_last_of('/') + 1));
@@ -492,8 +490,8 @@ val WebCore::Ram() const {
 
 // ---- Host: each notification goes on to the page ----
 
-void WebCore::message(const std::string& text) { page_.call<void>("message", Text(text)); }
-void WebCore::errorReport(const std::string& text) { page_.call<void>("errorReport", Text(text)); }
+void WebCore::message(const zk::ShownText& text) { page_.call<void>("message", Text(text)); }
+void WebCore::errorReport(const zk::ShownText& text) { page_.call<void>("errorReport", Text(text)); }
 void WebCore::untimedRunStarted() { page_.call<void>("untimedRunStarted"); }
 void WebCore::timerChanged() { page_.call<void>("timerChanged", core.run.Timer.enabled, core.run.Timer.interval); }
 void WebCore::gateButtonChanged(int gate) { page_.call<void>("gateButtonChanged", gate); }

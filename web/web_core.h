@@ -32,7 +32,7 @@ public:
     // The core's start-up with the address's arguments ("/3", file paths).
     void StartUp(const std::vector<std::string>& args);
     void SetTranslations(const std::map<std::string, std::string>& table) { texts_.SetTranslations(table); }
-    std::string Text(const std::string& cp1252) const { return texts_.Shown(cp1252); }
+    std::string Text(const zk::ShownText& text) const { return texts_.Shown(text); }
     std::string InfoText() const { return Text(zk::text::InfoText); }
     // The file dialogs' filters ("description|pattern|..."), translated.
     val Filters() const;
@@ -135,9 +135,9 @@ public:
     double Cycles() const { return static_cast<double>(core.machine.AluClocks); }
 
     // ---- Host ----
-    void message(const std::string& text) override;
-    void errorReport(const std::string& text) override;
-    bool ask(const std::string& text) override { return answers_.Ask(text); }
+    void message(const zk::ShownText& text) override;
+    void errorReport(const zk::ShownText& text) override;
+    bool ask(const zk::ShownText& text) override { return answers_.Ask(text); }
     bool runsInSlices() const override { return true; }
     void untimedRunStarted() override;
     void timerChanged() override;
@@ -194,8 +194,8 @@ private:
     // The answer's pending question or dialog for the page, or null.
     val PendingForPage() const;
     // A text window's errors for the page.
-    template <class Error, class Message>
-    val Errors(const std::vector<Error>& errors, Message&& message) const;
+    template <class Error>
+    val Errors(const std::vector<Error>& errors) const;
 
     // Runs an event's handler; an error that ends it goes to the error report.
     template <class Handler>

@@ -79,7 +79,7 @@ TEST_P(Breaks, RunsStopAndContinue) {
         SCOPED_TRACE(testing::Message() << c.name << ", speed " << speed << ", press " << ++press);
         m.press();
         const Machine& mm = m.core.machine;
-        EXPECT_EQ(m.core.run.LaHalt, want.text);
+        EXPECT_EQ(m.core.run.LaHalt.German(), want.text);
         EXPECT_EQ(mm.Regs[AX], want.ax);
         EXPECT_EQ(mm.Regs[IP], want.ip);
         EXPECT_EQ(mm.Regs[DR], want.dr);
@@ -154,11 +154,11 @@ TEST(BreakMarks, TheReasonStaysUntilTheNextPress) {
     SumFixture m(HaltRun, -3);
     m.core.ram.ToggleAddressBreak(0x04);
     m.press();
-    EXPECT_EQ(m.core.run.LaHalt, "Haltepunkt: Adresse 04");
+    EXPECT_EQ(m.core.run.LaHalt.German(), "Haltepunkt: Adresse 04");
     m.core.ram.SelectRaRam(1);  // anything but a press
-    EXPECT_EQ(m.core.run.LaHalt, "Haltepunkt: Adresse 04");
+    EXPECT_EQ(m.core.run.LaHalt.German(), "Haltepunkt: Adresse 04");
     m.core.run.BuTaktClick();
-    EXPECT_EQ(m.core.run.LaHalt, "");
+    EXPECT_EQ(m.core.run.LaHalt.German(), "");
 }
 
 TEST(BreakMarks, StopDuringARunIsNoBreakpoint) {
@@ -168,7 +168,7 @@ TEST(BreakMarks, StopDuringARunIsNoBreakpoint) {
     m.core.run.TimerTimer();
     m.core.run.BuStoppClick();
     m.runTimer();
-    EXPECT_EQ(m.core.run.LaHalt, "");
+    EXPECT_EQ(m.core.run.LaHalt.German(), "");
     // The next press starts again at row 00, as after any Stop.
     m.core.run.BuTaktClick();
     EXPECT_EQ(NextRow(m.core.machine), 0x01);  // row 00 ran, not row 01

@@ -17,6 +17,7 @@
 #include "grading/suite_files.h"
 #include "grading/test_bench.h"
 #include "grading/test_run.h"
+#include "machine/cp1252.h"
 
 namespace zk::test {
 namespace {
@@ -85,13 +86,13 @@ TEST(ExerciseCheck, ResultsAreTheRunnersForTheWindowsStoreWhichStaysUntouched) {
 TEST(ExerciseCheck, StateLineCountsTheTestsRunThenThosePassed) {
     auto f = std::make_unique<CheckFixture>();
     f->loadStore(Ben);
-    EXPECT_EQ(f->core.check.StateText(), "Keine Testreihe gew\xC3\xA4hlt.");
+    EXPECT_EQ(Cp1252ToUtf8(f->core.check.StateText().German()), "Keine Testreihe gew\xC3\xA4hlt.");
     f->core.check.Open(Suite);
     EXPECT_TRUE(f->core.check.Running());
-    EXPECT_EQ(f->core.check.StateText(), "suite.txt: 0 von 10 Tests gelaufen ...");
+    EXPECT_EQ(Cp1252ToUtf8(f->core.check.StateText().German()), "suite.txt: 0 von 10 Tests gelaufen ...");
     EXPECT_EQ(f->core.check.Rows().front().state, CheckState::Waiting);
     CheckToEnd(f->core);
-    EXPECT_EQ(f->core.check.StateText(), "suite.txt: 3 von 10 Tests bestanden.");
+    EXPECT_EQ(Cp1252ToUtf8(f->core.check.StateText().German()), "suite.txt: 3 von 10 Tests bestanden.");
     EXPECT_EQ(f->core.check.Passed(), 3);
 }
 
@@ -191,7 +192,7 @@ TEST(ExerciseCheck, ABadSuiteSaysWhatTheRunnerSaysAndShowsNoRows) {
         EXPECT_TRUE(f->core.check.Rows().empty());
         EXPECT_FALSE(f->core.check.Running());
         EXPECT_FALSE(f->core.check.RunFor(1ms));
-        EXPECT_NE(f->core.check.StateText().find("kann nicht gelesen werden"), std::string::npos);
+        EXPECT_NE(Cp1252ToUtf8(f->core.check.StateText().German()).find("kann nicht gelesen werden"), std::string::npos);
         // Loading a row of no suite does nothing.
         const Machine before = f->core.machine;
         f->core.LoadCheckedTest(0);

@@ -18,7 +18,7 @@ namespace {
 struct CaptionHost : RecordingHost {
     std::vector<std::string> captions;  // the caption at each notification
     const Simulator* core = nullptr;
-    void captionChanged() override { captions.push_back(core->files.Caption); }
+    void captionChanged() override { captions.push_back(core->files.Caption.German()); }
 };
 
 struct FileCommands : ::testing::Test {
@@ -85,8 +85,8 @@ TEST_F(FileCommands, LoadMicroprogramSetsNameCaptionAndFlag) {
     ASSERT_TRUE(core.files.MpsModified);
     core.files.LoadMpsFile(dir.file("kurs.mpd"));
     EXPECT_EQ(core.files.MpsFileName, "kurs.mpd");
-    EXPECT_EQ(core.files.Caption, "Mikroprozessor Simulation - kurs.mpd - ");
-    EXPECT_EQ(host.captions, (std::vector<std::string>{core.files.Caption}));
+    EXPECT_EQ(core.files.Caption.German(), "Mikroprozessor Simulation - kurs.mpd - ");
+    EXPECT_EQ(host.captions, (std::vector<std::string>{core.files.Caption.German()}));
     EXPECT_FALSE(core.files.MpsModified);
 }
 
@@ -116,7 +116,7 @@ TEST_F(FileCommands, LoadChoosesTheRamFormatByExtension) {
             ASSERT_EQ(other.machine.Ram[a], a < c.bytes ? (a ^ 0x5A) : 0) << a;
         EXPECT_EQ(other.ram.RamAsmView, c.asmView < 0 ? viewBefore : c.asmView == 1);
         EXPECT_EQ(other.files.RamFileName, c.name);
-        EXPECT_EQ(other.files.Caption, std::string("Mikroprozessor Simulation -  - ") + c.name);
+        EXPECT_EQ(other.files.Caption.German(), std::string("Mikroprozessor Simulation -  - ") + c.name);
         EXPECT_FALSE(other.files.RamModified);
     }
 }
@@ -130,7 +130,7 @@ TEST_F(FileCommands, FailedLoadKeepsNameCaptionAndFlag) {
     EXPECT_THROW(core.files.LoadRamFile(dir.file("gone.erm")), FileError);
     EXPECT_EQ(core.files.MpsFileName, "first.mpd");
     EXPECT_EQ(core.files.RamFileName, "");
-    EXPECT_EQ(core.files.Caption, "Mikroprozessor Simulation - first.mpd - ");
+    EXPECT_EQ(core.files.Caption.German(), "Mikroprozessor Simulation - first.mpd - ");
     EXPECT_TRUE(host.captions.empty());
     EXPECT_TRUE(core.files.MpsModified);
 }
@@ -165,7 +165,7 @@ TEST_F(FileCommands, SaveChoosesTheFormatByExtension) {
             EXPECT_EQ(CrLfLines(bytes).at(0), c.line1 + before);
         EXPECT_EQ(c.ram ? core.files.RamFileName : core.files.MpsFileName, c.name);
     }
-    EXPECT_EQ(core.files.Caption, "Mikroprozessor Simulation - p.txt - r.x");
+    EXPECT_EQ(core.files.Caption.German(), "Mikroprozessor Simulation - p.txt - r.x");
     EXPECT_FALSE(core.ram.RamAsmView);  // the last save was a data listing
 }
 
@@ -176,17 +176,17 @@ TEST_F(FileCommands, SaveClearsTheFlagOnlyWhenItSucceeded) {
     EXPECT_THROW(core.files.SaveRamFile(dir.file("none/r.erm")), FileError);
     EXPECT_TRUE(core.files.MpsModified);
     EXPECT_TRUE(core.files.RamModified);
-    EXPECT_EQ(core.files.Caption, "Mikroprozessor Simulation");
+    EXPECT_EQ(core.files.Caption.German(), "Mikroprozessor Simulation");
     core.files.SaveMpsFile(dir.file("p.mps"));
     core.files.SaveRamFile(dir.file("r.erm"));
     EXPECT_FALSE(core.files.MpsModified);
     EXPECT_FALSE(core.files.RamModified);
-    EXPECT_EQ(core.files.Caption, "Mikroprozessor Simulation - p.mps - r.erm");
+    EXPECT_EQ(core.files.Caption.German(), "Mikroprozessor Simulation - p.mps - r.erm");
 }
 
 TEST_F(FileCommands, CaptionShowsTheNameInWindows1252) {
     core.files.SaveMpsFile(dir.file("\xC3\x9C" "bung.mpd"));
-    EXPECT_EQ(core.files.Caption, "Mikroprozessor Simulation - \xDC" "bung.mpd - ");
+    EXPECT_EQ(core.files.Caption.German(), "Mikroprozessor Simulation - \xDC" "bung.mpd - ");
     EXPECT_EQ(core.files.GetMpsList()[0], "; Zelkotra-Programm-Speicher: \xDC" "bung.mpd");
 }
 

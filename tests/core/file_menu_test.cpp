@@ -18,10 +18,10 @@ namespace {
 // Answers the questions in order; a question beyond the script is a failure.
 struct ScriptedHost : RecordingHost {
     std::deque<bool> answers;
-    bool ask(const std::string& text) override {
-        questions.push_back(text);
+    bool ask(const ShownText& text) override {
+        questions.push_back(text.German());
         if (answers.empty()) {
-            ADD_FAILURE() << "unexpected question: " << text;
+            ADD_FAILURE() << "unexpected question: " << text.German();
             return false;
         }
         const bool a = answers.front();
@@ -83,7 +83,7 @@ TEST_F(FileMenu, UnchangedStoreLoadsWithoutAQuestion) {
     EXPECT_TRUE(host.questions.empty());
     EXPECT_EQ(dialogs.shown, Names{"OpDlgMps"});
     EXPECT_EQ(core.machine.Mps[3].Gates, GateBit[G5]);
-    EXPECT_EQ(core.files.Caption, "Mikroprozessor Simulation - stored.mps - ");
+    EXPECT_EQ(core.files.Caption.German(), "Mikroprozessor Simulation - stored.mps - ");
 }
 
 TEST_F(FileMenu, NoToTheSaveQuestionGoesOnToTheOpenDialog) {
@@ -116,7 +116,7 @@ TEST_F(FileMenu, YesThenCancelChangesNothing) {
     EXPECT_EQ(dir.entries().size(), 1u);  // only the stored file
     EXPECT_TRUE(core.files.MpsModified);
     EXPECT_EQ(core.machine.Mps[3].Gates, 0);
-    EXPECT_EQ(core.files.Caption, "Mikroprozessor Simulation");
+    EXPECT_EQ(core.files.Caption.German(), "Mikroprozessor Simulation");
 }
 
 TEST_F(FileMenu, NoToOverwriteWritesNothing) {

@@ -32,9 +32,9 @@ struct RecordingHost : Host {
     // batches.
     bool everyStep = false;
 
-    void message(const std::string& text) override { messages.push_back(text); }
-    bool ask(const std::string& text) override {
-        questions.push_back(text);
+    void message(const ShownText& text) override { messages.push_back(text.German()); }
+    bool ask(const ShownText& text) override {
+        questions.push_back(text.German());
         return answer;
     }
     void processPendingMessages() override {

@@ -8,12 +8,13 @@
 
 #include "file_test_dir.h"
 #include "files/mpt_format.h"
+#include "machine/transfer_texts.h"
 #include "fixture.h"
 
 namespace zk {
 // Errors in a failed expectation.
 inline void PrintTo(const MptError& e, std::ostream* os) {
-    *os << e.line << ":" << e.column << " " << e.message;
+    *os << e.line << ":" << e.column << " " << e.message.German();
 }
 }  // namespace zk
 
@@ -151,7 +152,7 @@ TEST_F(MptFiles, AnyStoreComesBackByteForByte) {
         }
         const std::string records = m.core.files.MpsBinBytes();
         const MptRead read = ReadMpt(m.core.files.MptTextBytes());
-        ASSERT_FALSE(read.error) << read.error->line << ":" << read.error->column << " " << read.error->message;
+        ASSERT_FALSE(read.error) << read.error->line << ":" << read.error->column << " " << read.error->message.German();
         Fixture back;
         back.core.files.ApplyStoreRows(read.rows);
         ASSERT_EQ(back.core.files.MpsBinBytes(), records) << "round " << round;
@@ -216,7 +217,9 @@ TEST_F(MptFiles, RefusesAWrongTextAtItsFirstError) {
     for (const auto& c : cases) {
         const MptRead read = ReadMpt(c.bytes);
         ASSERT_TRUE(read.error) << c.bytes;
-        EXPECT_EQ(*read.error, (MptError{c.line, c.column, c.message})) << c.bytes;
+        EXPECT_EQ(read.error->line, c.line) << c.bytes;
+        EXPECT_EQ(read.error->column, c.column) << c.bytes;
+        EXPECT_EQ(read.error->message.German(), c.message) << c.bytes;
     }
 }
 
@@ -232,7 +235,7 @@ TEST_F(MptFiles, AFailedReadLeavesEverythingAsItWas) {
         core.files.LoadMpsFile(path);
         FAIL() << "no error";
     } catch (const MptFileError& e) {
-        EXPECT_EQ(e.Error(), (MptError{2, 30, "Tor C steht allein"}));
+        EXPECT_EQ(e.Error(), (MptError{2, 30, {text::TransferGateAlone, {"C"}}}));
         EXPECT_EQ(e.Path(), path);
         EXPECT_EQ(e.Reason(), "line 2, column 30: Tor C steht allein");
         EXPECT_EQ(std::string(e.what()), "Error in file " + path);

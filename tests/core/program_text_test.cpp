@@ -125,7 +125,7 @@ TEST(Assembler, StatementsGiveTheirBytes) {
     };
     for (const auto& c : cases) {
         const Assembly a = AssembleProgram(c.text, Isa);
-        ASSERT_TRUE(a.Ok()) << c.text << ": " << a.errors.front().Text();
+        ASSERT_TRUE(a.Ok()) << c.text << ": " << a.errors.front().message.German();
         EXPECT_EQ(Hex(a.bytes, 8), c.bytes) << c.text;
     }
 }
@@ -173,7 +173,7 @@ TEST(Assembler, ErrorsNameLineColumnAndWhat) {
         ASSERT_FALSE(a.Ok()) << c.text;
         EXPECT_EQ(a.errors.front().line, c.line) << c.text;
         EXPECT_EQ(a.errors.front().column, c.column) << c.text;
-        EXPECT_EQ(a.errors.front().Text(), c.message) << c.text;
+        EXPECT_EQ(a.errors.front().message.German(), c.message) << c.text;
     }
 }
 
@@ -185,7 +185,7 @@ TEST(Assembler, EveryErrorIsFoundInTheOrderOfTheText) {
         EXPECT_EQ(a.errors[i].line, where[i].first) << i;
         EXPECT_EQ(a.errors[i].column, where[i].second) << i;
     }
-    EXPECT_EQ(a.errors[3].templ, text::AsmUnknownLabel);
+    EXPECT_EQ(a.errors[3].message.templ, text::AsmUnknownLabel);
 }
 
 TEST(Assembler, AnAmbiguousMnemonicNamesBothRows) {
@@ -193,9 +193,9 @@ TEST(Assembler, AnAmbiguousMnemonicNamesBothRows) {
     const Assembly a = AssembleProgram("HLT\nLda 1", store);
     ASSERT_EQ(a.errors.size(), 1u);
     EXPECT_EQ(a.errors[0].line, 2);
-    EXPECT_EQ(a.errors[0].Text(), "Befehl Lda ist mehrdeutig: MPS-Zeilen 0A und 3C");
-    EXPECT_EQ(a.errors[0].templ, text::AsmAmbiguousMnemonic);
-    EXPECT_EQ(a.errors[0].pieces, (std::vector<std::string>{"Lda", "0A", "3C"}));
+    EXPECT_EQ(a.errors[0].message.German(), "Befehl Lda ist mehrdeutig: MPS-Zeilen 0A und 3C");
+    EXPECT_EQ(a.errors[0].message.templ, text::AsmAmbiguousMnemonic);
+    EXPECT_EQ(a.errors[0].message.pieces, (std::vector<std::string>{"Lda", "0A", "3C"}));
 }
 
 TEST(Assembler, DirectivesWinOverAStoreThatNamesThem) {
@@ -209,7 +209,7 @@ TEST(Assembler, DirectivesWinOverAStoreThatNamesThem) {
 TEST(Assembler, FollowsTheStoreAsItStands) {
     Fixture m;
     m.core.files.LoadMpsFile(ZELKOTRA_EXAMPLES "/isa.mpd");
-    EXPECT_EQ(AssembleProgram("NEG", m.core.machine.Mps).errors.front().templ, text::AsmUnknownMnemonic);
+    EXPECT_EQ(AssembleProgram("NEG", m.core.machine.Mps).errors.front().message.templ, text::AsmUnknownMnemonic);
     m.core.store.GrMpsSelectCell(MpsGridModel::CommentCol, 0x12 + 1);
     m.core.store.GrMpsSetEditText(MpsGridModel::CommentCol, 0x12 + 1, "NEG");
     const Assembly a = AssembleProgram("NEG", m.core.machine.Mps);
@@ -300,7 +300,7 @@ TEST(Disassembler, ShippedProgramsAssembleBackToTheirBytes) {
         const Bytes ram = ExampleRam(name);
         const std::string text = DisassembleProgram(ram, store);
         const Assembly a = AssembleProgram(text, store);
-        ASSERT_TRUE(a.Ok()) << name << "\n" << text << a.errors.front().Text();
+        ASSERT_TRUE(a.Ok()) << name << "\n" << text << a.errors.front().message.German();
         EXPECT_EQ(a.bytes, ram) << name << "\n" << text;
     }
 }
@@ -365,7 +365,7 @@ TEST(Disassembler, RandomImagesAssembleBackToTheirBytes) {
         }
         const std::string text = DisassembleProgram(ram, store);
         const Assembly a = AssembleProgram(text, store);
-        ASSERT_TRUE(a.Ok()) << round << "\n" << text << a.errors.front().line << ": " << a.errors.front().Text();
+        ASSERT_TRUE(a.Ok()) << round << "\n" << text << a.errors.front().line << ": " << a.errors.front().message.German();
         ASSERT_EQ(a.bytes, ram) << round << "\n" << text;
     }
 }
@@ -393,7 +393,7 @@ TEST(ShippedPrograms, EachTextGivesExactlyTheBytesOfItsRasFile) {
     const Store store = ExampleStore();
     for (const std::string name : {"sum", "countdown", "multiply"}) {
         const Assembly a = AssembleProgram(ReadProgramText(ZELKOTRA_EXAMPLES "/" + name + ".asm"), store);
-        ASSERT_TRUE(a.Ok()) << name << ": " << a.errors.front().line << ": " << a.errors.front().Text();
+        ASSERT_TRUE(a.Ok()) << name << ": " << a.errors.front().line << ": " << a.errors.front().message.German();
         EXPECT_EQ(a.bytes, ExampleRam(name + ".ras")) << name;
     }
 }

@@ -70,7 +70,7 @@ TEST_F(Program, ATextWithErrorsWritesNothingAndTakesNoPoint) {
     EXPECT_FALSE(program.Apply());
     ASSERT_EQ(program.Errors().size(), 2u);
     EXPECT_EQ(program.Errors()[0].line, 2);
-    EXPECT_EQ(program.Errors()[0].templ, text::AsmUnknownMnemonic);
+    EXPECT_EQ(program.Errors()[0].message.templ, text::AsmUnknownMnemonic);
     EXPECT_EQ(program.Errors()[1].line, 3);
     EXPECT_EQ(core.machine.Ram, ram);
     EXPECT_FALSE(core.files.RamModified);

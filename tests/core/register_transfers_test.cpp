@@ -35,7 +35,7 @@ TEST(RegisterTransfers, EveryGateSetReadsBackFromItsText) {
         const auto gates = static_cast<GateSet>(s);
         const std::string text = TransferText(gates);
         const TransferParse back = ParseTransfers(text);
-        ASSERT_FALSE(back.error) << text << ": " << back.error->message;
+        ASSERT_FALSE(back.error) << text << ": " << back.error->message.German();
         ASSERT_EQ(back.gates, gates) << text;
         // The conflict rules decide which sets are written as digits.
         ASSERT_EQ(GatesAllowed(gates), text.empty() || text[0] != '!') << text;
@@ -115,7 +115,7 @@ TEST(RegisterTransfers, OtherSpellingsOfTheSameGates) {
     };
     for (const auto& c : cases) {
         const TransferParse p = ParseTransfers(c.text);
-        EXPECT_FALSE(p.error) << c.text << ": " << p.error->message;
+        EXPECT_FALSE(p.error) << c.text << ": " << p.error->message.German();
         EXPECT_EQ(p.gates, Gates(c.gates)) << c.text;
     }
 }
@@ -196,7 +196,7 @@ TEST(RegisterTransfers, RefusedTextsSayWhyAndWhere) {
     for (const auto& c : cases) {
         const TransferParse p = ParseTransfers(c.text);
         ASSERT_TRUE(p.error) << c.text;
-        EXPECT_EQ(p.error->message, c.message) << c.text;
+        EXPECT_EQ(p.error->message.German(), c.message) << c.text;
         EXPECT_EQ(p.error->column, c.column) << c.text;
     }
 }

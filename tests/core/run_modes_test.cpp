@@ -18,7 +18,7 @@ TEST(StartUp, ManualControlCycleModeSpeedEight) {
     EXPECT_EQ(m.core.run.TrZeit.position, 8);
     EXPECT_EQ(m.core.run.Timer.interval, 500);
     EXPECT_FALSE(m.core.run.Timer.enabled);
-    EXPECT_EQ(m.core.run.LaZeit, "Takt&zeit:  0.5 s");
+    EXPECT_EQ(m.core.run.LaZeit.German(), "Takt&zeit:  0.5 s");
     EXPECT_EQ(m.core.machine.MicroAddr, 1);
     EXPECT_TRUE(m.core.machine.ConflictFree);
     const SettingsMenu& menu = m.core.Menu();
@@ -55,7 +55,7 @@ TEST(Speed, TableOfPositions) {
         m.selectAutomatic();
         m.setSpeed(4);  // a known interval that no case below keeps by accident
         m.setSpeed(c.position);
-        EXPECT_EQ(m.core.run.LaZeit, c.caption) << c.position;
+        EXPECT_EQ(m.core.run.LaZeit.German(), c.caption) << c.position;
         EXPECT_EQ(m.core.machine.ShowGates, c.gates) << c.position;
         EXPECT_EQ(m.core.machine.ShowCursors, c.cursors) << c.position;
         EXPECT_EQ(m.core.machine.ShowRegisters, c.registers) << c.position;
@@ -75,16 +75,16 @@ TEST(Speed, SliderClampsAndRunsTheHandlerOnlyOnChange) {
     EXPECT_EQ(m.core.run.TrZeit.position, -3);
     m.core.run.LaZeit = "changed";
     m.setSpeed(-3);  // same position: the handler does not run
-    EXPECT_EQ(m.core.run.LaZeit, "changed");
+    EXPECT_EQ(m.core.run.LaZeit.German(), "changed");
 }
 
 TEST(Speed, CaptionUsesTheLocaleDecimalSeparator) {
     Fixture m;
     m.core.run.DecimalSeparator = ',';
     m.setSpeed(5);
-    EXPECT_EQ(m.core.run.LaZeit, "Takt&zeit:  0,1 s");
+    EXPECT_EQ(m.core.run.LaZeit.German(), "Takt&zeit:  0,1 s");
     m.setSpeed(9);
-    EXPECT_EQ(m.core.run.LaZeit, "Takt&zeit:  1 s");
+    EXPECT_EQ(m.core.run.LaZeit.German(), "Takt&zeit:  1 s");
 }
 
 TEST(RunMode, CaptionsStopButtonAndOfferedItems) {

@@ -189,7 +189,7 @@ TEST(StartSettings, RelativeNameAfterAnAbsoluteOneIsTakenFromItsFolder) {
     EXPECT_EQ(s.core.files.RamFileName, "data.ras");
     EXPECT_EQ(s.core.FileDialogDirs().ram, f.there);
     EXPECT_EQ(s.core.FileDialogDirs().mps, f.there);
-    EXPECT_EQ(s.core.files.Caption, "Mikroprozessor Simulation - prog.mpd - data.ras");
+    EXPECT_EQ(s.core.files.Caption.German(), "Mikroprozessor Simulation - prog.mpd - data.ras");
 }
 
 TEST(StartSettings, OnlyTheFirstAbsoluteFolderBecomesTheBase) {
@@ -214,7 +214,7 @@ TEST(StartSettings, NamesPassedOverWithoutAMessage) {
     EXPECT_TRUE(s.host.messages.empty());
     EXPECT_EQ(s.core.files.MpsFileName, "");
     EXPECT_EQ(s.core.files.RamFileName, "");
-    EXPECT_EQ(s.core.files.Caption, "Mikroprozessor Simulation");
+    EXPECT_EQ(s.core.files.Caption.German(), "Mikroprozessor Simulation");
     EXPECT_EQ(s.core.machine.Mps[0].Comment, "");
 }
 

@@ -10,6 +10,7 @@
 #include "editors/store_row_hint.h"
 #include "file_test_dir.h"
 #include "files/mpt_format.h"
+#include "machine/transfer_texts.h"
 #include "fixture.h"
 #include "shell/key_message.h"
 #include "text_window_fakes.h"
@@ -160,8 +161,8 @@ TEST_F(StoreTextTest, ErrorsApplyNothingAndFollowTheEdits) {
     EXPECT_FALSE(text.Apply());
     ASSERT_EQ(text.Errors().size(), 2u);
     EXPECT_STREQ(text.State(), text::StoreTextNotApplied);
-    EXPECT_EQ(text.Errors()[0], (MptError{11, 21, "DR kann nur an Eingang B der ALU"}));
-    EXPECT_EQ(text.Errors()[1], (MptError{15, 26, "Am Ende steht die Folgeadresse: zwei Hexziffern"}));
+    EXPECT_EQ(text.Errors()[0], (MptError{11, 21, {text::TransferOnlyInputB, {"DR"}}}));
+    EXPECT_EQ(text.Errors()[1], (MptError{15, 26, text::MptFa}));
     EXPECT_EQ(core.machine, before);
     EXPECT_FALSE(core.CanStepBack());
     EXPECT_TRUE(text.OwnEdits());

@@ -1,7 +1,7 @@
-// Templates of interface texts: filling in pieces and finding them again.
+// Templates of interface texts: filling in pieces, in the language shown.
 #include <gtest/gtest.h>
 
-#include "machine/text_template.h"
+#include "machine/shown_text.h"
 #include "machine/texts.h"
 
 namespace zk::test {
@@ -29,57 +29,37 @@ TEST(TextTemplate, FillReplacesEachPlaceholderOnce) {
     for (const auto& c : cases) EXPECT_EQ(FillText(c.templ, c.pieces), c.filled) << c.templ;
 }
 
-TEST(TextTemplate, MatchFindsThePiecesOfAFilledText) {
-    const struct {
-        const char* templ;
-        const char* text;
-        std::optional<Pieces> pieces;
-    } cases[] = {
-        {"Tor %1 zu", "Tor 7 zu", Pieces{"7"}},
-        {"Tor %1 zu", "Tor zu", std::nullopt},
-        {"Tor %1 zu", "Tor 7 auf", std::nullopt},
-        {"Tor %1 zu", "Das Tor 7 zu", std::nullopt},
-        {"%1 ?", "/tmp/a b ?", Pieces{"/tmp/a b"}},
-        {"%1 ?", "?", std::nullopt},
-        {"%1 ?", " ?", Pieces{""}},
-        // The last piece runs to the template's end; an earlier one to the
-        // first place where the following words stand.
-        {"A - %1 - %2", "A - x - y", Pieces{"x", "y"}},
-        {"A - %1 - %2", "A -  - ", Pieces{"", ""}},
-        {"A - %1 - %2", "A - x - y - z", Pieces{"x", "y - z"}},
-        {"A - %1 - %2", "A - x", std::nullopt},
-        {"%2 before %1", "two before one", Pieces{"one", "two"}},
-        {"%1 and %1", "x and x", Pieces{"x"}},
-        {"%1 and %1", "x and y", std::nullopt},
-        // Two pieces side by side cannot be told apart.
-        {"%1%2", "ab", std::nullopt},
-        {"plain", "plain", Pieces{}},
-        {"plain", "plainer", std::nullopt},
-        {"plain", "plai", std::nullopt},
+// A shown text is its template's translation with the same pieces; the
+// pieces are never translated, also when they hold a template's words.
+TEST(ShownText, ShowsTheTranslatedTemplateWithItsPieces) {
+    const TemplateTranslator english = [](const char* templ) {
+        const std::string t = templ;
+        if (t == text::GateBlockedByF) return std::string("Gate %1 cannot be opened");
+        if (t == text::CaptionWithFiles) return std::string("Simulation - %1 - %2");
+        if (t == text::BadInput) return std::string("Invalid input");
+        return t;
     };
-    for (const auto& c : cases) EXPECT_EQ(MatchText(c.templ, c.text), c.pieces) << c.templ << " / " << c.text;
-}
-
-// Every template of the core gives back the pieces it was filled with, also
-// pieces that look like the template's own words.
-TEST(TextTemplate, EveryTemplateOfTheCoreGivesBackItsPieces) {
-    const Pieces samples[] = {{"7", "b.ras"}, {"/home/ann/my - prog.mpd", ""}, {"0,01", "%1"}, {"", ""}};
-    for (const char* templ : text::Templates) {
-        for (const Pieces& sample : samples) {
-            const auto found = MatchText(templ, FillText(templ, sample));
-            ASSERT_TRUE(found) << templ;
-            // The text filled again from the pieces found is the same text.
-            EXPECT_EQ(FillText(templ, *found), FillText(templ, sample)) << templ;
-        }
+    const struct {
+        ShownText text;
+        const char* german;
+        const char* english;
+    } cases[] = {
+        {{text::GateBlockedByF, {"7"}}, "Tor 7 kann man nicht \xF6" "ffnen,\ndenn Tor F ist offen.",
+         "Gate 7 cannot be opened"},
+        {{text::CaptionWithFiles, {"Tor %1.mpd", ""}}, "Mikroprozessor Simulation - Tor %1.mpd - ",
+         "Simulation - Tor %1.mpd - "},
+        {text::BadInput, text::BadInput, "Invalid input"},
+        // Words shown as they are: not even a text that is a template's words
+        // is translated.
+        {ShownText::Plain(text::BadInput), text::BadInput, text::BadInput},
+        {ShownText::Plain("50% %1"), "50% %1", "50% %1"},
+        {{}, "", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.text.German(), c.german) << c.german;
+        EXPECT_EQ(c.text.In({}), c.german) << c.german;
+        EXPECT_EQ(c.text.In(english), c.english) << c.german;
     }
-}
-
-// A text that is no template's filling matches none of them.
-TEST(TextTemplate, FixedTextsMatchNoTemplate) {
-    for (const char* templ : text::Templates)
-        for (const char* fixed : {text::BadInput, text::WindowCaption, text::GateOpenHint, text::InfoText,
-                                  text::UntimedSpeedCaptions[0], text::SaveMpsQuestion})
-            EXPECT_FALSE(MatchText(templ, fixed)) << templ << " / " << fixed;
 }
 
 }  // namespace zk::test

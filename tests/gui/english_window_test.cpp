@@ -295,10 +295,10 @@ private slots:
     void everyMessageOfTheCore() {
         TFoSim w({}, Language::English);
         for (const char* message : zk::text::Messages) {
-            const std::string filled = zk::FillText(message, {"/home/ann/prog.mpd"});
-            const QString shown = CoreText(filled);
+            const zk::ShownText text{message, {"/home/ann/prog.mpd"}};
+            const QString shown = CoreText(text);
             QVERIFY2(guitest::GermanIn(shown).isEmpty(), qPrintable(shown));
-            if (filled != message) QVERIFY2(shown.contains("/home/ann/prog.mpd"), qPrintable(shown));
+            if (text.German() != message) QVERIFY2(shown.contains("/home/ann/prog.mpd"), qPrintable(shown));
         }
     }
 

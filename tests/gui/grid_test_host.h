@@ -42,7 +42,7 @@ struct GridTestHost : zk::Host {
         return grid == zk::GridId::Mps ? static_cast<CellGridView*>(mps) : ram;
     }
 
-    void message(const std::string& text) override { messages.push_back(text); }
+    void message(const zk::ShownText& text) override { messages.push_back(text.German()); }
     void cellChanged(zk::GridId grid, int col, int row) override {
         if (auto* v = view(grid)) v->cellChanged(col, row);
     }

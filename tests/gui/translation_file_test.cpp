@@ -73,7 +73,7 @@ QStringList CoreTexts() {
     namespace t = zk::text;
     QStringList texts;
     for (const char* m : t::Messages) texts << Utf8(m);
-    for (const char* m : t::Templates) texts << Utf8(m);
+    for (const char* m : {t::CaptionWithFiles, t::IntervalCaption, t::BreakAtRow, t::BreakAtAddress}) texts << Utf8(m);
     for (const char* m : t::TransferMessages) texts << Utf8(m);
     for (const char* c : {t::StoreTextCaption, t::StoreTextAsStore, t::StoreTextOwnEdits, t::StoreTextNotApplied})
         texts << Utf8(c);
