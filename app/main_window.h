@@ -94,31 +94,20 @@ public:
     // "zelkotra --check SUITE": the window "Aufgabe prüfen" with that suite.
     void checkExercise(const std::string& suitePath);
 
-    // The controls, by the names of the window's design.
-    QWidget* PaMain = nullptr;
-    DataPathView* Bx = nullptr;
-    CellGridView* GrMps = nullptr;
-    CellGridView* GrRam = nullptr;
-    ClickablePicture* ImNeum = nullptr;
-    ClickableMemo* MoNeum = nullptr;
-    std::array<GateButton*, zk::GateCount> Tor{};
-    std::array<QLabel*, zk::GateCount> La{};
-    std::array<RegisterField*, zk::RegCount> Ed{};  // by register number; Ed[AL] is EdAL
-    QFrame* PaALU = nullptr;
-    Shape* ShMinu = nullptr;
-    Shape* ShPlus = nullptr;
-    QLabel* PaSignF = nullptr;
-    QLabel* PaSubtr = nullptr;
-    QLabel* PaPlus1 = nullptr;
-    RadioGroup* RaTor = nullptr;
-    RadioGroup* RaTakt = nullptr;
-    RadioGroup* RaRam = nullptr;
-    QPushButton* BuTakt = nullptr;
-    QPushButton* BuStopp = nullptr;
-    QSlider* TrZeit = nullptr;
-    QLabel* LaZeit = nullptr;
-    QLabel* LaHalt = nullptr;  // why a run stopped at a breakpoint
-    QLabel* LaTakte = nullptr;  // the cycles since the last restart, load or ClearRegister; "Halt"
+    // The controls that tests, tools and benchmarks drive (their names in
+    // the window's design in brackets).
+    CellGridView* storeGrid() const { return GrMps; }      // (GrMps)
+    CellGridView* ramGrid() const { return GrRam; }        // (GrRam)
+    QWidget* panel() const { return PaMain; }              // the data-path panel (PaMain)
+    QPushButton* clockButton() const { return BuTakt; }    // (BuTakt)
+    QPushButton* stopButton() const { return BuStopp; }    // (BuStopp)
+    QSlider* speedSlider() const { return TrZeit; }        // (TrZeit)
+    RadioGroup* gateControl() const { return RaTor; }      // automatic or manual gates (RaTor)
+    RadioGroup* clockMode() const { return RaTakt; }       // the clock and run mode (RaTakt)
+    RadioGroup* ramView() const { return RaRam; }          // data or assembler view (RaRam)
+    QLabel* breakReason() const { return LaHalt; }         // why a run stopped (LaHalt)
+    GateButton* gateButton(int gate) const { return Tor[gate]; }  // (Tor_0 .. Tor_F)
+    RegisterField* registerField(int reg) const { return Ed[reg]; }  // by register number (EdAX ...)
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -150,4 +139,30 @@ private:
     std::unique_ptr<MenuCommands> commands_;  // refers to core_: declared after it, so it goes first
     StoreTextWindow* storeTextWindow_ = nullptr;  // a child window, deleted before core_
     std::unique_ptr<ProgramTextOpener> programText_;
+
+    // The controls, by the names of the window's design.
+    QWidget* PaMain = nullptr;
+    DataPathView* Bx = nullptr;
+    CellGridView* GrMps = nullptr;
+    CellGridView* GrRam = nullptr;
+    ClickablePicture* ImNeum = nullptr;
+    ClickableMemo* MoNeum = nullptr;
+    std::array<GateButton*, zk::GateCount> Tor{};
+    std::array<QLabel*, zk::GateCount> La{};
+    std::array<RegisterField*, zk::RegCount> Ed{};  // by register number; Ed[AL] is EdAL
+    QFrame* PaALU = nullptr;
+    Shape* ShMinu = nullptr;
+    Shape* ShPlus = nullptr;
+    QLabel* PaSignF = nullptr;
+    QLabel* PaSubtr = nullptr;
+    QLabel* PaPlus1 = nullptr;
+    RadioGroup* RaTor = nullptr;
+    RadioGroup* RaTakt = nullptr;
+    RadioGroup* RaRam = nullptr;
+    QPushButton* BuTakt = nullptr;
+    QPushButton* BuStopp = nullptr;
+    QSlider* TrZeit = nullptr;
+    QLabel* LaZeit = nullptr;
+    QLabel* LaHalt = nullptr;  // why a run stopped at a breakpoint
+    QLabel* LaTakte = nullptr;  // the cycles since the last restart, load or ClearRegister; "Halt"
 };

@@ -72,7 +72,7 @@ int main(int argc, char* argv[]) {
         core.machine.AluClock();
     }
     QApplication::processEvents();
-    QWidget* shown = dataPath ? window.PaMain : static_cast<QWidget*>(&window);
+    QWidget* shown = dataPath ? window.panel() : static_cast<QWidget*>(&window);
     try {
         SaveWidgetPicture(*shown, argv[1], zk::PictureFormatFor(argv[1]), window.windowTitle());
     } catch (const std::exception& e) {

@@ -34,7 +34,7 @@ int main(int argc, char* argv[]) {
     }
     window.show();
     QApplication::processEvents();
-    if (!window.GrMps->isVisible() || !window.GrRam->isVisible()) {
+    if (!window.storeGrid()->isVisible() || !window.ramGrid()->isVisible()) {
         std::fprintf(stderr, "grid_run: the grids are not shown\n");
         return 1;
     }
@@ -46,12 +46,12 @@ int main(int argc, char* argv[]) {
     QTimer stopper;
     stopper.setInterval(0);
     QObject::connect(&stopper, &QTimer::timeout, [&] {
-        if (clock.nsecsElapsed() >= static_cast<qint64>(seconds * 1e9)) window.BuStopp->click();
+        if (clock.nsecsElapsed() >= static_cast<qint64>(seconds * 1e9)) window.stopButton()->click();
     });
     stopper.start();
     const unsigned long long before = core.machine.AluClocks;
     clock.start();
-    window.BuTakt->click();  // returns when the run has ended
+    window.clockButton()->click();  // returns when the run has ended
     const double took = clock.nsecsElapsed() / 1e9;
     const unsigned long long cycles = core.machine.AluClocks - before;
     std::printf("window at speed 0, both grids shown: %llu cycles in %.3f s: %.0f cycles per second\n",

@@ -54,7 +54,7 @@ void MeasureInputWaits(TFoSim& window) {
         keys.push_back(new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " "));
         keys.push_back(new QKeyEvent(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " "));
     }
-    const QPointF centre(window.BuStopp->width() / 2.0, window.BuStopp->height() / 2.0);
+    const QPointF centre(window.stopButton()->width() / 2.0, window.stopButton()->height() / 2.0);
     QEvent* press = new QMouseEvent(QEvent::MouseButtonPress, centre, centre, centre, Qt::LeftButton,
                                     Qt::LeftButton, Qt::NoModifier);
     QEvent* release = new QMouseEvent(QEvent::MouseButtonRelease, centre, centre, centre, Qt::LeftButton,
@@ -63,8 +63,8 @@ void MeasureInputWaits(TFoSim& window) {
     Clock::time_point stopPosted;
     Clock::time_point stopTaken;
     const QMetaObject::Connection taken =
-        QObject::connect(window.BuStopp, &QPushButton::clicked, [&] { stopTaken = Clock::now(); });
-    QWidget* target = window.BuTakt;
+        QObject::connect(window.stopButton(), &QPushButton::clicked, [&] { stopTaken = Clock::now(); });
+    QWidget* target = window.clockButton();
     QThread* user = QThread::create([&] {
         QThread::msleep(300);
         for (int i = 0; i < Presses; ++i) {
@@ -75,11 +75,11 @@ void MeasureInputWaits(TFoSim& window) {
         }
         QThread::msleep(100);
         stopPosted = Clock::now();
-        QCoreApplication::postEvent(window.BuStopp, press);
-        QCoreApplication::postEvent(window.BuStopp, release);
+        QCoreApplication::postEvent(window.stopButton(), press);
+        QCoreApplication::postEvent(window.stopButton(), release);
     });
     user->start();
-    window.BuTakt->click();  // returns when Stop has ended the run
+    window.clockButton()->click();  // returns when Stop has ended the run
     const Clock::time_point ended = Clock::now();
     user->wait();
     delete user;
@@ -144,12 +144,12 @@ int main(int argc, char* argv[]) {
             if (sinceEvents.isValid()) result.longestWaitNs = std::max(result.longestWaitNs, sinceEvents.nsecsElapsed());
             sinceEvents.restart();
             ++result.eventRounds;
-            if (core.machine.AluClocks - start >= cycles) window.BuStopp->click();
+            if (core.machine.AluClocks - start >= cycles) window.stopButton()->click();
         });
         stopper.start();
         QElapsedTimer clock;
         clock.start();
-        window.BuTakt->click();  // returns when the run has ended
+        window.clockButton()->click();  // returns when the run has ended
         result.seconds = clock.nsecsElapsed() / 1e9;
         result.cycles = core.machine.AluClocks - start;
         stopper.stop();

@@ -226,7 +226,7 @@ private slots:
         ClickItem(w, "RaTakt", 3);  // "bis Halt"
         MoveSpeed(w, 1);            // a timed run
         std::set<int> seen;
-        w.BuTakt->click();
+        w.clockButton()->click();
         for (int i = 0; i < 2000 && w.core().run.Timer.enabled; ++i) {
             QTest::qWait(2);
             const std::set<int> marked = MarkedLines(p, IpColour);
