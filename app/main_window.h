@@ -6,7 +6,6 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <QTranslator>
-#include <array>
 #include <functional>
 #include <memory>
 
@@ -16,18 +15,10 @@
 #include "machine/host.h"
 #include "shell/simulator.h"
 
-class QLabel;
-class QPushButton;
-class QSlider;
-class QFrame;
 class ClickableMemo;
 class ClickablePicture;
-class DataPathView;
-class GateButton;
-class RadioGroup;
 class CellGridView;
-class RegisterField;
-class Shape;
+class DataPathPanel;
 class MenuCommands;
 class ProgramTextOpener;
 class ProgramTextWindow;
@@ -71,8 +62,6 @@ public:
     void aluSignChanged() override;
     void controlsChanged() override;
     void registerFieldChanged(int reg) override;
-    // The counter's text, when it changed.
-    void showCounter();
     void fieldSelectionRequested(int reg) override;
     void signPanelChanged() override;
     void cellChanged(zk::GridId grid, int col, int row) override;
@@ -95,19 +84,10 @@ public:
     void checkExercise(const std::string& suitePath);
 
     // The controls that tests, tools and benchmarks drive (their names in
-    // the window's design in brackets).
-    CellGridView* storeGrid() const { return GrMps; }      // (GrMps)
-    CellGridView* ramGrid() const { return GrRam; }        // (GrRam)
-    QWidget* panel() const { return PaMain; }              // the data-path panel (PaMain)
-    QPushButton* clockButton() const { return BuTakt; }    // (BuTakt)
-    QPushButton* stopButton() const { return BuStopp; }    // (BuStopp)
-    QSlider* speedSlider() const { return TrZeit; }        // (TrZeit)
-    RadioGroup* gateControl() const { return RaTor; }      // automatic or manual gates (RaTor)
-    RadioGroup* clockMode() const { return RaTakt; }       // the clock and run mode (RaTakt)
-    RadioGroup* ramView() const { return RaRam; }          // data or assembler view (RaRam)
-    QLabel* breakReason() const { return LaHalt; }         // why a run stopped (LaHalt)
-    GateButton* gateButton(int gate) const { return Tor[gate]; }  // (Tor_0 .. Tor_F)
-    RegisterField* registerField(int reg) const { return Ed[reg]; }  // by register number (EdAX ...)
+    // the window's design in brackets); the panel's own through panel().
+    CellGridView* storeGrid() const { return GrMps; }  // (GrMps)
+    CellGridView* ramGrid() const { return GrRam; }    // (GrRam)
+    DataPathPanel* panel() const { return PaMain; }    // (PaMain)
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -117,10 +97,6 @@ protected:
 private:
     void deleteAfterRun();
     void buildRegions();
-    void buildPanel();
-    void buildGates();
-    void buildRegisters();
-    void buildSelectors();
     void setTabOrder();
     void showAll();
     void installTranslation(Language language);
@@ -141,28 +117,9 @@ private:
     std::unique_ptr<ProgramTextOpener> programText_;
 
     // The controls, by the names of the window's design.
-    QWidget* PaMain = nullptr;
-    DataPathView* Bx = nullptr;
     CellGridView* GrMps = nullptr;
     CellGridView* GrRam = nullptr;
     ClickablePicture* ImNeum = nullptr;
     ClickableMemo* MoNeum = nullptr;
-    std::array<GateButton*, zk::GateCount> Tor{};
-    std::array<QLabel*, zk::GateCount> La{};
-    std::array<RegisterField*, zk::RegCount> Ed{};  // by register number; Ed[AL] is EdAL
-    QFrame* PaALU = nullptr;
-    Shape* ShMinu = nullptr;
-    Shape* ShPlus = nullptr;
-    QLabel* PaSignF = nullptr;
-    QLabel* PaSubtr = nullptr;
-    QLabel* PaPlus1 = nullptr;
-    RadioGroup* RaTor = nullptr;
-    RadioGroup* RaTakt = nullptr;
-    RadioGroup* RaRam = nullptr;
-    QPushButton* BuTakt = nullptr;
-    QPushButton* BuStopp = nullptr;
-    QSlider* TrZeit = nullptr;
-    QLabel* LaZeit = nullptr;
-    QLabel* LaHalt = nullptr;  // why a run stopped at a breakpoint
-    QLabel* LaTakte = nullptr;  // the cycles since the last restart, load or ClearRegister; "Halt"
+    DataPathPanel* PaMain = nullptr;
 };

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <exception>
 
+#include "app/data_path_panel.h"
 #include "app/main_window.h"
 #include "app/language.h"
 #include "display/widget_picture.h"

@@ -23,6 +23,7 @@
 #include <csignal>
 #include <sys/resource.h>
 
+#include "app/data_path_panel.h"
 #include "app/help_dialog.h"
 #include "app/print_list.h"
 #include "app/menu_commands.h"
@@ -460,11 +461,11 @@ private slots:
         const auto at = [&](const QWidget* c) { return QRect(c->mapTo(&panel, QPoint(0, 0)), c->size()); };
         // The slider as the screen shows it: its groove filled only up to the
         // handle.
-        QVERIFY(w.speedSlider()->value() < w.speedSlider()->maximum());
-        QCOMPARE(Unlike(drawn, screen, at(w.speedSlider())), 0);
+        QVERIFY(w.panel()->speedSlider()->value() < w.panel()->speedSlider()->maximum());
+        QCOMPARE(Unlike(drawn, screen, at(w.panel()->speedSlider())), 0);
         // The group frames without seams: their right and bottom edges, where
         // no text is, as on the screen.
-        for (const RadioGroup* group : {w.gateControl(), w.clockMode(), w.ramView()}) {
+        for (const RadioGroup* group : {w.panel()->gateControl(), w.panel()->clockMode(), w.panel()->ramView()}) {
             const QRect r = at(group);
             const QRect right(r.right() - 3, r.top(), 4, r.height()), bottom(r.left(), r.bottom() - 3, r.width(), 4);
             QCOMPARE(Unlike(drawn, screen, right), 0);
@@ -472,7 +473,7 @@ private slots:
         }
         // The access key keeps its underline: "Alu-Takt" has no descender, so
         // the lowest dark row of the caption is the underline.
-        const QRect caption = at(w.clockButton()).adjusted(4, 4, -4, -4);
+        const QRect caption = at(w.panel()->clockButton()).adjusted(4, 4, -4, -4);
         const auto darkIn = [&](const QImage& image, int y) {
             int n = 0;
             for (int x = caption.left(); x <= caption.right(); ++x) n += qGray(image.pixel(x, y)) < 128;

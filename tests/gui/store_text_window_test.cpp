@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 
+#include "app/data_path_panel.h"
 #include "app/store_text_window.h"
 #include "display/cell_grid_view.h"
 #include "german_words.h"
@@ -74,11 +75,11 @@ private slots:
         QVERIFY(!w.core().storeText.Visible());
         // Ctrl+M from a control of the main window.
         ShowActive(w);
-        QTest::keyClick(w.registerField(zk::AX), Qt::Key_M, Qt::ControlModifier);
+        QTest::keyClick(w.panel()->registerField(zk::AX), Qt::Key_M, Qt::ControlModifier);
         QVERIFY(QTest::qWaitForWindowExposed(&t));
         QVERIFY(w.core().storeText.Visible());
         QCOMPARE(w.geometry(), geometry);
-        QCOMPARE(w.registerField(zk::AX)->text(), QString("00"));  // the key did not reach the field
+        QCOMPARE(w.panel()->registerField(zk::AX)->text(), QString("00"));  // the key did not reach the field
     }
 
     void typedTextIsAppliedWithControlEnterAndSteppedBack() {
@@ -144,7 +145,7 @@ private slots:
         QTRY_COMPARE(EditorText(t), QString::fromUtf8(w.core().files.MptTextBytes()));
         ClickItem(w, "RaTor", 0);
         ClickItem(w, "RaTakt", 1);  // "Alu-Takt"
-        w.clockButton()->click();
+        w.panel()->clockButton()->click();
         QTRY_COMPARE(w.core().store.GrMps.Current.row, 0x01 + 1);
         bool rowMarked = false;
         for (const auto& m : t.Text->extraSelections())
