@@ -1,8 +1,9 @@
 #pragma once
 // The main window, TFoSim (the class keeps the name its controls' handlers are
-// known by): owns one core, builds the controls at their designed
-// places, forwards every widget event to the core's handler and shows what the
-// core's notifications announce. It holds no machine rule.
+// known by): owns one core, builds its regions (the picture, the grids and
+// the data-path panel) at their designed places, forwards every widget event
+// to the core's handler and shows what the core's notifications announce,
+// the panel's part through the panel. It holds no machine rule.
 #include <QMainWindow>
 #include <QTimer>
 #include <QTranslator>
