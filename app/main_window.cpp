@@ -5,29 +5,21 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHideEvent>
-#include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QScreen>
-#include <QSignalBlocker>
-#include <QSlider>
 #include <stdexcept>
 
 #include "app/application.h"
+#include "app/data_path_panel.h"
 #include "app/program_text_window.h"
 #include "app/menu_commands.h"
 #include "app/store_text_window.h"
 #include "display/cell_grid_view.h"
 #include "display/data_path_view.h"
 #include "display/fonts.h"
-#include "display/gate_button.h"
 #include "display/neumann_panel.h"
 #include "display/picture_style.h"
-#include "display/radio_group.h"
-#include "display/register_field.h"
-#include "display/shape.h"
-#include "display/text_codec.h"
 #include "display/ui_text.h"
 #include "machine/texts.h"
 
@@ -48,7 +40,6 @@ TFoSim::TFoSim(const zk::StartCommandLine& commandLine, Language language, QWidg
     // The core keeps the timer's state; this QTimer only delivers its ticks.
     connect(&timer_, &QTimer::timeout, this, [this] { core_.run.TimerTimer(); });
     buildRegions();
-    buildPanel();
     setTabOrder();
     // The key hook and the menu come first: start-up sets the menu's checks.
     commands_ = std::make_unique<MenuCommands>(*this, *PaMain, *GrMps, core_);
@@ -151,62 +142,20 @@ void TFoSim::timerChanged() {
 
 void TFoSim::captionChanged() { setWindowTitle(CoreText(core_.files.Caption)); }
 
-void TFoSim::gateButtonChanged(int gate) { Tor[gate]->showState(core_.gates.GateButtons[gate]); }
+void TFoSim::gateButtonChanged(int gate) { PaMain->showGate(gate); }
 
-void TFoSim::aluSignChanged() { ShPlus->setVisible(core_.gates.ShPlusVisible); }
+void TFoSim::aluSignChanged() { PaMain->showAluSign(); }
 
 void TFoSim::controlsChanged() {
-    const auto showButton = [this](QPushButton* b, const zk::ButtonState& s) {
-        const QString caption = CoreText(s.caption);
-        if (b->text() != caption) {
-            b->setText(caption);
-            b->setAccessibleName(QString(caption).remove('&'));
-        }
-        b->setEnabled(s.enabled);
-        // A button that goes while it has the focus hands it to the clock
-        // button, not to whatever control follows it.
-        if (!s.visible && b->hasFocus() && b != BuTakt) BuTakt->setFocus(Qt::OtherFocusReason);
-        b->setVisible(s.visible);
-        b->setToolTip(CoreText(s.hint));
-    };
     if (commands_) commands_->ControlsChanged();
-    showButton(BuTakt, core_.run.BuTakt);
-    showButton(BuStopp, core_.run.BuStopp);
-    RaTor->showState(core_.run.RaTor);
-    RaTakt->showState(core_.run.RaTakt);
-    RaRam->showState(core_.ram.RaRam);
-    {
-        const QSignalBlocker block(TrZeit);
-        TrZeit->setValue(core_.run.TrZeit.position);
-    }
-    const QString zeit = CoreText(core_.run.LaZeit);
-    if (LaZeit->text() != zeit) {
-        LaZeit->setText(zeit);
-        LaZeit->adjustSize();
-    }
-    // The number stays with its word ("row 0D") when the reason wraps.
-    QString halt = CoreText(core_.run.LaHalt);
-    if (const qsizetype space = halt.lastIndexOf(QLatin1Char(' ')); space > 0) halt[space] = QChar::Nbsp;
-    LaHalt->setText(halt);
-    // Screen readers read the reason itself, not only the label's name.
-    LaHalt->setAccessibleDescription(halt);
-    LaHalt->setVisible(!core_.run.LaHalt.Empty());
-    showCounter();
+    PaMain->showControls();
 }
 
-void TFoSim::showCounter() {
-    const QString counter = FromCp1252(zk::CounterText(core_.machine.AluClocks, core_.run.HaltShown(), CoreTemplates()));
-    if (LaTakte->text() != counter) LaTakte->setText(counter);
-}
+void TFoSim::registerFieldChanged(int reg) { PaMain->showRegister(reg); }
 
-void TFoSim::registerFieldChanged(int reg) {
-    Ed[reg]->showText();
-    showCounter();
-}
+void TFoSim::fieldSelectionRequested(int reg) { PaMain->requestSelection(reg); }
 
-void TFoSim::fieldSelectionRequested(int reg) { Ed[reg]->requestSelection(); }
-
-void TFoSim::signPanelChanged() { PaSignF->setText(FromCp1252(core_.fields.PaSignF)); }
+void TFoSim::signPanelChanged() { PaMain->showSign(); }
 
 CellGridView* TFoSim::gridView(zk::GridId grid) const {
     if (grid == zk::GridId::Mps) return GrMps;
@@ -218,9 +167,9 @@ void TFoSim::gridChanged(zk::GridId grid) { gridView(grid)->gridChanged(); }
 void TFoSim::currentCellChanged(zk::GridId grid) { gridView(grid)->currentCellChanged(); }
 void TFoSim::editorChanged(zk::GridId grid) { gridView(grid)->editorChanged(); }
 
-void TFoSim::drawEvenTransfers(bool active) { Bx->DrawEvenTransfers(active); }
-void TFoSim::drawOddTransfers(bool active) { Bx->DrawOddTransfers(active); }
-void TFoSim::repaintDataPath() { Bx->BxPaint(); }
+void TFoSim::drawEvenTransfers(bool active) { PaMain->picture().DrawEvenTransfers(active); }
+void TFoSim::drawOddTransfers(bool active) { PaMain->picture().DrawOddTransfers(active); }
+void TFoSim::repaintDataPath() { PaMain->picture().BxPaint(); }
 
 void TFoSim::ImNeumClick() {
     ImNeum->hide();

@@ -1,12 +1,12 @@
 #pragma once
 // The main window, TFoSim (the class keeps the name its controls' handlers are
-// known by): owns one core, builds the controls at their designed
-// places, forwards every widget event to the core's handler and shows what the
-// core's notifications announce. It holds no machine rule.
+// known by): owns one core, builds its regions (the picture, the grids and
+// the data-path panel) at their designed places, forwards every widget event
+// to the core's handler and shows what the core's notifications announce,
+// the panel's part through the panel. It holds no machine rule.
 #include <QMainWindow>
 #include <QTimer>
 #include <QTranslator>
-#include <array>
 #include <functional>
 #include <memory>
 
@@ -16,18 +16,10 @@
 #include "machine/host.h"
 #include "shell/simulator.h"
 
-class QLabel;
-class QPushButton;
-class QSlider;
-class QFrame;
 class ClickableMemo;
 class ClickablePicture;
-class DataPathView;
-class GateButton;
-class RadioGroup;
 class CellGridView;
-class RegisterField;
-class Shape;
+class DataPathPanel;
 class MenuCommands;
 class ProgramTextOpener;
 class ProgramTextWindow;
@@ -71,8 +63,6 @@ public:
     void aluSignChanged() override;
     void controlsChanged() override;
     void registerFieldChanged(int reg) override;
-    // The counter's text, when it changed.
-    void showCounter();
     void fieldSelectionRequested(int reg) override;
     void signPanelChanged() override;
     void cellChanged(zk::GridId grid, int col, int row) override;
@@ -94,31 +84,11 @@ public:
     // "zelkotra --check SUITE": the window "Aufgabe prüfen" with that suite.
     void checkExercise(const std::string& suitePath);
 
-    // The controls, by the names of the window's design.
-    QWidget* PaMain = nullptr;
-    DataPathView* Bx = nullptr;
-    CellGridView* GrMps = nullptr;
-    CellGridView* GrRam = nullptr;
-    ClickablePicture* ImNeum = nullptr;
-    ClickableMemo* MoNeum = nullptr;
-    std::array<GateButton*, zk::GateCount> Tor{};
-    std::array<QLabel*, zk::GateCount> La{};
-    std::array<RegisterField*, zk::RegCount> Ed{};  // by register number; Ed[AL] is EdAL
-    QFrame* PaALU = nullptr;
-    Shape* ShMinu = nullptr;
-    Shape* ShPlus = nullptr;
-    QLabel* PaSignF = nullptr;
-    QLabel* PaSubtr = nullptr;
-    QLabel* PaPlus1 = nullptr;
-    RadioGroup* RaTor = nullptr;
-    RadioGroup* RaTakt = nullptr;
-    RadioGroup* RaRam = nullptr;
-    QPushButton* BuTakt = nullptr;
-    QPushButton* BuStopp = nullptr;
-    QSlider* TrZeit = nullptr;
-    QLabel* LaZeit = nullptr;
-    QLabel* LaHalt = nullptr;  // why a run stopped at a breakpoint
-    QLabel* LaTakte = nullptr;  // the cycles since the last restart, load or ClearRegister; "Halt"
+    // The controls that tests, tools and benchmarks drive (their names in
+    // the window's design in brackets); the panel's own through panel().
+    CellGridView* storeGrid() const { return GrMps; }  // (GrMps)
+    CellGridView* ramGrid() const { return GrRam; }    // (GrRam)
+    DataPathPanel* panel() const { return PaMain; }    // (PaMain)
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -128,10 +98,6 @@ protected:
 private:
     void deleteAfterRun();
     void buildRegions();
-    void buildPanel();
-    void buildGates();
-    void buildRegisters();
-    void buildSelectors();
     void setTabOrder();
     void showAll();
     void installTranslation(Language language);
@@ -150,4 +116,11 @@ private:
     std::unique_ptr<MenuCommands> commands_;  // refers to core_: declared after it, so it goes first
     StoreTextWindow* storeTextWindow_ = nullptr;  // a child window, deleted before core_
     std::unique_ptr<ProgramTextOpener> programText_;
+
+    // The controls, by the names of the window's design.
+    CellGridView* GrMps = nullptr;
+    CellGridView* GrRam = nullptr;
+    ClickablePicture* ImNeum = nullptr;
+    ClickableMemo* MoNeum = nullptr;
+    DataPathPanel* PaMain = nullptr;
 };

@@ -1,11 +1,17 @@
-// The window's layout: the first-time sizing of the grids and the panel, and
-// how the regions follow a resize.
+// The window's layout: its regions (the picture and its text, the two grids,
+// the data-path panel) built at their designed places, the first-time sizing
+// of the grids and the panel, and how the regions follow a resize.
+#include <QPushButton>
 #include <QScrollBar>
+#include <QSlider>
 #include <QStyle>
 
+#include "app/data_path_panel.h"
 #include "app/main_window.h"
+#include "display/bounds_rect.h"
 #include "display/cell_grid_view.h"
-#include "display/data_path_view.h"
+#include "display/fonts.h"
+#include "display/neumann_panel.h"
 
 namespace dp = zk::display;
 
@@ -22,6 +28,60 @@ int BarExtent(const QAbstractScrollArea* view) {
 }
 
 }  // namespace
+
+void TFoSim::buildRegions() {
+    auto* client = new QWidget(this);
+    client->setObjectName("Client");
+    setCentralWidget(client);
+    client->installEventFilter(this);
+    const dp::Regions designed;
+
+    using Role = WindowTexts::Role;
+    ImNeum = new ClickablePicture(client);
+    ImNeum->setObjectName("ImNeum");
+    texts_.Set(ImNeum, Role::AccessibleName, "von Neumann-Rechner");
+    ImNeum->setGeometry(BoundsRect(dp::ImNeum));
+    texts_.Set(ImNeum, Role::Hint, "Ein Rechner nach dem von Neumann-Prinzip");
+    connect(ImNeum, &ClickablePicture::clicked, this, &TFoSim::ImNeumClick);
+
+    MoNeum = new ClickableMemo(client);
+    MoNeum->setObjectName("MoNeum");
+    texts_.Set(MoNeum, Role::AccessibleName, "Das von Neumann-Prinzip");
+    MoNeum->setReadOnly(true);
+    MoNeum->setFrameShape(QFrame::NoFrame);
+    MoNeum->setFont(DesignFont("Arial", 11, false));
+    MoNeum->setGeometry(BoundsRect(dp::MoNeum));
+    MoNeum->setLineWrapMode(QPlainTextEdit::NoWrap);
+    MoNeum->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    MoNeum->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    MoNeum->setBackgroundRole(QPalette::Window);
+    // Like the picture it replaces, the text takes no focus: a click on it
+    // hides it, and a hidden control's focus would pass on to the store grid,
+    // whose entering selects automatic gate control.
+    MoNeum->setFocusPolicy(Qt::NoFocus);
+    MoNeum->hide();
+    connect(MoNeum, &ClickableMemo::clicked, this, &TFoSim::MoNeumClick);
+    showOwnTexts();
+
+    // The grids name themselves.
+    GrMps = new CellGridView(core_.store, StoreGridTexts, client);
+    GrMps->setObjectName("GrMps");
+    GrMps->setGeometry(BoundsRect(designed.grMps));
+    GrRam = new CellGridView(core_.ram, RamGridTexts, client);
+    GrRam->setObjectName("GrRam");
+    GrRam->setGeometry(BoundsRect(designed.grRam));
+
+    PaMain = new DataPathPanel(core_, texts_, GrMps, designed.paMain, client);
+}
+
+void TFoSim::setTabOrder() {
+    // The panel's controls come in the order they were made (registers, gates,
+    // selectors, clock, speed); the RAM grid closes the chain.
+    QWidget::setTabOrder(PaMain->speedSlider(), GrRam);
+    // The window starts with the focus on the clock button: the store grid,
+    // first in the chain, would be entered and so select automatic control.
+    PaMain->clockButton()->setFocus();
+}
 
 dp::GridSizes TFoSim::measureGrids() {
     dp::GridSizes sizes;
@@ -64,11 +124,8 @@ void TFoSim::FormResize() {
 }
 
 void TFoSim::placeRegions() {
-    const auto rect = [](const dp::Bounds& b) { return QRect(b.left, b.top, b.width, b.height); };
     const dp::Regions& r = layout_.regions;
-    GrMps->setGeometry(rect(r.grMps));
-    GrRam->setGeometry(rect(r.grRam));
-    PaMain->setGeometry(rect(r.paMain));
-    Bx->setGeometry(PaMain->rect());
-    Bx->setPoints(layout_.points);
+    GrMps->setGeometry(BoundsRect(r.grMps));
+    GrRam->setGeometry(BoundsRect(r.grRam));
+    PaMain->place(r.paMain, layout_.points);
 }

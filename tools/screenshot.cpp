@@ -14,6 +14,7 @@
 #include <cstring>
 #include <exception>
 
+#include "app/data_path_panel.h"
 #include "app/main_window.h"
 #include "app/language.h"
 #include "display/widget_picture.h"
@@ -72,7 +73,7 @@ int main(int argc, char* argv[]) {
         core.machine.AluClock();
     }
     QApplication::processEvents();
-    QWidget* shown = dataPath ? window.PaMain : static_cast<QWidget*>(&window);
+    QWidget* shown = dataPath ? window.panel() : static_cast<QWidget*>(&window);
     try {
         SaveWidgetPicture(*shown, argv[1], zk::PictureFormatFor(argv[1]), window.windowTitle());
     } catch (const std::exception& e) {

@@ -13,7 +13,6 @@ namespace web {
 
 namespace {
 
-zk::GridId GridOf(int grid) { return grid == 0 ? zk::GridId::Mps : zk::GridId::Ram; }
 int GridNumber(zk::GridId grid) { return grid == zk::GridId::Mps ? 0 : 1; }
 
 }  // namespace
@@ -23,6 +22,16 @@ WebCore::WebCore(val page) : page_(std::move(page)) {
     core.programText.SetListener(&programTextPage_);
     core.check.SetListener(&checkPage_);
     core.keys.ProtocolAsked = [this] { page_.call<void>("showProtocol"); };
+}
+
+zk::GridEditor& WebCore::GridOf(int grid) {
+    if (grid == 0) return core.store;
+    return core.ram;
+}
+
+const zk::GridEditor& WebCore::GridOf(int grid) const {
+    if (grid == 0) return core.store;
+    return core.ram;
 }
 
 void WebCore::StartUp(const std::vector<std::string>& args) {
@@ -173,44 +182,30 @@ val WebCore::RegisterField(int reg) const {
 }
 
 val WebCore::Grid(int grid) const {
-    val g = val::object();
+    const zk::GridEditor& e = GridOf(grid);
     val widths = val::array();
-    const auto editor = [this, &g](const zk::CellEditor& e, zk::GridCursor current) {
-        g.set("col", current.col);
-        g.set("row", current.row);
-        g.set("alwaysShown", e.alwaysShown);
-        g.set("editText", Text(e.text));
-        g.set("selStart", e.selStart);
-        g.set("selLength", e.selLength);
-    };
-    if (GridOf(grid) == zk::GridId::Mps) {
-        using M = zk::MpsGridModel;
-        for (int c = 0; c < M::ColCount; ++c) widths.call<void>("push", M::ColWidth(c));
-        g.set("rows", M::RowCount);
-        g.set("rowHeight", M::RowHeight);
-        g.set("line", M::GridLineWidth);
-        g.set("hbar", false);
-        g.set("vbar", true);
-        g.set("entered", core.store.MpsGridFocused);
-        editor(core.store.GrMps.Editor, core.store.GrMps.Current);
-    } else {
-        const zk::RamGridModel& m = core.ram.GrRam;
-        for (int c = 0; c < m.ColCount; ++c) widths.call<void>("push", m.ColWidth(c));
-        g.set("rows", m.RowCount);
-        g.set("rowHeight", zk::RamGridModel::RowHeight);
-        g.set("line", zk::RamGridModel::GridLineWidth);
-        g.set("hbar", m.HorzScrollBar);
-        g.set("vbar", m.VertScrollBar);
-        g.set("entered", true);
-        editor(m.Editor, m.Current);
-    }
+    for (int c = 0; c < e.ColCount(); ++c) widths.call<void>("push", e.ColWidth(c));
+    const zk::CellEditor& editor = e.Editor();
+    const zk::GridCursor current = e.Current();
+    val g = val::object();
+    g.set("rows", e.RowCount());
+    g.set("rowHeight", e.RowHeight());
+    g.set("line", e.GridLineWidth());
+    g.set("hbar", e.HorzScrollBar());
+    g.set("vbar", e.VertScrollBar());
+    g.set("entered", e.Entered());
+    g.set("col", current.col);
+    g.set("row", current.row);
+    g.set("alwaysShown", editor.alwaysShown);
+    g.set("editText", Text(editor.text));
+    g.set("selStart", editor.selStart);
+    g.set("selLength", editor.selLength);
     g.set("widths", widths);
     return g;
 }
 
 val WebCore::Cell(int grid, int col, int row) const {
-    const zk::CellDrawing d =
-        GridOf(grid) == zk::GridId::Mps ? core.store.GrMpsDrawCell(col, row) : core.ram.GrRamDrawCell(col, row);
+    const zk::CellDrawing d = GridOf(grid).DrawCell(col, row);
     val c = val::object();
     c.set("t", Text(d.text));
     c.set("c", d.centred);
@@ -220,72 +215,37 @@ val WebCore::Cell(int grid, int col, int row) const {
 }
 
 val WebCore::Cells(int grid) const {
-    int cols = 0, rows = 0;
-    if (GridOf(grid) == zk::GridId::Mps) {
-        cols = zk::MpsGridModel::ColCount;
-        rows = zk::MpsGridModel::RowCount;
-    } else {
-        cols = core.ram.GrRam.ColCount;
-        rows = core.ram.GrRam.RowCount;
-    }
+    const zk::GridEditor& e = GridOf(grid);
     val all = val::array();
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c) all.call<void>("push", Cell(grid, c, r));
+    for (int r = 0; r < e.RowCount(); ++r)
+        for (int c = 0; c < e.ColCount(); ++c) all.call<void>("push", Cell(grid, c, r));
     return all;
 }
 
 std::string WebCore::CellText(int grid, int col, int row) const {
-    if (GridOf(grid) == zk::GridId::Mps) return Text(core.store.MpsCellText(col, row));
-    const zk::RamGridModel& g = core.ram.GrRam;
-    if (col < 0 || col >= g.ColCount || row < 0 || row >= g.RowCount) return {};
-    return Text(g.Cell(col, row));
+    return Text(GridOf(grid).CellText(col, row));
 }
 
 // ---- Events ----
 
 void WebCore::EditCell(int grid, int col, int row, const std::string& utf8) {
-    Guarded([&] {
-        if (GridOf(grid) == zk::GridId::Mps)
-            core.store.EditCellUtf8(col, row, utf8);
-        else
-            core.ram.EditCellUtf8(col, row, utf8);
-    });
+    Guarded([&] { GridOf(grid).EditCellUtf8(col, row, utf8); });
 }
 
 void WebCore::SelectCell(int grid, int col, int row) {
-    Guarded([&] {
-        if (GridOf(grid) == zk::GridId::Mps)
-            core.store.GrMpsSelectCell(col, row);
-        else
-            core.ram.GrRamSelectCell(col, row);
-    });
+    Guarded([&] { GridOf(grid).SelectCell(col, row); });
 }
 
 void WebCore::EnterGrid(int grid) {
-    Guarded([&] {
-        if (GridOf(grid) == zk::GridId::Mps)
-            core.store.GrMpsEnter();
-        else
-            core.ram.GrRamEnter();
-    });
+    Guarded([&] { GridOf(grid).Enter(); });
 }
 
 void WebCore::ExitGrid(int grid) {
-    Guarded([&] {
-        if (GridOf(grid) == zk::GridId::Mps)
-            core.store.GrMpsExit();
-        else
-            core.ram.GrRamExit();
-    });
+    Guarded([&] { GridOf(grid).Exit(); });
 }
 
 void WebCore::LabelClick(int grid, int gridRow) {
-    Guarded([&] {
-        if (GridOf(grid) == zk::GridId::Mps)
-            core.store.GrMpsLabelClick(gridRow);
-        else
-            core.ram.GrRamLabelClick(gridRow);
-    });
+    Guarded([&] { GridOf(grid).LabelClick(gridRow); });
 }
 
 void WebCore::MpsDblClick() { Guarded([&] { core.store.GrMpsDblClick(); }); }

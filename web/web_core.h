@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "drawing/window_layout.h"
+#include "editors/grid_editor.h"
 #include "machine/host.h"
 #include "machine/protocol_lines.h"
 #include "shell/simulator.h"
@@ -191,6 +192,9 @@ private:
         const zk::ExerciseCheck& check_;
     };
     zk::TextWindow& Window(int window);
+    // The page's grid numbers: 0 the store grid GrMps, 1 the RAM grid GrRam.
+    zk::GridEditor& GridOf(int grid);
+    const zk::GridEditor& GridOf(int grid) const;
     // The answer's pending question or dialog for the page, or null.
     val PendingForPage() const;
     // A text window's errors for the page.

@@ -12,6 +12,7 @@
 #include <exception>
 #include <string>
 
+#include "app/data_path_panel.h"
 #include "app/main_window.h"
 #include "display/cell_grid_view.h"
 
@@ -34,7 +35,7 @@ int main(int argc, char* argv[]) {
     }
     window.show();
     QApplication::processEvents();
-    if (!window.GrMps->isVisible() || !window.GrRam->isVisible()) {
+    if (!window.storeGrid()->isVisible() || !window.ramGrid()->isVisible()) {
         std::fprintf(stderr, "grid_run: the grids are not shown\n");
         return 1;
     }
@@ -46,12 +47,12 @@ int main(int argc, char* argv[]) {
     QTimer stopper;
     stopper.setInterval(0);
     QObject::connect(&stopper, &QTimer::timeout, [&] {
-        if (clock.nsecsElapsed() >= static_cast<qint64>(seconds * 1e9)) window.BuStopp->click();
+        if (clock.nsecsElapsed() >= static_cast<qint64>(seconds * 1e9)) window.panel()->stopButton()->click();
     });
     stopper.start();
     const unsigned long long before = core.machine.AluClocks;
     clock.start();
-    window.BuTakt->click();  // returns when the run has ended
+    window.panel()->clockButton()->click();  // returns when the run has ended
     const double took = clock.nsecsElapsed() / 1e9;
     const unsigned long long cycles = core.machine.AluClocks - before;
     std::printf("window at speed 0, both grids shown: %llu cycles in %.3f s: %.0f cycles per second\n",

@@ -21,6 +21,7 @@
 #include <exception>
 #include <vector>
 
+#include "app/data_path_panel.h"
 #include "app/main_window.h"
 
 namespace {
@@ -54,7 +55,7 @@ void MeasureInputWaits(TFoSim& window) {
         keys.push_back(new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " "));
         keys.push_back(new QKeyEvent(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " "));
     }
-    const QPointF centre(window.BuStopp->width() / 2.0, window.BuStopp->height() / 2.0);
+    const QPointF centre(window.panel()->stopButton()->width() / 2.0, window.panel()->stopButton()->height() / 2.0);
     QEvent* press = new QMouseEvent(QEvent::MouseButtonPress, centre, centre, centre, Qt::LeftButton,
                                     Qt::LeftButton, Qt::NoModifier);
     QEvent* release = new QMouseEvent(QEvent::MouseButtonRelease, centre, centre, centre, Qt::LeftButton,
@@ -63,8 +64,8 @@ void MeasureInputWaits(TFoSim& window) {
     Clock::time_point stopPosted;
     Clock::time_point stopTaken;
     const QMetaObject::Connection taken =
-        QObject::connect(window.BuStopp, &QPushButton::clicked, [&] { stopTaken = Clock::now(); });
-    QWidget* target = window.BuTakt;
+        QObject::connect(window.panel()->stopButton(), &QPushButton::clicked, [&] { stopTaken = Clock::now(); });
+    QWidget* target = window.panel()->clockButton();
     QThread* user = QThread::create([&] {
         QThread::msleep(300);
         for (int i = 0; i < Presses; ++i) {
@@ -75,11 +76,11 @@ void MeasureInputWaits(TFoSim& window) {
         }
         QThread::msleep(100);
         stopPosted = Clock::now();
-        QCoreApplication::postEvent(window.BuStopp, press);
-        QCoreApplication::postEvent(window.BuStopp, release);
+        QCoreApplication::postEvent(window.panel()->stopButton(), press);
+        QCoreApplication::postEvent(window.panel()->stopButton(), release);
     });
     user->start();
-    window.BuTakt->click();  // returns when Stop has ended the run
+    window.panel()->clockButton()->click();  // returns when Stop has ended the run
     const Clock::time_point ended = Clock::now();
     user->wait();
     delete user;
@@ -144,12 +145,12 @@ int main(int argc, char* argv[]) {
             if (sinceEvents.isValid()) result.longestWaitNs = std::max(result.longestWaitNs, sinceEvents.nsecsElapsed());
             sinceEvents.restart();
             ++result.eventRounds;
-            if (core.machine.AluClocks - start >= cycles) window.BuStopp->click();
+            if (core.machine.AluClocks - start >= cycles) window.panel()->stopButton()->click();
         });
         stopper.start();
         QElapsedTimer clock;
         clock.start();
-        window.BuTakt->click();  // returns when the run has ended
+        window.panel()->clockButton()->click();  // returns when the run has ended
         result.seconds = clock.nsecsElapsed() / 1e9;
         result.cycles = core.machine.AluClocks - start;
         stopper.stop();

@@ -51,14 +51,14 @@ private slots:
         QVERIFY(!label->isVisible());
 
         // Store row 03 and, in the assembler view, the instruction at 04.
-        ClickLabel(w.GrMps, 0x03 + 1);
+        ClickLabel(w.storeGrid(), 0x03 + 1);
         QVERIFY(core.run.Breaks.rows[0x03]);
-        QCOMPARE(LabelColour(w.GrMps, 0x03 + 1), QColor(0xFF, 0x00, 0x00));
-        QVERIFY(LabelColour(w.GrMps, 0x02 + 1) != QColor(0xFF, 0x00, 0x00));
+        QCOMPARE(LabelColour(w.storeGrid(), 0x03 + 1), QColor(0xFF, 0x00, 0x00));
+        QVERIFY(LabelColour(w.storeGrid(), 0x02 + 1) != QColor(0xFF, 0x00, 0x00));
         ClickItem(w, "RaRam", 1);
-        ClickLabel(w.GrRam, 0x04 / 2 + 1);
+        ClickLabel(w.ramGrid(), 0x04 / 2 + 1);
         QVERIFY(core.run.Breaks.addresses[0x04]);
-        QCOMPARE(LabelColour(w.GrRam, 0x04 / 2 + 1), QColor(0xFF, 0x00, 0x00));
+        QCOMPARE(LabelColour(w.ramGrid(), 0x04 / 2 + 1), QColor(0xFF, 0x00, 0x00));
 
         // "bis Halt", timed: before row 03 of the first fetch.
         ClickItem(w, "RaTor", 0);
@@ -74,7 +74,7 @@ private slots:
 
         // Row 03 marked no more: the next press runs it and goes on to the
         // fetch of the instruction at 04.
-        ClickLabel(w.GrMps, 0x03 + 1);
+        ClickLabel(w.storeGrid(), 0x03 + 1);
         QVERIFY(!core.run.Breaks.rows[0x03]);
         QTest::mouseClick(Control<QPushButton>(w, "BuTakt"), Qt::LeftButton);
         RunUntilIdle(w);
@@ -89,7 +89,7 @@ private slots:
         QCOMPARE(clear->text(), QString::fromUtf8("&Haltepunkte löschen"));
         clear->trigger();
         QVERIFY(!core.run.Breaks.any());
-        QVERIFY(LabelColour(w.GrRam, 0x04 / 2 + 1) != QColor(0xFF, 0x00, 0x00));
+        QVERIFY(LabelColour(w.ramGrid(), 0x04 / 2 + 1) != QColor(0xFF, 0x00, 0x00));
         QTest::mouseClick(Control<QPushButton>(w, "BuTakt"), Qt::LeftButton);
         QVERIFY(!label->isVisible());
         RunUntilIdle(w);
@@ -102,7 +102,7 @@ private slots:
         zk::Simulator& core = w.core();
         Show(w);
         core.ram.ToggleAddressBreak(0x1C);
-        CellGridView* ram = w.GrRam;
+        CellGridView* ram = w.ramGrid();
         const QModelIndex byte = ram->model()->index(0x0C, 0x01);  // column 10, row 0C
         ram->scrollTo(byte);
         const QRect r = ram->visualRect(byte);

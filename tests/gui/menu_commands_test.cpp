@@ -23,6 +23,7 @@
 #include <csignal>
 #include <sys/resource.h>
 
+#include "app/data_path_panel.h"
 #include "app/help_dialog.h"
 #include "app/print_list.h"
 #include "app/menu_commands.h"
@@ -378,7 +379,7 @@ private slots:
         TFoSim w;
         ShowActive(w);
         ShowAluClock(w);
-        QWidget& panel = *w.PaMain;
+        QWidget& panel = *w.panel();
         QImage png;
         QVERIFY(png.loadFromData(WidgetPicture(panel, zk::PictureFormat::Png, w.windowTitle()), "PNG"));
         QCOMPARE(png.size(), panel.size());
@@ -421,7 +422,7 @@ private slots:
         TFoSim w;
         ShowActive(w);
         ShowAluClock(w);
-        QWidget& panel = *w.PaMain;
+        QWidget& panel = *w.panel();
         const QByteArray svg = WidgetPicture(panel, zk::PictureFormat::Svg, w.windowTitle());
         // Texts with an access key are one text each, not split at the
         // underlined letter; a viewer can find them and sets them in one run.
@@ -460,11 +461,11 @@ private slots:
         const auto at = [&](const QWidget* c) { return QRect(c->mapTo(&panel, QPoint(0, 0)), c->size()); };
         // The slider as the screen shows it: its groove filled only up to the
         // handle.
-        QVERIFY(w.TrZeit->value() < w.TrZeit->maximum());
-        QCOMPARE(Unlike(drawn, screen, at(w.TrZeit)), 0);
+        QVERIFY(w.panel()->speedSlider()->value() < w.panel()->speedSlider()->maximum());
+        QCOMPARE(Unlike(drawn, screen, at(w.panel()->speedSlider())), 0);
         // The group frames without seams: their right and bottom edges, where
         // no text is, as on the screen.
-        for (const RadioGroup* group : {w.RaTor, w.RaTakt, w.RaRam}) {
+        for (const RadioGroup* group : {w.panel()->gateControl(), w.panel()->clockMode(), w.panel()->ramView()}) {
             const QRect r = at(group);
             const QRect right(r.right() - 3, r.top(), 4, r.height()), bottom(r.left(), r.bottom() - 3, r.width(), 4);
             QCOMPARE(Unlike(drawn, screen, right), 0);
@@ -472,7 +473,7 @@ private slots:
         }
         // The access key keeps its underline: "Alu-Takt" has no descender, so
         // the lowest dark row of the caption is the underline.
-        const QRect caption = at(w.BuTakt).adjusted(4, 4, -4, -4);
+        const QRect caption = at(w.panel()->clockButton()).adjusted(4, 4, -4, -4);
         const auto darkIn = [&](const QImage& image, int y) {
             int n = 0;
             for (int x = caption.left(); x <= caption.right(); ++x) n += qGray(image.pixel(x, y)) < 128;

@@ -15,6 +15,7 @@
 #include <QTextBlock>
 #include <set>
 
+#include "app/data_path_panel.h"
 #include "app/program_text_window.h"
 #include "app/menu_commands.h"
 #include "german_words.h"
@@ -226,7 +227,7 @@ private slots:
         ClickItem(w, "RaTakt", 3);  // "bis Halt"
         MoveSpeed(w, 1);            // a timed run
         std::set<int> seen;
-        w.BuTakt->click();
+        w.panel()->clockButton()->click();
         for (int i = 0; i < 2000 && w.core().run.Timer.enabled; ++i) {
             QTest::qWait(2);
             const std::set<int> marked = MarkedLines(p, IpColour);

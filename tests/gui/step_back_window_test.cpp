@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "app/data_path_panel.h"
 #include "display/cell_grid_view.h"
 #include "window_fixture.h"
 
@@ -47,7 +48,7 @@ private slots:
         CountingLoop(w);
         ClickItem(w, "RaTor", 0);
         MoveSpeed(w, 0);  // without timer
-        w.BuTakt->click();  // "Alu-Takt": one cycle
+        w.panel()->clockButton()->click();  // "Alu-Takt": one cycle
         QVERIFY(item->isEnabled());
         QCOMPARE(FieldText(w, "EdAX"), QString("01"));
         item->trigger();
@@ -79,10 +80,10 @@ private slots:
              }},
             {"cell editor",
              [](TFoSim& w) -> QWidget* {
-                 w.GrMps->setFocus();  // entering the grid selects row 00 first
+                 w.storeGrid()->setFocus();  // entering the grid selects row 00 first
                  w.core().store.GrMpsSelectCell(zk::MpsGridModel::CommentCol, 3);
-                 QTest::keyClick(w.GrMps, Qt::Key_F2);
-                 QLineEdit* e = w.GrMps->openEditor();
+                 QTest::keyClick(w.storeGrid(), Qt::Key_F2);
+                 QLineEdit* e = w.storeGrid()->openEditor();
                  if (!e) return nullptr;
                  e->selectAll();
                  QTest::keyClicks(e, "Neu");
@@ -90,16 +91,16 @@ private slots:
              },
              [](TFoSim& w) {
                  QCOMPARE(QString::fromStdString(w.core().machine.Mps[2].Comment), QString("ALT"));
-                 if (QLineEdit* e = w.GrMps->openEditor()) QCOMPARE(e->text(), QString("ALT"));
+                 if (QLineEdit* e = w.storeGrid()->openEditor()) QCOMPARE(e->text(), QString("ALT"));
              }},
             {"clock button",
              [](TFoSim& w) -> QWidget* {
                  ClickItem(w, "RaTor", 0);
                  MoveSpeed(w, 0);
-                 w.BuTakt->setFocus();
-                 QTest::keyClick(w.BuTakt, Qt::Key_Space);
-                 w.BuTakt->setFocus();  // the run disabled it for a while
-                 return w.BuTakt;
+                 w.panel()->clockButton()->setFocus();
+                 QTest::keyClick(w.panel()->clockButton(), Qt::Key_Space);
+                 w.panel()->clockButton()->setFocus();  // the run disabled it for a while
+                 return w.panel()->clockButton();
              },
              [](TFoSim& w) {
                  QCOMPARE(w.core().machine.AluClocks, 0u);
@@ -129,14 +130,14 @@ private slots:
         ClickItem(w, "RaTor", 0);
         ClickItem(w, "RaTakt", 3);  // "bis Halt"
         MoveSpeed(w, 1);            // 10 ms a step
-        w.BuTakt->setFocus();
-        w.BuTakt->click();
+        w.panel()->clockButton()->setFocus();
+        w.panel()->clockButton()->click();
         QVERIFY(w.core().run.Timer.enabled);
         QTRY_VERIFY(w.core().machine.AluClocks >= 3);
         const std::size_t points = w.core().History().Size();
-        CtrlZ(w.BuTakt);
+        CtrlZ(w.panel()->clockButton());
         QVERIFY(!w.core().run.Timer.enabled);
-        QVERIFY(w.BuTakt->isEnabled());
+        QVERIFY(w.panel()->clockButton()->isEnabled());
         QVERIFY(w.core().History().Size() <= points);
         // Nothing goes on running afterwards.
         const zk::Machine stopped = w.core().machine;
@@ -151,15 +152,15 @@ private slots:
         CountingLoop(w);
         ClickItem(w, "RaTor", 0);
         MoveSpeed(w, 0);
-        for (int i = 0; i < 300; ++i) w.BuTakt->click();
+        for (int i = 0; i < 300; ++i) w.panel()->clockButton()->click();
         QCOMPARE(w.core().History().Size(), std::size_t{300});
-        w.BuTakt->setFocus();
-        QTest::sendKeyEvent(QTest::Press, w.BuTakt, Qt::Key_Z, 'z', Qt::ControlModifier);
+        w.panel()->clockButton()->setFocus();
+        QTest::sendKeyEvent(QTest::Press, w.panel()->clockButton(), Qt::Key_Z, 'z', Qt::ControlModifier);
         for (int i = 0; i < 320; ++i) {
             QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Z, Qt::ControlModifier, "z", true);
-            QApplication::sendEvent(w.BuTakt, &repeat);
+            QApplication::sendEvent(w.panel()->clockButton(), &repeat);
         }
-        QTest::sendKeyEvent(QTest::Release, w.BuTakt, Qt::Key_Z, 'z', Qt::ControlModifier);
+        QTest::sendKeyEvent(QTest::Release, w.panel()->clockButton(), Qt::Key_Z, 'z', Qt::ControlModifier);
         QVERIFY(w.core().History().Empty());
         QCOMPARE(w.core().machine.AluClocks, 0u);
         QCOMPARE(FieldText(w, "EdAX"), QString("00"));

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 
+#include "app/data_path_panel.h"
 #include "app/store_text_window.h"
 #include "display/cell_grid_view.h"
 #include "german_words.h"
@@ -74,11 +75,11 @@ private slots:
         QVERIFY(!w.core().storeText.Visible());
         // Ctrl+M from a control of the main window.
         ShowActive(w);
-        QTest::keyClick(w.Ed[zk::AX], Qt::Key_M, Qt::ControlModifier);
+        QTest::keyClick(w.panel()->registerField(zk::AX), Qt::Key_M, Qt::ControlModifier);
         QVERIFY(QTest::qWaitForWindowExposed(&t));
         QVERIFY(w.core().storeText.Visible());
         QCOMPARE(w.geometry(), geometry);
-        QCOMPARE(w.Ed[zk::AX]->text(), QString("00"));  // the key did not reach the field
+        QCOMPARE(w.panel()->registerField(zk::AX)->text(), QString("00"));  // the key did not reach the field
     }
 
     void typedTextIsAppliedWithControlEnterAndSteppedBack() {
@@ -144,7 +145,7 @@ private slots:
         QTRY_COMPARE(EditorText(t), QString::fromUtf8(w.core().files.MptTextBytes()));
         ClickItem(w, "RaTor", 0);
         ClickItem(w, "RaTakt", 1);  // "Alu-Takt"
-        w.BuTakt->click();
+        w.panel()->clockButton()->click();
         QTRY_COMPARE(w.core().store.GrMps.Current.row, 0x01 + 1);
         bool rowMarked = false;
         for (const auto& m : t.Text->extraSelections())
@@ -156,9 +157,9 @@ private slots:
     void gateCellsHintTheirRowsText() {
         TFoSim w;
         LoadIsa(w);
-        const QModelIndex gate = w.GrMps->model()->index(0x03, zk::MpsGridModel::FirstGateCol + 4 - 1);
+        const QModelIndex gate = w.storeGrid()->model()->index(0x03, zk::MpsGridModel::FirstGateCol + 4 - 1);
         QCOMPARE(gate.data(Qt::ToolTipRole).toString(), QString("IP,AR:=IP+1"));
-        const QModelIndex comment = w.GrMps->model()->index(0x03, zk::MpsGridModel::CommentCol - 1);
+        const QModelIndex comment = w.storeGrid()->model()->index(0x03, zk::MpsGridModel::CommentCol - 1);
         QVERIFY(!comment.data(Qt::ToolTipRole).isValid());
     }
 

@@ -14,6 +14,7 @@
 #include <QTableWidget>
 #include <QtTest/QtTest>
 
+#include "app/data_path_panel.h"
 #include "app/exercise_window.h"
 #include "app/main_window.h"
 #include "app/menu_commands.h"
@@ -80,20 +81,20 @@ void ClickItem(RadioGroup* group, int item) {
 
 // The address cell of a store row, in the grid's label column.
 void ClickAddressCell(TFoSim& w, int row) {
-    QHeaderView* labels = w.GrMps->verticalHeader();
-    w.GrMps->scrollTo(w.GrMps->model()->index(row, 0));
+    QHeaderView* labels = w.storeGrid()->verticalHeader();
+    w.storeGrid()->scrollTo(w.storeGrid()->model()->index(row, 0));
     QApplication::processEvents();
     Click(labels->viewport(), QPoint(labels->width() / 2, labels->sectionViewportPosition(row) + 4));
 }
 
-QString Field(TFoSim& w, int reg) { return w.Ed[reg]->text(); }
+QString Field(TFoSim& w, int reg) { return w.panel()->registerField(reg)->text(); }
 
 std::unique_ptr<TFoSim> SumWindow() {
     zk::StartCommandLine line{{"/0", ZELKOTRA_EXAMPLES "/isa.mpd", ZELKOTRA_EXAMPLES "/sum.ras"}, {}};
     auto w = std::make_unique<TFoSim>(line);
     w->show();
     if (!QTest::qWaitForWindowExposed(w.get())) qFatal("the window is not shown");
-    ClickItem(w->RaTor, 0);  // "Automatisch aus MPS"
+    ClickItem(w->panel()->gateControl(), 0);  // "Automatisch aus MPS"
     return w;
 }
 
@@ -111,7 +112,7 @@ private slots:
     // first stop: the press after it runs the ADD it stopped before.
     void stepBackToABreakpointStopGoesOnThere() {
         auto w = SumWindow();
-        ClickItem(w->RaTakt, 3);  // "bis Halt"
+        ClickItem(w->panel()->clockMode(), 3);  // "bis Halt"
         QWidget* focused = QApplication::focusWidget();
         ClickAddressCell(*w, 0x0D);
         QVERIFY(w->core().run.Breaks.rows[0x0D]);
@@ -120,7 +121,7 @@ private slots:
         Key(*w, "space");
         QCOMPARE(Field(*w, zk::AX), QString("05"));
         QCOMPARE(Field(*w, zk::IP), QString("04"));
-        QCOMPARE(w->LaHalt->text(), QString::fromUtf8("Haltepunkt: Zeile\u00A00D"));
+        QCOMPARE(w->panel()->breakReason()->text(), QString::fromUtf8("Haltepunkt: Zeile\u00A00D"));
         const std::size_t atStop = w->core().History().Size();
         Key(*w, "space");
         QCOMPARE(Field(*w, zk::AX), QString("0C"));
@@ -133,12 +134,12 @@ private slots:
         QCOMPARE(Field(*w, zk::AX), QString("0C"));
         QCOMPARE(Field(*w, zk::IP), QString("06"));
         // Then single cycles from the next stop: the first runs row 0D.
-        ClickItem(w->RaTakt, 1);  // "Alu-Takt"
+        ClickItem(w->panel()->clockMode(), 1);  // "Alu-Takt"
         Key(*w, "space");
         QCOMPARE(w->core().machine.LastRow, 0x0D);
         Key(*w, "space");
         QCOMPARE(Field(*w, zk::AX), QString("15"));
-        ClickItem(w->RaTakt, 3);
+        ClickItem(w->panel()->clockMode(), 3);
         Key(*w, "space");
         QVERIFY(w->core().machine.Halted);
         QCOMPARE(w->core().machine.Ram[0x23], 0x15);
@@ -148,7 +149,7 @@ private slots:
     // before its next row, and Space finishes the LDA.
     void stepBackIntoAnInstructionGoesOnThere() {
         auto w = SumWindow();
-        ClickItem(w->RaTakt, 2);  // "1 Befehl"
+        ClickItem(w->panel()->clockMode(), 2);  // "1 Befehl"
         Key(*w, "space");
         QCOMPARE(Field(*w, zk::AX), QString("05"));
         QCOMPARE(Field(*w, zk::IP), QString("02"));
@@ -157,13 +158,13 @@ private slots:
         QCOMPARE(zk::NextRow(m), 0x07);
         QCOMPARE(w->core().store.GrMps.Current.row, 0x07 + 1);
         QCOMPARE(Field(*w, zk::AL), QString("00"));
-        for (int g = 0; g < zk::GateCount; ++g) QVERIFY(!w->Tor[g]->showsOpen());
+        for (int g = 0; g < zk::GateCount; ++g) QVERIFY(!w->panel()->gateButton(g)->showsOpen());
         QVERIFY(!m.GateOpen[zk::G8]);
         Key(*w, "space");
         QCOMPARE(Field(*w, zk::AX), QString("05"));
         QCOMPARE(Field(*w, zk::IP), QString("02"));
         QCOMPARE(zk::NextRow(m), 0x00);
-        ClickItem(w->RaTakt, 3);
+        ClickItem(w->panel()->clockMode(), 3);
         Key(*w, "space");
         QCOMPARE(w->core().machine.Ram[0x23], 0x15);
     }
@@ -172,7 +173,7 @@ private slots:
     // opens no menu; so do the next ones.
     void rightClicksIntoAnEditedGateCellToggleTheGate() {
         auto w = SumWindow();
-        CellGridView* grid = w->GrMps;
+        CellGridView* grid = w->storeGrid();
         const int row = 0x30;
         grid->scrollTo(grid->model()->index(row, 0));
         QApplication::processEvents();
@@ -193,7 +194,7 @@ private slots:
     // after it are three lines on the screen.
     void theProtocolOpenedByKeyIsPaintedOnTheScreen() {
         auto w = SumWindow();
-        ClickItem(w->RaTor, 1);  // "Manuell": each Alu-Takt press is one cycle
+        ClickItem(w->panel()->gateControl(), 1);  // "Manuell": each Alu-Takt press is one cycle
         Key(*w, "ctrl+l");
         QWidget* protocol = nullptr;
         for (QWidget* top : QApplication::topLevelWidgets())
@@ -236,7 +237,7 @@ private slots:
     // in the main window then runs it to its halt as zelkotra-run does.
     void aCheckedTestLoadsByDoubleClickAndStepsBackFromItsWindow() {
         auto w = SumWindow();
-        ClickItem(w->RaTakt, 3);  // "bis Halt"
+        ClickItem(w->panel()->clockMode(), 3);  // "bis Halt"
         w->checkExercise(ZELKOTRA_EXAMPLES "/grading/suite.txt");
         ExerciseWindow* e = w->commands().ExerciseView();
         QVERIFY(e && QTest::qWaitForWindowExposed(e));
