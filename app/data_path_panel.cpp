@@ -1,12 +1,12 @@
 #include "app/data_path_panel.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
 
-#include "app/window_texts.h"
 #include "display/bounds_rect.h"
 #include "display/data_path_view.h"
 #include "display/fonts.h"
@@ -16,6 +16,7 @@
 #include "display/shape.h"
 #include "display/text_codec.h"
 #include "display/ui_text.h"
+#include "machine/protocol_lines.h"
 #include "shell/simulator.h"
 
 namespace dp = zk::display;
@@ -52,14 +53,16 @@ QLabel* SmallPanel(QWidget* parent, const char* name, const dp::Bounds& b, const
     return p;
 }
 
+// The register fields' hints, which name them too, by register number.
+constexpr const char* FieldHints[zk::RegCount] = {"Akkumulator",     "Hilfsregister",  "Befehlsz\xC3\xA4hler",
+                                                  "Befehlsregister", "Adressregister", "Datenregister",
+                                                  "ALU-Wert"};
+
 }  // namespace
 
-DataPathPanel::DataPathPanel(zk::Simulator& core, WindowTexts& texts, QWidget* storeGrid, const dp::Bounds& bounds,
-                             QWidget* parent)
+DataPathPanel::DataPathPanel(zk::Simulator& core, QWidget* storeGrid, const dp::Bounds& bounds, QWidget* parent)
     : QWidget(parent), core_(core) {
     setObjectName("PaMain");
-    using Role = WindowTexts::Role;
-    texts.Set(this, Role::AccessibleName, "Datenpfad");
     setFont(DesignFont("Arial", 13, true));
     setGeometry(BoundsRect(bounds));
 
@@ -67,19 +70,55 @@ DataPathPanel::DataPathPanel(zk::Simulator& core, WindowTexts& texts, QWidget* s
     Bx = new DataPathView(core_.machine, core_.display, this);
     Bx->setObjectName("Bx");
     Bx->setGeometry(rect());
-    buildRegisters(texts);
+    buildRegisters();
     buildGates();
-    buildSelectors(texts);
+    buildSelectors();
 
-    auto* lamps = Label(this, "LaMps", {}, dp::panel::LaMps, storeGrid);
-    lamps->setFont(DesignFont("Arial", 12, true));
-    texts.Set(lamps, Role::LabelCaption, "Steuerwerk mit M&PS");
-    texts.Set(Label(this, "LaAdrBus", {}, dp::panel::LaAdrBus), Role::LabelCaption, "Adressbus");
-    texts.Set(Label(this, "LaDatBus", {}, dp::panel::LaDatBus), Role::LabelCaption, "Datenbus");
+    LaMps = Label(this, "LaMps", {}, dp::panel::LaMps, storeGrid);
+    LaMps->setFont(DesignFont("Arial", 12, true));
+    LaAdrBus = Label(this, "LaAdrBus", {}, dp::panel::LaAdrBus);
+    LaDatBus = Label(this, "LaDatBus", {}, dp::panel::LaDatBus);
     Label(this, "LaSig", "SF", dp::panel::LaSig);
+    // The core's texts follow once the core has started.
+    showOwnTexts();
 }
 
-void DataPathPanel::buildRegisters(WindowTexts& texts) {
+void DataPathPanel::showOwnTexts() {
+    setAccessibleName(WindowText("Datenpfad"));
+    const auto caption = [](QLabel* label, const char* german) {
+        label->setText(WindowText(german));
+        label->adjustSize();
+    };
+    caption(LaMps, "Steuerwerk mit M&PS");
+    caption(LaAdrBus, "Adressbus");
+    caption(LaDatBus, "Datenbus");
+    // Register fields are named by their hints.
+    for (int reg = 0; reg < zk::RegCount; ++reg) {
+        const QString hint = WindowText(FieldHints[reg]);
+        Ed[reg]->setAccessibleName(hint);
+        Ed[reg]->setToolTip(hint);
+    }
+    PaSignF->setAccessibleName(WindowText("Vorzeichenflag"));
+    PaSignF->setToolTip(WindowText("Vorzeichenflag"));
+    PaSubtr->setAccessibleName(WindowText("Konstante 1 (Subtraktion)"));
+    PaPlus1->setAccessibleName(WindowText("Konstante 1"));
+    TrZeit->setAccessibleName(WindowText("Taktzeit"));
+    LaHalt->setAccessibleName(WindowText("Haltepunkt"));
+    LaTakte->setAccessibleName(WindowText("Takte"));
+}
+
+void DataPathPanel::retranslate() {
+    showOwnTexts();
+    for (int g = 0; g < zk::GateCount; ++g) showGate(g);
+    showControls();
+}
+
+void DataPathPanel::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) retranslate();
+    QWidget::changeEvent(event);
+}
+
+void DataPathPanel::buildRegisters() {
     using namespace dp::panel;
     struct Field {
         int reg;
@@ -97,16 +136,9 @@ void DataPathPanel::buildRegisters(WindowTexts& texts) {
                             // underline but takes no access key.
                             {zk::DR, "EdDR", EdDR, "<u>D</u>R", "LaDR", LaDR},
                             {zk::AR, "EdAR", EdAR, "A&R", "LaAR", LaAR}};
-    // Register fields are named by their hints.
-    const char* hints[zk::RegCount] = {"Akkumulator",    "Hilfsregister",  "Befehlsz\xC3\xA4hler",
-                                       "Befehlsregister", "Adressregister", "Datenregister",
-                                       "ALU-Wert"};
-    using Role = WindowTexts::Role;
     const QFont fieldFont = DesignFont("System", 16, true);
     const auto makeField = [&](int reg, const char* name, QWidget* parent, const dp::Bounds& b) {
         auto* f = Named(new RegisterField(core_.fields, reg, parent), name);
-        texts.Set(f, Role::AccessibleName, hints[reg]);
-        texts.Set(f, Role::Hint, hints[reg]);
         f->setFont(fieldFont);
         f->setGeometry(BoundsRect(b));
         Ed[reg] = f;
@@ -134,11 +166,8 @@ void DataPathPanel::buildRegisters(WindowTexts& texts) {
     Label(this, "LaALU", "A&LU", dp::panel::LaALU, al);
 
     PaSignF = SmallPanel(this, "PaSignF", dp::panel::PaSignF, "0");
-    texts.Set(PaSignF, Role::AccessibleName, "Vorzeichenflag");
-    texts.Set(PaSignF, Role::Hint, "Vorzeichenflag");
-    texts.Set(SmallPanel(this, "PaSubtr", dp::panel::PaSubtr, "1"), Role::AccessibleName,
-              "Konstante 1 (Subtraktion)");
-    texts.Set(SmallPanel(this, "PaPlus1", dp::panel::PaPlus1, "1"), Role::AccessibleName, "Konstante 1");
+    PaSubtr = SmallPanel(this, "PaSubtr", dp::panel::PaSubtr, "1");
+    PaPlus1 = SmallPanel(this, "PaPlus1", dp::panel::PaPlus1, "1");
 }
 
 void DataPathPanel::buildGates() {
@@ -165,7 +194,7 @@ void DataPathPanel::buildGates() {
     }
 }
 
-void DataPathPanel::buildSelectors(WindowTexts& texts) {
+void DataPathPanel::buildSelectors() {
     const QFont small = DesignFont("Arial", 11, true);
     const auto group = [&](const char* name, const dp::Bounds& b) {
         auto* r = new RadioGroup(this);
@@ -191,7 +220,6 @@ void DataPathPanel::buildSelectors(WindowTexts& texts) {
     connect(BuStopp, &QPushButton::clicked, this, [this] { core_.run.BuStoppClick(); });
 
     TrZeit = Named(new QSlider(Qt::Horizontal, this), "TrZeit");
-    texts.Set(TrZeit, WindowTexts::Role::AccessibleName, "Taktzeit");
     TrZeit->setRange(core_.run.TrZeit.min, core_.run.TrZeit.max);
     TrZeit->setTickPosition(QSlider::TicksAbove);
     TrZeit->setTickInterval(1);
@@ -202,7 +230,6 @@ void DataPathPanel::buildSelectors(WindowTexts& texts) {
     // Why the last run stopped at a breakpoint, in the free space below the
     // RAM view selector, on two lines.
     LaHalt = Named(new QLabel(this), "LaHalt");
-    texts.Set(LaHalt, WindowTexts::Role::AccessibleName, "Haltepunkt");
     LaHalt->setGeometry(BoundsRect(dp::panel::LaHalt));
     LaHalt->setWordWrap(true);
     QPalette red = LaHalt->palette();
@@ -211,7 +238,6 @@ void DataPathPanel::buildSelectors(WindowTexts& texts) {
     LaHalt->hide();
     // The counter, in the free space below the reason.
     LaTakte = Named(new QLabel(this), "LaTakte");
-    texts.Set(LaTakte, WindowTexts::Role::AccessibleName, "Takte");
     // On two lines when a long count and "Halt" do not fit on one.
     LaTakte->setGeometry(BoundsRect(dp::panel::LaTakte));
     LaTakte->setWordWrap(true);

@@ -20,7 +20,6 @@ class GateButton;
 class RadioGroup;
 class RegisterField;
 class Shape;
-class WindowTexts;
 namespace zk {
 class Simulator;
 }
@@ -29,10 +28,9 @@ class Simulator;
 // accessibility) sees it as the plain widget it was.
 class DataPathPanel : public QWidget {
 public:
-    // Built at bounds in parent; texts keeps the panel's own texts in the
-    // language chosen; the caption "Steuerwerk mit M&PS" leads to storeGrid.
-    DataPathPanel(zk::Simulator& core, WindowTexts& texts, QWidget* storeGrid, const zk::display::Bounds& bounds,
-                  QWidget* parent);
+    // Built at bounds in parent; the caption "Steuerwerk mit M&PS" leads to
+    // storeGrid.
+    DataPathPanel(zk::Simulator& core, QWidget* storeGrid, const zk::display::Bounds& bounds, QWidget* parent);
 
     // ---- The core's state, as its notifications announce ----
     void showGate(int gate);
@@ -60,10 +58,17 @@ public:
     GateButton* gateButton(int gate) const { return Tor[gate]; }  // (Tor_0 .. Tor_F)
     RegisterField* registerField(int reg) const { return Ed[reg]; }  // by register number (EdAX ...)
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
-    void buildRegisters(WindowTexts& texts);
+    void buildRegisters();
     void buildGates();
-    void buildSelectors(WindowTexts& texts);
+    void buildSelectors();
+    // The panel's own names, hints and captions in the language installed.
+    void showOwnTexts();
+    // Those and the core's texts the panel shows.
+    void retranslate();
     // The counter's text, when it changed.
     void showCounter();
 
@@ -75,6 +80,11 @@ private:
     std::array<RegisterField*, zk::RegCount> Ed{};  // by register number; Ed[AL] is EdAL
     Shape* ShPlus = nullptr;
     QLabel* PaSignF = nullptr;
+    QLabel* PaSubtr = nullptr;
+    QLabel* PaPlus1 = nullptr;
+    QLabel* LaMps = nullptr;
+    QLabel* LaAdrBus = nullptr;
+    QLabel* LaDatBus = nullptr;
     RadioGroup* RaTor = nullptr;
     RadioGroup* RaTakt = nullptr;
     RadioGroup* RaRam = nullptr;

@@ -94,7 +94,7 @@ ExerciseWindow::ExerciseWindow(zk::Simulator& core, QWidget* mainWindow)
     timer_ = new QTimer(this);
     timer_->setInterval(0);
     connect(timer_, &QTimer::timeout, this, &ExerciseWindow::runSlice);
-    Retranslate();
+    retranslate();
     core_.check.SetListener(this);
 }
 
@@ -178,7 +178,7 @@ void ExerciseWindow::BuLoadClick() {
     RunReportingErrors(this, [&] { core_.LoadCheckedTest(row); });
 }
 
-void ExerciseWindow::Retranslate() {
+void ExerciseWindow::retranslate() {
     setWindowTitle(CoreText(zk::text::CheckCaption));
     QStringList headers;
     for (const char* c : Columns) headers << WindowText(c);
@@ -203,6 +203,6 @@ void ExerciseWindow::closeEvent(QCloseEvent* event) {
 }
 
 void ExerciseWindow::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) Retranslate();
+    if (event->type() == QEvent::LanguageChange) retranslate();
     QWidget::changeEvent(event);
 }

@@ -37,7 +37,6 @@ public:
 
     void BuRecheckClick();
     void BuLoadClick();
-    void Retranslate();
 
     QLabel* Status = nullptr;
     QTableWidget* Table = nullptr;
@@ -51,6 +50,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Every text of its own in the language now installed.
+    void retranslate();
     void refresh();
     void runSlice();
 

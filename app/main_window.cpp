@@ -42,9 +42,8 @@ TFoSim::TFoSim(const zk::StartCommandLine& commandLine, Language language, QWidg
     buildRegions();
     setTabOrder();
     // The key hook and the menu come first: start-up sets the menu's checks.
-    commands_ = std::make_unique<MenuCommands>(*this, *PaMain, *GrMps, core_);
+    commands_ = std::make_unique<MenuCommands>(*this, *PaMain, *GrMps, core_, language_);
     connect(commands_->Menu().EnglishItem(), &QAction::triggered, this, &TFoSim::MeEnglishClick);
-    commands_->HelpLanguage = language_;
     commands_->Menu().ShowLanguage(language_ == Language::English);
     storeTextWindow_ = new StoreTextWindow(core_, this);
     programText_ = std::make_unique<ProgramTextOpener>(core_, this);
@@ -81,14 +80,24 @@ void TFoSim::installTranslation(Language language) {
 void TFoSim::setLanguage(Language language) {
     if (language == language_) return;
     installTranslation(language);
-    // Qt posts the change to every widget; those that show texts of their
-    // own (gate buttons, grids) take it now, the window shows the rest anew.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    // The change reaches this window and, from it, every widget and window
+    // of its own at once; each shows its own texts anew (retranslate). The
+    // toolkit posts the same change to the top-level windows while the
+    // event loop runs, which shows the same texts once more.
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(this, &change);
+}
+
+void TFoSim::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) retranslate();
+    QMainWindow::changeEvent(event);
+}
+
+void TFoSim::retranslate() {
     showOwnTexts();
     commands_->Retranslate();
-    commands_->HelpLanguage = language_;
     commands_->Menu().ShowLanguage(language_ == Language::English);
-    showAll();
+    captionChanged();
 }
 
 void TFoSim::MeEnglishClick(bool checked) {
@@ -104,7 +113,9 @@ void TFoSim::checkExercise(const std::string& suitePath) {
 }
 
 void TFoSim::showOwnTexts() {
-    texts_.Retranslate();
+    ImNeum->setAccessibleName(WindowText("von Neumann-Rechner"));
+    ImNeum->setToolTip(WindowText("Ein Rechner nach dem von Neumann-Prinzip"));
+    MoNeum->setAccessibleName(WindowText("Das von Neumann-Prinzip"));
     ImNeum->setPixmap(QPixmap::fromImage(NeumannPicture()));
     MoNeum->setPlainText(NeumannText());
 }

@@ -11,7 +11,6 @@
 #include <memory>
 
 #include "app/language.h"
-#include "app/window_texts.h"
 #include "drawing/window_layout.h"
 #include "machine/host.h"
 #include "shell/simulator.h"
@@ -94,6 +93,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void deleteAfterRun();
@@ -101,7 +101,10 @@ private:
     void setTabOrder();
     void showAll();
     void installTranslation(Language language);
+    // The window's own names, hints and pictures in the language installed.
     void showOwnTexts();
+    // Those, the menus and the caption.
+    void retranslate();
     CellGridView* gridView(zk::GridId grid) const;
     zk::display::GridSizes measureGrids();
     void placeRegions();
@@ -109,7 +112,6 @@ private:
     Language language_ = Language::German;
     QTranslator translator_;  // installed while the language is not German
     QTranslator toolkitTranslator_;  // the toolkit's own texts, while German
-    WindowTexts texts_;
     QTimer timer_;
     zk::display::WindowLayout layout_;
     zk::Simulator core_{*this};

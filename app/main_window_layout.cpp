@@ -36,17 +36,13 @@ void TFoSim::buildRegions() {
     client->installEventFilter(this);
     const dp::Regions designed;
 
-    using Role = WindowTexts::Role;
     ImNeum = new ClickablePicture(client);
     ImNeum->setObjectName("ImNeum");
-    texts_.Set(ImNeum, Role::AccessibleName, "von Neumann-Rechner");
     ImNeum->setGeometry(BoundsRect(dp::ImNeum));
-    texts_.Set(ImNeum, Role::Hint, "Ein Rechner nach dem von Neumann-Prinzip");
     connect(ImNeum, &ClickablePicture::clicked, this, &TFoSim::ImNeumClick);
 
     MoNeum = new ClickableMemo(client);
     MoNeum->setObjectName("MoNeum");
-    texts_.Set(MoNeum, Role::AccessibleName, "Das von Neumann-Prinzip");
     MoNeum->setReadOnly(true);
     MoNeum->setFrameShape(QFrame::NoFrame);
     MoNeum->setFont(DesignFont("Arial", 11, false));
@@ -71,7 +67,7 @@ void TFoSim::buildRegions() {
     GrRam->setObjectName("GrRam");
     GrRam->setGeometry(BoundsRect(designed.grRam));
 
-    PaMain = new DataPathPanel(core_, texts_, GrMps, designed.paMain, client);
+    PaMain = new DataPathPanel(core_, GrMps, designed.paMain, client);
 }
 
 void TFoSim::setTabOrder() {

@@ -13,12 +13,14 @@
 #include "files/picture_format.h"
 #include "shell/simulator.h"
 
-MenuCommands::MenuCommands(QMainWindow& window, QWidget& panel, const QWidget& storeGrid, zk::Simulator& core)
+MenuCommands::MenuCommands(QMainWindow& window, QWidget& panel, const QWidget& storeGrid, zk::Simulator& core,
+                           const Language& language)
     : Dialogs(&window),
       window_(window),
       panel_(panel),
       storeGrid_(storeGrid),
       core_(core),
+      language_(language),
       hook_(new KeyHookFilter(core, &window, &storeGrid)) {
     PrnDialog = [this](QPrinter& printer) { return ShowPrintDialog(printer, &window_); };
     menu_ = std::make_unique<MenuBarActions>(window.menuBar(), [this](zk::MenuCommand c) { Run(c); });
@@ -62,7 +64,6 @@ void MenuCommands::ControlsChanged() {
 void MenuCommands::Retranslate() {
     menu_->Retranslate();
     Dialogs.Retranslate();
-    if (protocol_) protocol_->Retranslate();
 }
 
 void MenuCommands::Run(zk::MenuCommand command) {
@@ -93,7 +94,7 @@ void MenuCommands::RunCommand(zk::MenuCommand command) {
         case MenuCommand::StepBack: core_.run.MeZurueckClick(); break;
         case MenuCommand::ClrBreaks: core_.run.MeClrBreaksClick(); break;
         case MenuCommand::Info: ShowInfo(&window_); break;
-        case MenuCommand::Hilf: ShowHelp(&window_, HelpFileFor(HelpLanguage)); break;
+        case MenuCommand::Hilf: ShowHelp(&window_, HelpFileFor(language_)); break;
         case MenuCommand::MpsText: core_.storeText.Show(); break;
         case MenuCommand::ProgramText: core_.programText.Show(); break;
         case MenuCommand::Restart: core_.MeNeustartClick(); break;

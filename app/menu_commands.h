@@ -24,8 +24,10 @@ class Simulator;
 class MenuCommands {
 public:
     // panel: the data-path panel, saved as a picture; storeGrid: its font
-    // prints the lists, its keys are the store grid's.
-    MenuCommands(QMainWindow& window, QWidget& panel, const QWidget& storeGrid, zk::Simulator& core);
+    // prints the lists, its keys are the store grid's; language: the
+    // window's, which picks the help file.
+    MenuCommands(QMainWindow& window, QWidget& panel, const QWidget& storeGrid, zk::Simulator& core,
+                 const Language& language);
     ~MenuCommands();
     MenuCommands(const MenuCommands&) = delete;
     MenuCommands& operator=(const MenuCommands&) = delete;
@@ -46,9 +48,6 @@ public:
     // A menu command; an error that ends it is shown in the error report.
     void Run(zk::MenuCommand command);
 
-    // The language of the help file; the window sets it.
-    Language HelpLanguage = Language::German;
-
     QtFileDialogs Dialogs;
     // Built when first printed with: setting up a printer at start-up asks
     // the print system and slows the window's start-up.
@@ -67,6 +66,7 @@ private:
     QWidget& panel_;
     const QWidget& storeGrid_;
     zk::Simulator& core_;
+    const Language& language_;
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<MenuBarActions> menu_;
     std::unique_ptr<ProtocolWindow> protocol_;

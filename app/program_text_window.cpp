@@ -149,7 +149,7 @@ ProgramTextWindow::ProgramTextWindow(zk::Simulator& core, QWidget* mainWindow)
     }
     Editor->installEventFilter(this);
 
-    showTexts();
+    retranslate();
     core_.programText.SetListener(this);
 }
 
@@ -169,7 +169,7 @@ bool ProgramTextWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ProgramTextWindow::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) showTexts();
+    if (event->type() == QEvent::LanguageChange) retranslate();
     QWidget::changeEvent(event);
 }
 
@@ -203,7 +203,7 @@ void ProgramTextWindow::markMoved() {
 
 void ProgramTextWindow::forwardText() { core_.programText.Edit(Editor->toPlainText().toStdString()); }
 
-void ProgramTextWindow::showTexts() {
+void ProgramTextWindow::retranslate() {
     const auto button = [](QPushButton* b, const char* caption, const char* hint) {
         b->setText(WindowText(caption));
         b->setAccessibleName(WindowText(caption).remove(QLatin1Char('&')));
@@ -244,7 +244,7 @@ void ProgramTextWindow::refresh() {
         Editor->moveCursor(QTextCursor::Start);
     }
     showErrors();
-    showTexts();
+    retranslate();
     showMarks();
 }
 

@@ -54,7 +54,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void showTexts();
+    void retranslate();
     void showCaption();
     // The errors of the last "Übernehmen": marked where they stand (the marks
     // move with the text as it is edited) and listed.

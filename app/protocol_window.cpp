@@ -37,10 +37,10 @@ constexpr int RefreshMs = 150;
 }  // namespace
 
 ProtocolModel::ProtocolModel(zk::Simulator& core, QObject* parent) : QAbstractListModel(parent), core_(core) {
-    Retranslate();
+    retranslate();
 }
 
-void ProtocolModel::Retranslate() {
+void ProtocolModel::retranslate() {
     translate_ = CoreTemplates();
     if (total_ > first_) emit dataChanged(index(0), index(static_cast<int>(total_ - first_) - 1));
 }
@@ -132,7 +132,7 @@ ProtocolWindow::ProtocolWindow(zk::Simulator& core, QWidget* mainWindow)
     timer_ = new QTimer(this);
     timer_->setInterval(RefreshMs);
     connect(timer_, &QTimer::timeout, this, &ProtocolWindow::Refresh);
-    Retranslate();
+    retranslate();
 }
 
 void ProtocolWindow::Open() {
@@ -159,7 +159,7 @@ void ProtocolWindow::Refresh() {
     if (atEnd) List->scrollToBottom();
 }
 
-void ProtocolWindow::Retranslate() {
+void ProtocolWindow::retranslate() {
     setWindowTitle(WindowText(Caption));
     const auto button = [](QPushButton* b, const char* caption, const char* hint) {
         b->setText(WindowText(caption));
@@ -170,7 +170,12 @@ void ProtocolWindow::Retranslate() {
     button(BuSave, SaveCaption, nullptr);
     button(BuClose, CloseCaption, nullptr);
     List->setAccessibleName(WindowText(ListName));
-    Model->Retranslate();
+    Model->retranslate();
+}
+
+void ProtocolWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) retranslate();
+    QWidget::changeEvent(event);
 }
 
 void ProtocolWindow::BuCopyClick() {

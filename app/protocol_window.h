@@ -24,7 +24,7 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     // Follows the core's lines: rows gone at either end, new ones, the last changed.
     void Follow();
-    void Retranslate();
+    void retranslate();
     QString LineText(int row) const;
 
 private:
@@ -42,7 +42,6 @@ public:
 
     // Shows the window beside the main window the first time, raises it.
     void Open();
-    void Retranslate();
     // The lines as the core has them now.
     void Refresh();
 
@@ -55,7 +54,13 @@ public:
     QPushButton* BuClose = nullptr;
     ProtocolModel* Model = nullptr;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // Every text of its own in the language now installed.
+    void retranslate();
+
     zk::Simulator& core_;
     QWidget* mainWindow_;
     QTimer* timer_ = nullptr;

@@ -86,13 +86,13 @@ StoreTextWindow::StoreTextWindow(zk::Simulator& core, QWidget* mainWindow)
     connect(BuClose, &QPushButton::clicked, this, &QWidget::close);
     connect(ErrorList, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { goToError(ErrorList->row(item)); });
-    showTexts();
+    retranslate();
     core_.storeText.SetListener(this);
 }
 
 StoreTextWindow::~StoreTextWindow() { core_.storeText.SetListener(nullptr); }
 
-void StoreTextWindow::showTexts() {
+void StoreTextWindow::retranslate() {
     setWindowTitle(CoreText(zk::text::StoreTextCaption));
     Text->setAccessibleName(CoreText(zk::text::StoreTextCaption));
     ErrorList->setAccessibleName(WindowText("Fehler im Text"));
@@ -107,7 +107,7 @@ void StoreTextWindow::showTexts() {
 }
 
 void StoreTextWindow::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) showTexts();
+    if (event->type() == QEvent::LanguageChange) retranslate();
     QWidget::changeEvent(event);
 }
 

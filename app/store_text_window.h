@@ -50,7 +50,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void showTexts();
+    void retranslate();
     void textEdited();
     void showErrorsAndMark();
     void goToError(int index);

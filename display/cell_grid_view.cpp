@@ -56,14 +56,14 @@ CellGridView::CellGridView(zk::GridEditor& grid, GridTexts texts, QWidget* paren
     focusWatch_ = connect(qApp, &QApplication::focusChanged, this,
                           [this](QWidget*, QWidget* now) { focusMoved(now); });
 
-    showTexts();
+    retranslate();
     model_->gridChanged();
     setModel(model_);
     applyLayout();
     currentCellChanged();
 }
 
-void CellGridView::showTexts() {
+void CellGridView::retranslate() {
     setAccessibleName(WindowText(texts_.name));
     setToolTip(WindowText(texts_.hint));
 }
@@ -71,7 +71,7 @@ void CellGridView::showTexts() {
 void CellGridView::changeEvent(QEvent* event) {
     QTableView::changeEvent(event);
     if (event->type() != QEvent::LanguageChange) return;
-    showTexts();
+    retranslate();
     horizontalHeader()->viewport()->update();
     if (corner_) corner_->update();
 }

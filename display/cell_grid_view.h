@@ -75,7 +75,7 @@ protected:
 
 private:
     // The view's name and hint in the language shown.
-    void showTexts();
+    void retranslate();
     // Before a key or mouse press acts: a grid that holds the focus but was
     // left in the core is entered again, so that the focus always comes first.
     void ensureEntered(bool byMouse);

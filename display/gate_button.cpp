@@ -10,16 +10,16 @@
 
 GateButton::GateButton(int gate, const GateGlyph& closed, const GateGlyph& opened, QWidget* parent)
     : QPushButton(parent), gate_(gate), closed_(closed), opened_(opened) {
-    showName();
+    retranslate();
 }
 
-void GateButton::showName() {
+void GateButton::retranslate() {
     setAccessibleName(WindowText("Tor %1").arg(QChar(zk::GateDigit(gate_))));
 }
 
 void GateButton::changeEvent(QEvent* event) {
     QPushButton::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange) showName();
+    if (event->type() == QEvent::LanguageChange) retranslate();
 }
 
 void GateButton::showState(const zk::GateButtonState& state) {

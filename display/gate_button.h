@@ -21,7 +21,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void showName();
+    void retranslate();
 
     int gate_;
     bool open_ = false;

@@ -255,6 +255,39 @@ private slots:
         QCOMPARE(switched->windowTitle(), QString("Mikroprozessor Simulation"));
     }
 
+    // The windows of their own that are open when the language changes take
+    // the change from the main window as its other widgets do: after a switch
+    // either way every text equals that of the same windows opened in the
+    // language switched to.
+    void openWindowsFollowTheSwitch() {
+        const auto openAll = [](TFoSim& w) {
+            for (const char* item : {"MeProtokoll", "MeMpsText", "MeProgText"}) MenuItem(w, item)->trigger();
+            w.checkExercise(ZELKOTRA_SOURCE_DIR "/examples/grading/suite.txt");
+            while (w.core().check.RunFor(std::chrono::milliseconds(50))) {
+            }
+            QTest::qWait(0);
+        };
+        QStringList german, english;
+        {
+            TFoSim w;
+            openAll(w);
+            german = TextsOf(w);
+        }
+        {
+            TFoSim w({}, Language::English);
+            openAll(w);
+            english = TextsOf(w);
+        }
+        QVERIFY(english.contains("ExerciseCheck.title: Check exercise"));
+        TFoSim w;
+        openAll(w);
+        MenuItem(w, "MeEnglish")->trigger();
+        QCOMPARE(w.language(), Language::English);
+        QCOMPARE(TextsOf(w), english);
+        MenuItem(w, "MeEnglish")->trigger();
+        QCOMPARE(TextsOf(w), german);
+    }
+
     // A state reached in one language shows in the other after a switch:
     // the texts made from the core's state are shown anew, not kept.
     void switchInTheMiddleOfAState() {
