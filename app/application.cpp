@@ -14,7 +14,7 @@ void ReportError(const QString& text, QWidget* parent) {
     box.exec();
 }
 
-void ReportError(const std::exception& error, QWidget* parent) { ReportError(CoreText(error.what()), parent); }
+void ReportError(const std::exception& error, QWidget* parent) { ReportError(CoreText(zk::ShownText::Plain(error.what())), parent); }
 
 void RunReportingErrors(QWidget* parent, const std::function<void()>& command) {
     try {

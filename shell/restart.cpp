@@ -29,7 +29,7 @@ void Simulator::LoadCheckedTest(int row) {
         if (!error.empty()) {
             std::string shown;
             Utf8ToCp1252(error, shown, '?');
-            host_.errorReport(shown);
+            host_.errorReport(ShownText::Plain(shown));
         }
         return;
     }

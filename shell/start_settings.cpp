@@ -105,7 +105,7 @@ void Simulator::ApplyStartSettings(const StartCommandLine& commandLine) {
                 dirs.mps = DirectoryPart(path);
             }
         } catch (const FileError& e) {
-            host_.errorReport(e.what());
+            host_.errorReport(ShownText::Plain(e.what()));
         }
     }
     dialogDirs_ = dirs;
