@@ -357,6 +357,10 @@ test('the English page shows every text in English', async () => {
     assert.equal(texts.mps, 'Microprogram store');
     assert.equal(texts.lang, 'en');
     assert.doesNotMatch(texts.groups.join('|'), /Torsteuerung|Tore manuell|Anzeige/);
+    // Texts the core fills with pieces: the translated template, the pieces kept.
+    const c = await controls(page);
+    assert.equal(c.caption, 'Microprocessor Simulation - isa.mpd - sum.ras');
+    assert.equal(c.laZeit, 'Clock &time:  0.5 s');
     // The language is remembered: a page opened afterwards without lang= is English.
   });
 });
