@@ -288,6 +288,39 @@ private slots:
         QCOMPARE(TextsOf(w), german);
     }
 
+    // A switch while a run without timer loops: the run goes on in the other
+    // language, Stop ends it, and the next run goes on as before.
+    void switchDuringARun() {
+        TFoSim w;
+        w.show();
+        SetRow(w, 0x00, {1, 7, 0}, "00");
+        ClickItem(w, "RaTor", 0);
+        ClickItem(w, "RaTakt", 3);
+        MoveSpeed(w, -3);
+        const zk::Machine& m = w.core().machine;
+        std::uint64_t atSwitch = 0;
+        QTimer::singleShot(50, &w, [&] {
+            atSwitch = m.AluClocks;
+            MenuItem(w, "MeEnglish")->trigger();
+        });
+        QTimer::singleShot(150, &w, [&] { Control<QPushButton>(w, "BuStopp")->click(); });
+        QTest::mouseClick(Control<QPushButton>(w, "BuTakt"), Qt::LeftButton);  // returns once stopped
+        QCOMPARE(w.language(), Language::English);
+        QVERIFY(atSwitch > 0);
+        QVERIFY(m.AluClocks > atSwitch);
+        QVERIFY(w.core().run.BuTakt.enabled);
+        const QStringList left = GermanLeft(TextsOf(w));
+        QVERIFY2(left.isEmpty(), qPrintable(left.join('\n')));
+        QCOMPARE(Control<QPushButton>(w, "BuTakt")->text(), QString("Cloc&k until halt"));
+        // And then the user goes on: the next run runs and stops alike.
+        const std::uint64_t before = m.AluClocks;
+        QTimer::singleShot(50, &w, [&] { Control<QPushButton>(w, "BuStopp")->click(); });
+        QTest::mouseClick(Control<QPushButton>(w, "BuTakt"), Qt::LeftButton);
+        QVERIFY(m.AluClocks > before);
+        QVERIFY(w.core().run.BuTakt.enabled);
+        QVERIFY(GermanLeft(TextsOf(w)).isEmpty());
+    }
+
     // A state reached in one language shows in the other after a switch:
     // the texts made from the core's state are shown anew, not kept.
     void switchInTheMiddleOfAState() {
