@@ -22,7 +22,6 @@
 #include "display/neumann_panel.h"
 #include "display/ui_text.h"
 #include "german_words.h"
-#include "machine/text_template.h"
 #include "machine/texts.h"
 #include "modal.h"
 #include "shell/simulator.h"
@@ -293,10 +292,7 @@ private slots:
     void switchDuringARun() {
         TFoSim w;
         w.show();
-        SetRow(w, 0x00, {1, 7, 0}, "00");
-        ClickItem(w, "RaTor", 0);
-        ClickItem(w, "RaTakt", 3);
-        MoveSpeed(w, -3);
+        PrepareEndlessRun(w, -3);
         const zk::Machine& m = w.core().machine;
         std::uint64_t atSwitch = 0;
         QTimer::singleShot(50, &w, [&] {

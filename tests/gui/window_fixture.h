@@ -46,3 +46,12 @@ inline void SetRow(TFoSim& w, int row, std::initializer_list<int> gates, const c
     for (int g : gates) w.core().machine.SetMpsGate(g, row, true);
     w.core().machine.SetMpsFa(row, fa);
 }
+
+// Row 00 adds 1 to AX and follows itself, forever; automatic gate control,
+// runs to a halt, at the speed given: a click on Takt runs until Stop.
+inline void PrepareEndlessRun(TFoSim& w, int speed) {
+    SetRow(w, 0x00, {1, 7, 0}, "00");
+    ClickItem(w, "RaTor", 0);
+    ClickItem(w, "RaTakt", 3);
+    MoveSpeed(w, speed);
+}

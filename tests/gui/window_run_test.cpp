@@ -83,10 +83,7 @@ private slots:
     void queuedPressesDuringAnEndlessRunEndAfterStop() {
         TFoSim w;
         w.show();
-        SetRow(w, 0x00, {1, 7, 0}, "00");  // AX := AX + 1, forever
-        ClickItem(w, "RaTor", 0);
-        ClickItem(w, "RaTakt", 3);
-        MoveSpeed(w, -3);
+        PrepareEndlessRun(w, -3);
         auto* takt = Control<QPushButton>(w, "BuTakt");
         auto* stopp = Control<QPushButton>(w, "BuStopp");
         // Space held down: key repeat queues many presses; Stop comes after them.
@@ -104,10 +101,7 @@ private slots:
     void editsAndStopActInsideAnEndlessRun() {
         TFoSim w;
         w.show();
-        SetRow(w, 0x00, {1, 7, 0}, "00");  // AX := AX + 1, forever
-        ClickItem(w, "RaTor", 0);
-        ClickItem(w, "RaTakt", 3);
-        MoveSpeed(w, 0);
+        PrepareEndlessRun(w, 0);
         auto* bx = Control<RegisterField>(w, "EdBX");
         bool typed = false;
         QTimer::singleShot(30, &w, [&] {
@@ -163,10 +157,7 @@ private slots:
     void closingTheWindowEndsAnEndlessRun() {
         TFoSim w;
         w.show();
-        SetRow(w, 0x00, {1, 7, 0}, "00");
-        ClickItem(w, "RaTor", 0);
-        ClickItem(w, "RaTakt", 3);
-        MoveSpeed(w, 0);
+        PrepareEndlessRun(w, 0);
         QTimer::singleShot(50, &w, [&w] { w.close(); });
         QTest::mouseClick(Control<QPushButton>(w, "BuTakt"), Qt::LeftButton);  // returns
         QVERIFY(!w.isVisible());
@@ -180,10 +171,7 @@ private slots:
         w->setAttribute(Qt::WA_DeleteOnClose);
         w->show();
         QPointer<TFoSim> alive(w);
-        SetRow(*w, 0x00, {1, 7, 0}, "00");
-        ClickItem(*w, "RaTor", 0);
-        ClickItem(*w, "RaTakt", 3);
-        MoveSpeed(*w, -3);  // batched, as at the fastest speed
+        PrepareEndlessRun(*w, -3);  // batched, as at the fastest speed
         QTimer::singleShot(50, w, [w] { w->close(); });
         QTest::mouseClick(Control<QPushButton>(*w, "BuTakt"), Qt::LeftButton);
         QVERIFY(alive);
